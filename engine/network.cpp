@@ -1,0 +1,56 @@
+#include "engine/network.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+
+constexpr int kDefaultLinks[][2] = {{0, 1}, {1, 2}, {2, 3}, {2, 6}, {2, 8},
+                                    {3, 4}, {4, 5}, {6, 7}, {8, 9}};
+constexpr double kDefaultNodeRates[kNodes] = {6.77718e-05, 6.64203e-05, 7.14221e-05, 7.27992e-05,
+                                              8.6483e-05,  6.0123e-05,  8.45783e-05, 5.78592e-05,
+                                              6.51966e-05, 3.72877e-05};
+constexpr double kDefaultLinkRate = 2e-07;
+
+// Copies the leading rows that may differ; rows past both extents are -1 in both tables.
+void CopyRows(const int (*from)[kNodes], int from_extent, int (*to)[kNodes], int& to_extent) {
+    const int rows = std::max(from_extent, to_extent);
+    std::memcpy(to, from, sizeof(int) * kNodes * static_cast<std::size_t>(rows));
+    to_extent = from_extent;
+}
+
+}  // namespace
+
+int connectivity[kNodes][kNodes];
+double jfr[kNodes];
+double frtie;
+
+void ResetNetworkTables() {
+    for (auto& row : connectivity) {
+        std::fill(std::begin(row), std::end(row), 0);
+    }
+    for (const auto& link : kDefaultLinks) {
+        connectivity[link[0]][link[1]] = 1;
+        connectivity[link[1]][link[0]] = 1;
+    }
+    std::copy(std::begin(kDefaultNodeRates), std::end(kDefaultNodeRates), jfr);
+    frtie = kDefaultLinkRate;
+}
+
+namespace {
+// The program starts with the default network; nothing reads the tables before main.
+[[maybe_unused]] const bool tables_initialised = (ResetNetworkTables(), true);
+}  // namespace
+
+void SavePathTable(ModelState& model) {
+    CopyRows(model.paths, model.paths_extent, model.saved_paths, model.saved_paths_extent);
+}
+
+void RestorePathTable(ModelState& model) {
+    CopyRows(model.saved_paths, model.saved_paths_extent, model.paths, model.paths_extent);
+}
+
+}  // namespace engine

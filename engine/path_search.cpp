@@ -1,0 +1,65 @@
+#include "engine/path_search.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace engine {
+
+PathSearch path_search;
+
+int NextNeighbour(const int matrix[kNodes][kNodes], int row, int from, int n) {
+    for (int c = std::max(from, 0); c < n; ++c) {
+        if (matrix[row][c] == 1) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+int SearchPaths(ModelState& model, int node, int end, const int matrix[kNodes][kNodes], int reset) {
+    PathSearch& s = path_search;
+    if (reset != 0) {
+        s.depth = 0;
+        s.npath = 0;
+        std::fill(&model.paths[0][0], &model.paths[0][0] + kNodes * model.paths_extent, -1);
+        model.paths_extent = 0;
+        std::fill(std::begin(s.visited), std::end(s.visited), 0);
+    }
+
+    model.paths[s.npath][s.depth] = node;
+    ++s.depth;
+    s.visited[node] = 1;
+
+    int c = 0;
+    for (;;) {
+        const int b = NextNeighbour(matrix, node, c, kNodes);
+        if (b == -1) {
+            break;
+        }
+        if (s.visited[b] == 1) {
+            c = b + 1;
+        } else if (b == end) {
+            // The table holds every path ten nodes allow, so this never refuses a path; it only
+            // keeps a row for the end of the table whatever happens.
+            if (s.npath + 1 < kPathRows) {
+                model.paths[s.npath][s.depth] = end;
+                ++s.npath;
+                std::copy(model.paths[s.npath - 1], model.paths[s.npath - 1] + s.depth,
+                          model.paths[s.npath]);
+            }
+            c = end + 1;
+        } else {
+            c = SearchPaths(model, b, end, matrix, 0);
+        }
+    }
+
+    s.visited[node] = 0;
+    --s.depth;
+    model.paths[s.npath][s.depth] = -1;
+    if (reset != 0) {
+        model.paths_extent = s.npath + 1;
+    }
+    return node + 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+/// @file
+/// Depth-first enumeration of every simple path between two nodes into a path table.
+#pragma once
+
+#include "engine/network.h"
+
+namespace engine {
+
+/// The search's own state, meaningful only while a search runs.
+struct PathSearch {
+    int npath = 0;  ///< row being filled = paths recorded so far
+    int depth = 0;  ///< nodes on the partial path = next free column of row npath
+    int visited[kNodes] = {};
+};
+
+/// The one search state of the process; one search runs at a time.
+extern PathSearch path_search;
+
+/// The smallest column c, from <= c < n, whose cell [row][c] is exactly 1; -1 when none.
+int NextNeighbour(const int matrix[kNodes][kNodes], int row, int from, int n);
+
+/// Enters `node` and records every simple path from the start node through it to `end` into
+/// `model.paths`, in lexicographic order. The outermost call passes a non-zero `reset` and the
+/// start node; it leaves the table ended by an all -1 row. Returns node + 1, the column at which
+/// the caller's scan of its own row resumes. A start node equal to the end node has no path.
+int SearchPaths(ModelState& model, int node, int end, const int matrix[kNodes][kNodes], int reset);
+
+}  // namespace engine
