@@ -62,4 +62,28 @@ int SearchPaths(ModelState& model, int node, int end, const int matrix[kNodes][k
     return node + 1;
 }
 
+bool PathExists(const int matrix[kNodes][kNodes], int start, int end) {
+    if (start == end) {
+        return false;
+    }
+    unsigned reached = 1u << start;
+    unsigned frontier = reached;
+    while (frontier != 0) {
+        unsigned next = 0;
+        for (int node = 0; node < kNodes; ++node) {
+            if ((frontier & (1u << node)) != 0) {
+                for (int c = 0; c < kNodes; ++c) {
+                    next |= static_cast<unsigned>(matrix[node][c] == 1) << c;
+                }
+            }
+        }
+        if ((next & (1u << end)) != 0) {
+            return true;
+        }
+        frontier = next & ~reached;
+        reached |= next;
+    }
+    return false;
+}
+
 }  // namespace engine

@@ -25,4 +25,8 @@ int NextNeighbour(const int matrix[kNodes][kNodes], int row, int from, int n);
 /// the caller's scan of its own row resumes. A start node equal to the end node has no path.
 int SearchPaths(ModelState& model, int node, int end, const int matrix[kNodes][kNodes], int reset);
 
+/// Whether `matrix` still lets a path run from `start` to `end`: the same answer as a search
+/// that finds at least one path, at a fraction of its cost. A start equal to the end has none.
+bool PathExists(const int matrix[kNodes][kNodes], int start, int end);
+
 }  // namespace engine
