@@ -10,7 +10,7 @@ namespace engine {
 
 /// A non-zero number divided by zero.
 class DivisionByZeroError : public std::runtime_error {
-public:
+  public:
     DivisionByZeroError() : std::runtime_error("Floating point division by zero") {}
 };
 

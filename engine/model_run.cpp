@@ -67,8 +67,7 @@ void RunModel(ModelState& m, ChartSink& sink) {
     time = 0;
     for (int k = 0; k < m.nbars; ++k) {
         const int count = TruncToInt(Divide(m.ntests * m.bar_values[k], bar_sum));
-        sink.AddPoint(SeriesId::Bars, time, m.bar_values[k], std::to_string(count),
-                      UseSeriesColor);
+        sink.AddPoint(SeriesId::Bars, time, m.bar_values[k], std::to_string(count), UseSeriesColor);
         time = time + bar_width;
     }
 }

@@ -16,7 +16,7 @@ inline constexpr int UseSeriesColor = 536870912;
 
 /// What a run needs of a chart: a horizontal time axis from 0 and two series of points.
 class ChartSink {
-public:
+  public:
     virtual ~ChartSink() = default;
     virtual void ClearSeries(SeriesId series) = 0;
     /// `value` is never negative; the axis starts at 0.

@@ -25,12 +25,12 @@ int GroupEqualRates(const double rates[], int n, RateGroup groups[]);
 /// `scale`: the product over the paths of (1 - exp(-rate * t * scale)). Agrees with the product
 /// taken path by path to well within 1e-12.
 class FailureProduct {
-public:
+  public:
     /// Keeps `groups`, which must outlive it, and fills in their `paths_from`.
     FailureProduct(RateGroup groups[], int count);
     double At(double t, double scale) const;
 
-private:
+  private:
     const RateGroup* groups_;
     int count_;
     // Rates all finite and not negative, in ascending order: every factor lies in [0, 1], so a

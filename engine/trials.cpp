@@ -39,7 +39,8 @@ double repair_times[kMaxTrials];
 // nbars * time / Tmax truncated; the product is formed in extended precision so that a time
 // equal to Tmax gives exactly nbars. Indices a negative time could give are held at bar 0.
 int HistogramIndex(int nbars, double time, double tmax) {
-    const long double q = Divide(static_cast<long double>(nbars) * time, static_cast<long double>(tmax));
+    const long double q =
+        Divide(static_cast<long double>(nbars) * time, static_cast<long double>(tmax));
     return std::clamp(TruncToInt(q), 0, nbars);
 }
 
@@ -60,7 +61,8 @@ void ComputeStatistics(ModelState& m, int ntests, int nbars) {
     int mode = 0;
     for (int i = 0; i < nbars; ++i) {
         if (m.bar_counts[i] != 0) {
-            m.bar_values[i] = Divide(static_cast<double>(m.bar_counts[i]), static_cast<double>(ntests));
+            m.bar_values[i] =
+                Divide(static_cast<double>(m.bar_counts[i]), static_cast<double>(ntests));
         }
         if (m.bar_values[i] > maximum) {
             maximum = m.bar_values[i];

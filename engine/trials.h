@@ -11,7 +11,7 @@ namespace engine {
 /// A run's settings lie outside what the engine can hold; the message names the field and its
 /// allowed range, for the user to read.
 class SettingsError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,11 @@ const ListCase kListCases[] = {
      {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}}},
     {"NoPathNoElements", [] {}, 4, 4, {}, {}},
 };
+
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BuildElementListTest : public engine_test::NetworkTest,
                              public ::testing::WithParamInterface<ListCase> {};

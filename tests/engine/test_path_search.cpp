@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,11 @@ const SearchCase kCases[] = {
      {{0, 1, 2, 3, 4, 5}}},
     {"MinusOneIsNoLink", [] { engine::connectivity[1][2] = -1; }, 0, 5, {}},
 };
+
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SearchPathsTest : public engine_test::NetworkTest,
                         public ::testing::WithParamInterface<SearchCase> {};

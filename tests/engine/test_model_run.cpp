@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/float_ops.h"
+#include "engine/model_run.h"
+#include "engine/path_rates.h"
+#include "engine/random.h"
+#include "engine/trials.h"
+#include "network_fixture.h"
+#include "recording_sink.h"
+
+namespace {
+
+using engine::SeriesId;
+using engine_test::RecordingSink;
+using engine_test::SinkCall;
+
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const CurveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ModelRunTest : public engine_test::NetworkTest {
+  protected:
+    void Run(int ntests, int nbars, bool repair, unsigned seed = 17) {
+        model->ntests = ntests;
+        model->nbars = nbars;
+        model->repair = repair;
+        engine::SeedRandom(seed);
+        engine::RunModel(*model, sink);
+    }
+    RecordingSink sink;
+};
+
+// 1 - product over the paths of (1 - exp(-rate * t)), path by path.
+double Reliability(const std::vector<double>& rates, double t) {
+    double product = 1;
+    for (double r : rates) {
+        product *= 1 - std::exp(-r * t);
+    }
+    return 1 - product;
+}
+
+struct CurveCase {
+    const char* name;
+    bool second_path;
+    bool repair;
+};
+
+class CurveTest : public ModelRunTest, public ::testing::WithParamInterface<CurveCase> {};
+
+TEST_P(CurveTest, CurveAndBarsFollowTheClosedForm) {
+    const CurveCase& c = GetParam();
+    std::vector<double> rates = {0.0004260194};
+    if (c.second_path) {
+        engine_test::AddLinks({{5, 9}});
+        rates.push_back(0.0003692215);
+    }
+    const int nbars = 30;
+    Run(3000, nbars, c.repair);
+    EXPECT_EQ(model->npaths, static_cast<int>(rates.size()));
+
+    // Call order: both series cleared, the axis set, then the curve, then the bars.
+    ASSERT_GE(sink.calls.size(), 3u);
+    EXPECT_EQ(sink.calls[0].kind, SinkCall::Clear);
+    EXPECT_EQ(sink.calls[0].series, SeriesId::Bars);
+    EXPECT_EQ(sink.calls[1].kind, SinkCall::Clear);
+    EXPECT_EQ(sink.calls[1].series, SeriesId::Curve);
+    EXPECT_EQ(sink.calls[2].kind, SinkCall::AxisMaximum);
+    EXPECT_EQ(sink.calls[2].x, model->Tmax);
+    const auto curve = sink.Points(SeriesId::Curve);
+    const auto bars = sink.Points(SeriesId::Bars);
+    ASSERT_TRUE(curve.size() == 5 * nbars || curve.size() == 5 * nbars + 1) << curve.size();
+    ASSERT_EQ(bars.size(), static_cast<std::size_t>(nbars));
+    EXPECT_EQ(sink.calls.size(), 3 + curve.size() + bars.size());
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        EXPECT_EQ(sink.calls[3 + i].series, SeriesId::Curve) << "curve points come first";
+    }
+
+    const double width = model->Tmax / nbars;
+    const double stretch = c.repair ? 5 : 1;
+    const double scale = c.repair ? 0.97 : 1;
+    EXPECT_EQ(curve[0].x, 0);
+    EXPECT_EQ(curve[0].y, 1);
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        const double t = curve[i].x / stretch;
+        EXPECT_NEAR(t, 0.2 * width * static_cast<double>(i), 1e-9 * model->Tmax);
+        EXPECT_NEAR(curve[i].y, Reliability(rates, t * scale), 1e-12) << "point " << i;
+        EXPECT_TRUE(curve[i].label.empty());
+        EXPECT_EQ(curve[i].colour, engine::UseSeriesColor);
+    }
+
+    // Bars sample the curve at their own positions; the labels share ntests among the values
+    // the curve stored, an extra sub-step's value included.
+    double bar_sum = 0;
+    for (std::size_t i = 0; i < curve.size(); i += 5) {
+        const double t = curve[i].x / stretch;
+        bar_sum += Reliability(rates, t * scale * (c.repair ? 0.2 : 1));
+    }
+    for (int k = 0; k < nbars; ++k) {
+        const double t = curve[5 * k].x / stretch;
+        const double expected = Reliability(rates, t * scale * (c.repair ? 0.2 : 1));
+        EXPECT_NEAR(bars[k].x, k * width, 1e-9 * model->Tmax);
+        EXPECT_NEAR(bars[k].y, expected, 1e-12) << "bar " << k;
+        EXPECT_EQ(bars[k].label, std::to_string(static_cast<int>(3000 * bars[k].y / bar_sum)));
+        EXPECT_EQ(bars[k].colour, engine::UseSeriesColor);
+    }
+    EXPECT_EQ(bars[0].y, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, CurveTest,
+                         ::testing::Values(CurveCase{"OnePath", false, false},
+                                           CurveCase{"OnePathRepair", false, true},
+                                           CurveCase{"TwoPaths", true, false},
+                                           CurveCase{"TwoPathsRepair", true, true}),
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
+
+TEST_F(ModelRunTest, PathRatesSumNodesInPathOrderAndOneLinkRatePerStep) {
+    engine_test::ClearLinks();
+    for (int a = 0; a < 9; ++a) {
+        engine_test::AddLinks({{a, a + 1}});
+    }
+    engine_test::AddLinks({{0, 9}});
+    model->jend = 9;
+    Run(100, 10, false);
+    ASSERT_EQ(model->npaths, 2);
+    double rates[engine::kPathRows];
+    ASSERT_EQ(engine::ComputePathRates(*model, rates), 2);
+    EXPECT_NEAR(rates[0], 0.0006717412, 1e-16);
+    EXPECT_NEAR(rates[1], 0.0001052595, 1e-16);
+}
+
+TEST_F(ModelRunTest, OneBarTakesAllTheTrialsOrShareWithTheExtraSubStep) {
+    Run(1000, 1, false, 4);
+    const auto curve = sink.Points(SeriesId::Curve);
+    const auto bars = sink.Points(SeriesId::Bars);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].x, 0);
+    EXPECT_EQ(bars[0].y, 1);
+    if (curve.size() == 5) {
+        EXPECT_EQ(bars[0].label, "1000");
+    } else {
+        ASSERT_EQ(curve.size(), 6u);
+        EXPECT_EQ(bars[0].label, std::to_string(static_cast<int>(1000 / (1 + curve[5].y))));
+    }
+}
+
+TEST_F(ModelRunTest, CompleteNetworkCurveAgreesWithThePathByPathProduct) {
+    engine_test::LinkAll();
+    for (bool repair : {false, true}) {
+        sink.calls.clear();
+        model->jend = 9;
+        Run(200, 40, repair);
+        ASSERT_EQ(model->npaths, 109601);
+        std::vector<double> rates(engine::kPathRows);
+        engine::ComputePathRates(*model, rates.data());
+        rates.resize(109601);
+
+        const double stretch = repair ? 5 : 1;
+        const double scale = repair ? 0.97 : 1;
+        const auto curve = sink.Points(SeriesId::Curve);
+        ASSERT_GE(curve.size(), 200u);
+        for (std::size_t i = 0; i < curve.size(); i += 3) {
+            const double t = curve[i].x / stretch;
+            EXPECT_NEAR(curve[i].y, Reliability(rates, t * scale), 1e-12) << "point " << i;
+        }
+        const auto bars = sink.Points(SeriesId::Bars);
+        for (int k = 0; k < 40; ++k) {
+            const double t = curve[5 * k].x / stretch;
+            EXPECT_NEAR(bars[k].y, Reliability(rates, t * scale * (repair ? 0.2 : 1)), 1e-12);
+        }
+    }
+}
+
+TEST(PathRateGroupsTest, EqualRatesShareAGroupInAscendingOrder) {
+    const double rates[] = {3e-4, 1e-4, 3e-4, 2e-4, 1e-4, 3e-4, 0.1 + 0.2, 0.3};
+    engine::RateGroup groups[8];
+    const int n = engine::GroupEqualRates(rates, 8, groups);
+    ASSERT_EQ(n, 5);  // 0.1 + 0.2 is not 0.3
+    const double expected_rates[] = {1e-4, 2e-4, 3e-4, 0.3, 0.1 + 0.2};
+    const int expected_counts[] = {2, 1, 3, 1, 1};
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(groups[i].rate, expected_rates[i]);
+        EXPECT_EQ(groups[i].count, expected_counts[i]);
+    }
+}
+
+TEST_F(ModelRunTest, CompleteNetworkHas559DistinctPathRates) {
+    engine_test::LinkAll();
+    model->jend = 9;
+    Run(10, 10, false);
+    std::vector<double> rates(engine::kPathRows);
+    const int n = engine::ComputePathRates(*model, rates.data());
+    std::vector<engine::RateGroup> groups(n);
+    EXPECT_EQ(engine::GroupEqualRates(rates.data(), n, groups.data()), 559);
+}
+
+TEST_F(ModelRunTest, ErrorsStopTheRunWhereTheirDivisionFails) {
+    auto expect_division_error = [&] {
+        try {
+            engine::RunModel(*model, sink);
+            ADD_FAILURE() << "the run completed";
+        } catch (const engine::DivisionByZeroError& e) {
+            EXPECT_STREQ(e.what(), "Floating point division by zero");
+        }
+    };
+
+    // Every rate 0: the first interval divides by a total rate of 0, before the chart.
+    for (double& r : engine::jfr) {
+        r = 0;
+    }
+    engine::frtie = 0;
+    model->ntests = 10;
+    expect_division_error();
+    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_EQ(model->Tmin, 268435455.0);
+    engine::ResetNetworkTables();
+
+    // No bars: both series are cleared, the axis keeps its value, the results stay.
+    sink.calls.clear();
+    model->nbars = 0;
+    expect_division_error();
+    ASSERT_EQ(sink.calls.size(), 2u);
+    EXPECT_EQ(sink.calls[1].kind, SinkCall::Clear);
+    EXPECT_GT(model->Tc, 0);
+    EXPECT_GT(model->Tmax, 0);
+
+    // No path: the axis goes to 0 and the first bar's count divides by a bar sum of 0.
+    sink.calls.clear();
+    model->nbars = 5;
+    model->jend = 0;
+    expect_division_error();
+    ASSERT_EQ(sink.calls.size(), 3u);
+    EXPECT_EQ(sink.calls[2].kind, SinkCall::AxisMaximum);
+    EXPECT_EQ(sink.calls[2].x, 0);
+    EXPECT_EQ(model->npaths, 0);
+
+    // No path and no bars: 0 by 0 is no error, and nothing is drawn.
+    sink.calls.clear();
+    model->nbars = 0;
+    engine::RunModel(*model, sink);
+    EXPECT_EQ(sink.calls.size(), 3u);
+}
+
+TEST_F(ModelRunTest, SettingsBeyondTheBoundsAreRefusedBeforeAnythingChanges) {
+    struct Case {
+        int jstart, jend, ntests, nbars;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, 5, 1000001, 30, "Nmod: допускается не более 1000000 испытаний"},
+        {0, 5, 6000, -1, "Количество столбцов: допускается от 0 до 999"},
+        {0, 5, 6000, 1000, "Количество столбцов: допускается от 0 до 999"},
+        {10, 5, 6000, 30, "Начало пути: номер узла должен быть от 0 до 9"},
+        {0, -1, 6000, 30, "Конец пути: номер узла должен быть от 0 до 9"},
+    };
+    for (const Case& c : cases) {
+        model->Tc = 12.5;
+        model->Tmax = 40;
+        model->npaths = 3;
+        model->bar_values[0] = 0.25;
+        model->jstart = c.jstart;
+        model->jend = c.jend;
+        model->ntests = c.ntests;
+        model->nbars = c.nbars;
+        try {
+            engine::RunModel(*model, sink);
+            ADD_FAILURE() << "accepted " << c.message;
+        } catch (const engine::SettingsError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_TRUE(sink.calls.empty());
+        EXPECT_EQ(model->Tc, 12.5);
+        EXPECT_EQ(model->Tmax, 40);
+        EXPECT_EQ(model->npaths, 3);
+        EXPECT_EQ(model->bar_values[0], 0.25);
+    }
+}
+
+TEST_F(ModelRunTest, TheLargestBoundsRun) {
+    Run(1000000, 999, true, 2);
+    EXPECT_EQ(sink.Points(SeriesId::Bars).size(), 999u);
+    const auto curve = sink.Points(SeriesId::Curve);
+    EXPECT_TRUE(curve.size() == 4995 || curve.size() == 4996);
+    EXPECT_NEAR(model->Tc, 2348 * 3.3, 2348);  // repair spares about 70 % of the steps
+}
+
+}  // namespace
