@@ -19,11 +19,6 @@ using engine::SeriesId;
 using engine_test::RecordingSink;
 using engine_test::SinkCall;
 
-// Failure messages name the case rather than dumping its bytes.
-void PrintTo(const CurveCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class ModelRunTest : public engine_test::NetworkTest {
   protected:
     void Run(int ntests, int nbars, bool repair, unsigned seed = 17) {
@@ -50,6 +45,11 @@ struct CurveCase {
     bool second_path;
     bool repair;
 };
+
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const CurveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CurveTest : public ModelRunTest, public ::testing::WithParamInterface<CurveCase> {};
 
