@@ -51,12 +51,19 @@ int ChooseByRate(const FailureElement elements[], double total_rate, int count) 
 
 }  // namespace
 
+int FailChosenElement(FailureElement elements[], double& total_rate, int count) {
+    const int index = ChooseByRate(elements, total_rate, count);
+    total_rate -= elements[index].rate;
+    elements[index].rate = 0;
+    return index;
+}
+
 void FailRandomElement(int matrix[kNodes][kNodes], FailureElement elements[], double& total_rate,
                        int count) {
     if (count <= 0) {
         return;
     }
-    FailureElement& chosen = elements[ChooseByRate(elements, total_rate, count)];
+    const FailureElement& chosen = elements[FailChosenElement(elements, total_rate, count)];
     if (chosen.kind == kNodeElement) {
         for (int i = 0; i < kNodes; ++i) {
             matrix[chosen.j][i] = 0;
@@ -66,8 +73,6 @@ void FailRandomElement(int matrix[kNodes][kNodes], FailureElement elements[], do
         matrix[chosen.j][chosen.k] = 0;
         matrix[chosen.k][chosen.j] = 0;
     }
-    total_rate -= chosen.rate;
-    chosen.rate = 0;
 }
 
 }  // namespace engine

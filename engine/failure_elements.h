@@ -25,6 +25,11 @@ struct FailureElement {
 /// list must be all 0 on entry. Returns the number of entries; `link_count` receives the links.
 int BuildElementList(ModelState& model, FailureElement elements[], int& link_count);
 
+/// Chooses one of the first `count` entries with a chance in proportion to its rate, from one
+/// draw, lowers `total_rate` by its rate and sets that rate to 0. Returns the entry's index.
+/// Entries with no positive rate are chosen only when no entry has one left (then entry 0).
+int FailChosenElement(FailureElement elements[], double& total_rate, int count);
+
 /// Fails one of the first `count` entries, chosen with a chance in proportion to its rate from
 /// one draw, and cuts it out of `matrix`: a node its whole row and column, a link its two cells.
 /// `total_rate` drops by the chosen rate, which becomes 0. Entries with no positive rate are

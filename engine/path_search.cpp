@@ -1,6 +1,7 @@
 #include "engine/path_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 namespace engine {
@@ -62,28 +63,40 @@ int SearchPaths(ModelState& model, int node, int end, const int matrix[kNodes][k
     return node + 1;
 }
 
-bool PathExists(const int matrix[kNodes][kNodes], int start, int end) {
+unsigned NeighbourMask(const int row[kNodes]) {
+    unsigned mask = 0;
+    for (int c = 0; c < kNodes; ++c) {
+        mask |= static_cast<unsigned>(row[c] == 1) << c;
+    }
+    return mask;
+}
+
+bool PathExists(const unsigned adjacency[kNodes], int start, int end) {
     if (start == end) {
         return false;
     }
+    const unsigned end_bit = 1u << end;
     unsigned reached = 1u << start;
-    unsigned frontier = reached;
-    while (frontier != 0) {
-        unsigned next = 0;
-        for (int node = 0; node < kNodes; ++node) {
-            if ((frontier & (1u << node)) != 0) {
-                for (int c = 0; c < kNodes; ++c) {
-                    next |= static_cast<unsigned>(matrix[node][c] == 1) << c;
-                }
-            }
-        }
-        if ((next & (1u << end)) != 0) {
+    unsigned pending = reached;
+    while (pending != 0) {
+        const int node = std::countr_zero(pending);
+        pending &= pending - 1;
+        const unsigned fresh = adjacency[node] & ~reached;
+        if ((fresh & end_bit) != 0) {
             return true;
         }
-        frontier = next & ~reached;
-        reached |= next;
+        reached |= fresh;
+        pending |= fresh;
     }
     return false;
+}
+
+bool PathExists(const int matrix[kNodes][kNodes], int start, int end) {
+    unsigned adjacency[kNodes];
+    for (int node = 0; node < kNodes; ++node) {
+        adjacency[node] = NeighbourMask(matrix[node]);
+    }
+    return PathExists(adjacency, start, end);
 }
 
 }  // namespace engine

@@ -29,4 +29,10 @@ int SearchPaths(ModelState& model, int node, int end, const int matrix[kNodes][k
 /// that finds at least one path, at a fraction of its cost. A start equal to the end has none.
 bool PathExists(const int matrix[kNodes][kNodes], int start, int end);
 
+/// The same over a matrix held as one NeighbourMask per row.
+bool PathExists(const unsigned adjacency[kNodes], int start, int end);
+
+/// The links that leave a node, one bit per neighbour: bit c is set when row[c] is exactly 1.
+unsigned NeighbourMask(const int row[kNodes]);
+
 }  // namespace engine

@@ -34,6 +34,7 @@ constexpr State Seeded(unsigned seed) {
 
 // Seeded even before start-up seeds it, so a draw is never made from the all-zero state.
 constinit State state = Seeded(1);
+unsigned long long draws = 0;
 
 std::uint64_t Next() {
     auto& s = state.word;
@@ -55,7 +56,12 @@ void SeedRandom(unsigned seed) {
 }
 
 int RandomDraw() {
+    ++draws;
     return static_cast<int>(Next() >> 49);
+}
+
+unsigned long long RandomDrawCount() {
+    return draws;
 }
 
 }  // namespace engine

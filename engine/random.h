@@ -13,4 +13,7 @@ void SeedRandom(unsigned seed);
 /// The next draw, uniform on 0..kRandomMax.
 int RandomDraw();
 
+/// Draws made since the program started; lets the benchmark time the draws a run makes alone.
+unsigned long long RandomDrawCount();
+
 }  // namespace engine

@@ -44,6 +44,19 @@ int HistogramIndex(int nbars, double time, double tmax) {
     return std::clamp(TruncToInt(q), 0, nbars);
 }
 
+// A failed node loses every link, a failed link its two directions.
+void Cut(unsigned network[kNodes], const FailureElement& e) {
+    if (e.kind == kNodeElement) {
+        network[e.j] = 0;
+        for (int node = 0; node < kNodes; ++node) {
+            network[node] &= ~(1u << e.j);
+        }
+    } else {
+        network[e.j] &= ~(1u << e.k);
+        network[e.k] &= ~(1u << e.j);
+    }
+}
+
 void ComputeStatistics(ModelState& m, int ntests, int nbars) {
     double sum_times = 0;
     double sum_cycles = 0;
@@ -123,11 +136,19 @@ void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars) {
         }
     }
 
-    // The trials never re-enumerate paths: whether one is left is all a step needs, so `paths`
-    // keeps the intact network's table throughout.
+    // A step needs only whether a path is left, not the paths themselves, so the trials never
+    // re-enumerate them and `paths` keeps the intact network's table throughout. The working
+    // network is held as one bit mask of neighbours per node, the cheapest form to cut and to
+    // search; `work_connectivity` ends the run equal to `connectivity`, as every trial leaves it.
     const bool intact_connected = m.paths[0][0] != -1;
+    unsigned intact[kNodes];
+    for (int node = 0; node < kNodes; ++node) {
+        intact[node] = NeighbourMask(connectivity[node]);
+    }
+    unsigned network[kNodes];
     for (int i = 0; i < ntests; ++i) {
         std::copy(elements, elements + element_count, work_elements);
+        std::copy(std::begin(intact), std::end(intact), network);
         m.total_rate = initial_rate;
         double time = 0;
         repair_times[i] = 0;
@@ -143,8 +164,9 @@ void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars) {
             // A repair spares the step only when it is definitely the quicker; an interval that
             // is no number fails an element, so every trial comes to an end.
             if (!m.repair || !(repair_time < interval)) {
-                FailRandomElement(m.work_connectivity, work_elements, m.total_rate, element_count);
-                connected = PathExists(m.work_connectivity, jstart, jend);
+                Cut(network,
+                    work_elements[FailChosenElement(work_elements, m.total_rate, element_count)]);
+                connected = PathExists(network, jstart, jend);
             }
             time += interval;
             if (repair_time > repair_times[i]) {
@@ -163,7 +185,6 @@ void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars) {
         if (m.t > time) {
             m.Pc += 1;
         }
-        std::memcpy(m.work_connectivity, connectivity, sizeof connectivity);
     }
 
     ComputeStatistics(m, ntests, nbars);

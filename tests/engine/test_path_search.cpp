@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,31 @@ TEST(NextNeighbourTest, ScansOneRowFromTheGivenColumn) {
     EXPECT_EQ(engine::NextNeighbour(m, 4, 8, 10), -1);
     EXPECT_EQ(engine::NextNeighbour(m, 4, 10, 10), -1);
     EXPECT_EQ(engine::NextNeighbour(m, 4, 11, 10), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PathExistsTest, AgreesWithTheFullSearchOnRandomNetworks) {
+    std::mt19937 random(2026);
+    auto model = std::make_unique<engine::ModelState>();
+    for (int n = 0; n < 3000; ++n) {
+        int matrix[10][10];
+        // Sparse to dense, with one-way links and cells that are no link.
+        const int density = static_cast<int>(random() % 60);
+        for (auto& row : matrix) {
+            for (int& cell : row) {
+                const int roll = static_cast<int>(random() % 100);
+                cell = roll < density ? 1 : (roll % 7 == 0 ? 2 : 0);
+            }
+        }
+        const int start = static_cast<int>(random() % 10);
+        const int end = static_cast<int>(random() % 10);
+        engine::SearchPaths(*model, start, end, matrix, 1);
+        ASSERT_EQ(engine::PathExists(matrix, start, end), model->paths[0][0] != -1)
+            << "network " << n << " from " << start << " to " << end;
+    }
 }
 
 }  // namespace
