@@ -1,0 +1,22 @@
+/// @file
+/// Where every error caught in an event handler reaches the user: the standard error box.
+#pragma once
+
+#include <exception>
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+
+/// Shows the error's message in the standard error box (QMessageBox::critical), titled with the
+/// application's display name, over `parent`. Event handlers catch std::exception and hand it
+/// here, so that no exception ever unwinds through Qt's event loop.
+void ShowException(const std::exception& error, QWidget* parent = nullptr);
+
+/// Receives what the error box would show.
+using ErrorBoxRecorder = std::function<void(const QString& title, const QString& message)>;
+
+/// Puts `recorder` in the place of the error box, so that tests are never stopped by a modal box
+/// waiting for a click; an empty recorder brings the box back. Returns the one it replaces.
+ErrorBoxRecorder SetErrorBoxRecorder(ErrorBoxRecorder recorder);
