@@ -1,0 +1,420 @@
+// The tables dialog over the engine's network tables: what it shows, what applying stores, and
+// that a bad text, cancel or the close box leave the network exactly as it was.
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "engine/network.h"
+#include "engine/path_search.h"
+#include "ui/afUnit.h"
+#include "ui/conversions.h"
+#include "ui/show_exception.h"
+
+namespace {
+
+using engine::kNodes;
+
+const QLocale kC(QLocale::C);
+const QLocale kRussian(QLocale::Russian, QLocale::Russia);
+
+// A copy of the three tables, compared bit for bit.
+struct Tables {
+    int connectivity[kNodes][kNodes];
+    double jfr[kNodes];
+    double frtie;
+
+    static Tables Take() {
+        Tables tables;
+        std::memcpy(tables.connectivity, engine::connectivity, sizeof tables.connectivity);
+        std::memcpy(tables.jfr, engine::jfr, sizeof tables.jfr);
+        tables.frtie = engine::frtie;
+        return tables;
+    }
+    bool operator==(const Tables& other) const {
+        return std::memcmp(connectivity, other.connectivity, sizeof connectivity) == 0 &&
+               std::memcmp(jfr, other.jfr, sizeof jfr) == 0 &&
+               std::memcmp(&frtie, &other.frtie, sizeof frtie) == 0;
+    }
+};
+
+// One text the user puts in the dialog.
+struct Edit {
+    enum Field { Matrix, Rate, LinkRate } field;
+    int row;     // matrix row (Matrix only)
+    int column;  // matrix column, or node of the rate
+    QString text;
+};
+
+// Every text the dialog shows, in one list, to compare one showing with another.
+QStringList ShownTexts(const Tform_add_prop& dialog) {
+    QStringList texts;
+    for (int r = 0; r < kNodes; ++r) {
+        for (int c = 0; c < kNodes; ++c) {
+            texts << dialog.ConnectivityTable->item(r, c)->text();
+        }
+    }
+    for (int k = 0; k < kNodes; ++k) {
+        texts << dialog.jfrTable->item(0, k)->text();
+    }
+    return texts << dialog.edit_frtie->text();
+}
+
+// Types `text` into a cell as a person would, leaving the cell's editor open; returns the editor.
+QLineEdit* StartTyping(QTableWidget* grid, int row, int column, const QString& text) {
+    grid->setFocus();
+    grid->setCurrentCell(row, column);
+    QTest::keyClicks(grid, text);
+    QLineEdit* editor = grid->viewport()->findChild<QLineEdit*>();
+    return editor != nullptr && editor->text() == text ? editor : nullptr;
+}
+
+// The path in row `row` of the path table, up to its end.
+QList<int> PathAt(const engine::ModelState& model, int row) {
+    QList<int> path;
+    for (int node : model.paths[row]) {
+        if (node == -1) {
+            break;
+        }
+        path << node;
+    }
+    return path;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class TablesDialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void shows_the_default_tables_data();
+    void shows_the_default_tables();
+    void apply_without_change_keeps_every_bit_data();
+    void apply_without_change_keeps_every_bit();
+    void typed_cell_makes_a_one_way_link();
+    void bad_text_stores_nothing_data();
+    void bad_text_stores_nothing();
+    void closing_without_apply_stores_nothing_data();
+    void closing_without_apply_stores_nothing();
+    void any_integer_is_stored_and_shown();
+
+  private:
+    void Apply(const Edit& edit);
+
+    std::unique_ptr<Tform_add_prop> dialog_;
+    QList<QPair<QString, QString>> errors_;  // title and message of every error box
+};
+
+void TablesDialogTest::initTestCase() {
+    QGuiApplication::setApplicationDisplayName("Irventa");
+}
+
+void TablesDialogTest::init() {
+    engine::ResetNetworkTables();
+    errors_.clear();
+    SetErrorBoxRecorder([this](const QString& title, const QString& message) {
+        errors_.append({title, message});
+    });
+    dialog_ = std::make_unique<Tform_add_prop>();
+}
+
+void TablesDialogTest::cleanup() {
+    dialog_.reset();
+    SetErrorBoxRecorder({});
+    engine::ResetNetworkTables();
+}
+
+void TablesDialogTest::Apply(const Edit& edit) {
+    switch (edit.field) {
+        case Edit::Matrix:
+            dialog_->ConnectivityTable->item(edit.row, edit.column)->setText(edit.text);
+            break;
+        case Edit::Rate:
+            dialog_->jfrTable->item(0, edit.column)->setText(edit.text);
+            break;
+        case Edit::LinkRate:
+            dialog_->edit_frtie->setText(edit.text);
+            break;
+    }
+}
+
+void TablesDialogTest::shows_the_default_tables_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("rates");
+    QTest::addColumn<QString>("link_rate");
+
+    const QStringList rates = {"0.0000677718", "0.0000664203", "0.0000714221", "0.0000727992",
+                               "0.000086483",  "0.000060123",  "0.0000845783", "0.0000578592",
+                               "0.0000651966", "0.0000372877"};
+    QStringList russian_rates = rates;
+    russian_rates.replaceInStrings(".", ",");
+    QTest::newRow("C") << kC << rates << "2E-7";
+    QTest::newRow("Russian") << kRussian << russian_rates << "2E-7";
+}
+
+void TablesDialogTest::shows_the_default_tables() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, rates);
+    QFETCH(QString, link_rate);
+
+    dialog_->setLocale(locale);
+    dialog_->show();
+
+    QCOMPARE(dialog_->ConnectivityTable->rowCount(), kNodes);
+    QCOMPARE(dialog_->ConnectivityTable->columnCount(), kNodes);
+    QCOMPARE(dialog_->jfrTable->rowCount(), 1);
+    QCOMPARE(dialog_->jfrTable->columnCount(), kNodes);
+    QVERIFY(dialog_->jfrTable->verticalHeader()->isHidden());
+    for (int k = 0; k < kNodes; ++k) {
+        const QString node = QString::number(k);
+        QCOMPARE(dialog_->ConnectivityTable->horizontalHeaderItem(k)->text(), node);
+        QCOMPARE(dialog_->ConnectivityTable->verticalHeaderItem(k)->text(), node);
+        QCOMPARE(dialog_->jfrTable->horizontalHeaderItem(k)->text(), node);
+    }
+
+    // Node 0 links only to node 1, node 2 to nodes 1, 3, 6 and 8; no node links to itself.
+    const auto linked = [&](int row) {
+        QList<int> columns;
+        for (int c = 0; c < kNodes; ++c) {
+            const QString text = dialog_->ConnectivityTable->item(row, c)->text();
+            if (text == "1") {
+                columns << c;
+            } else {
+                [&] { QCOMPARE(text, QString("0")); }();
+            }
+        }
+        return columns;
+    };
+    QCOMPARE(linked(0), QList<int>({1}));
+    QCOMPARE(linked(2), QList<int>({1, 3, 6, 8}));
+    QCOMPARE(linked(5), QList<int>({4}));
+    for (int k = 0; k < kNodes; ++k) {
+        QCOMPARE(dialog_->ConnectivityTable->item(k, k)->text(), QString("0"));
+    }
+
+    QStringList shown;
+    for (int k = 0; k < kNodes; ++k) {
+        shown << dialog_->jfrTable->item(0, k)->text();
+    }
+    QCOMPARE(shown, rates);
+    QCOMPARE(dialog_->edit_frtie->text(), link_rate);
+}
+
+void TablesDialogTest::apply_without_change_keeps_every_bit_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << kC;
+    QTest::newRow("Russian") << kRussian;
+}
+
+void TablesDialogTest::apply_without_change_keeps_every_bit() {
+    QFETCH(QLocale, locale);
+    const Tables before = Tables::Take();
+
+    dialog_->setLocale(locale);
+    dialog_->show();
+    dialog_->Button1Click();
+
+    QVERIFY(errors_.isEmpty());
+    QVERIFY(Tables::Take() == before);
+    QVERIFY(!dialog_->isVisible());
+    QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+}
+
+void TablesDialogTest::typed_cell_makes_a_one_way_link() {
+    // Typed into the grid and applied with the mouse, as a person would, while exec() runs.
+    QTimer::singleShot(0, dialog_.get(), [this] {
+        QLineEdit* editor = StartTyping(dialog_->ConnectivityTable, 0, 5, "1");
+        QVERIFY(editor != nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The grid takes the typed text over only once the event loop has run.
+        QTRY_COMPARE(dialog_->ConnectivityTable->item(0, 5)->text(), QString("1"));
+        QTest::mouseClick(dialog_->Button1, Qt::LeftButton);
+    });
+    QTimer::singleShot(5000, dialog_.get(), [this] { dialog_->done(-1); });
+    QCOMPARE(dialog_->exec(), int(QDialog::Accepted));
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(engine::connectivity[0][5], 1);
+    QCOMPARE(engine::connectivity[5][0], 0);
+
+    auto model = std::make_unique<engine::ModelState>();
+    engine::SearchPaths(*model, 0, 5, engine::connectivity, 1);
+    QCOMPARE(PathAt(*model, 0), QList<int>({0, 1, 2, 3, 4, 5}));
+    QCOMPARE(PathAt(*model, 1), QList<int>({0, 5}));
+    QCOMPARE(PathAt(*model, 2), QList<int>());
+
+    engine::SearchPaths(*model, 5, 0, engine::connectivity, 1);
+    QCOMPARE(PathAt(*model, 0), QList<int>({5, 4, 3, 2, 1, 0}));
+    QCOMPARE(PathAt(*model, 1), QList<int>());
+}
+
+void TablesDialogTest::bad_text_stores_nothing_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QList<Edit>>("edits");
+    QTest::addColumn<int>("bad");  // which edit is reported
+    QTest::addColumn<QString>("message");
+
+    const QString integer = "'%1' is not a valid integer value";
+    const QString floating = "'%1' is not a valid floating point value";
+    QTest::newRow("letter in the matrix")
+        << kC << QList<Edit>{{Edit::Matrix, 2, 3, "x"}} << 0 << integer.arg("x");
+    QTest::newRow("emptied rate") << kC << QList<Edit>{{Edit::Rate, 0, 4, ""}} << 0
+                                  << floating.arg("");
+    QTest::newRow("point in the Russian locale is taken, a letter is not")
+        << kRussian << QList<Edit>{{Edit::Rate, 0, 1, "0.5"}, {Edit::Rate, 0, 2, "0,5x"}} << 1
+        << floating.arg("0,5x");
+    QTest::newRow("comma in the C locale")
+        << kC << QList<Edit>{{Edit::LinkRate, 0, 0, "2,5E-7"}} << 0 << floating.arg("2,5E-7");
+    QTest::newRow("good texts before the bad one are not stored")
+        << kC
+        << QList<Edit>{{Edit::Rate, 0, 0, "1"},
+                       {Edit::Matrix, 0, 5, "1"},
+                       {Edit::Matrix, 2, 3, "x"}}
+        << 2 << integer.arg("x");
+    QTest::newRow("good cells before a bad link rate are not stored")
+        << kC
+        << QList<Edit>{{Edit::Matrix, 9, 9, "1"},
+                       {Edit::Rate, 0, 9, "3"},
+                       {Edit::LinkRate, 0, 0, " "}}
+        << 2 << floating.arg(" ");
+    // The first bad text in reading order is the one reported: a node's rate, then its matrix
+    // column top to bottom, node by node.
+    QTest::newRow("a column before the next rate")
+        << kC << QList<Edit>{{Edit::Rate, 0, 1, "b"}, {Edit::Matrix, 9, 0, "a"}} << 1
+        << integer.arg("a");
+    QTest::newRow("a rate before its column")
+        << kC << QList<Edit>{{Edit::Matrix, 0, 1, "a"}, {Edit::Rate, 0, 1, "b"}} << 1
+        << floating.arg("b");
+    QTest::newRow("columns before rows")
+        << kC << QList<Edit>{{Edit::Matrix, 0, 2, "a"}, {Edit::Matrix, 1, 0, "b"}} << 1
+        << integer.arg("b");
+    QTest::newRow("the link rate last")
+        << kC << QList<Edit>{{Edit::LinkRate, 0, 0, "a"}, {Edit::Rate, 0, 9, "b"}} << 1
+        << floating.arg("b");
+}
+
+void TablesDialogTest::bad_text_stores_nothing() {
+    QFETCH(QLocale, locale);
+    QFETCH(QList<Edit>, edits);
+    QFETCH(int, bad);
+    QFETCH(QString, message);
+    const Tables before = Tables::Take();
+
+    dialog_->setLocale(locale);
+    dialog_->show();
+    for (const Edit& edit : edits) {
+        Apply(edit);
+    }
+    const QStringList typed = ShownTexts(*dialog_);
+    dialog_->Button1Click();
+
+    QCOMPARE(errors_.size(), 1);
+    QCOMPARE(errors_[0].first, QString("Irventa"));
+    QCOMPARE(errors_[0].second, message);
+    QVERIFY(Tables::Take() == before);
+    QVERIFY(dialog_->isVisible());
+    QCOMPARE(ShownTexts(*dialog_), typed);
+    // The user is taken to the text to mend.
+    const Edit& culprit = edits[bad];
+    if (culprit.field == Edit::Matrix) {
+        QCOMPARE(dialog_->ConnectivityTable->currentRow(), culprit.row);
+        QCOMPARE(dialog_->ConnectivityTable->currentColumn(), culprit.column);
+    } else if (culprit.field == Edit::Rate) {
+        QCOMPARE(dialog_->jfrTable->currentColumn(), culprit.column);
+    }
+
+    // Mended, every edit goes in at once.
+    Apply({culprit.field, culprit.row, culprit.column, "0"});
+    for (const Edit& edit : edits) {
+        if (edit.field != culprit.field || edit.row != culprit.row ||
+            edit.column != culprit.column) {
+            Apply({edit.field, edit.row, edit.column, "0"});
+        }
+    }
+    dialog_->Button1Click();
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY(!dialog_->isVisible());
+    for (const Edit& edit : edits) {
+        switch (edit.field) {
+            case Edit::Matrix:
+                QCOMPARE(engine::connectivity[edit.row][edit.column], 0);
+                break;
+            case Edit::Rate:
+                QCOMPARE(engine::jfr[edit.column], 0.0);
+                break;
+            case Edit::LinkRate:
+                QCOMPARE(engine::frtie, 0.0);
+                break;
+        }
+    }
+}
+
+void TablesDialogTest::closing_without_apply_stores_nothing_data() {
+    QTest::addColumn<bool>("close_box");
+    QTest::newRow("cancel") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TablesDialogTest::closing_without_apply_stores_nothing() {
+    QFETCH(bool, close_box);
+    const Tables before = Tables::Take();
+    QStringList first_showing;
+
+    QTimer::singleShot(0, dialog_.get(), [&] {
+        first_showing = ShownTexts(*dialog_);
+        Apply({Edit::Matrix, 0, 5, "1"});
+        Apply({Edit::Rate, 0, 3, "5"});
+        Apply({Edit::LinkRate, 0, 0, "7"});
+        // And one cell left in the middle of typing.
+        QVERIFY(StartTyping(dialog_->ConnectivityTable, 4, 4, "9") != nullptr);
+        if (close_box) {
+            dialog_->close();
+        } else {
+            QTest::mouseClick(dialog_->btn_cancel, Qt::LeftButton);
+        }
+    });
+    QTimer::singleShot(5000, dialog_.get(), [this] { dialog_->done(-1); });
+    QCOMPARE(dialog_->exec(), int(QDialog::Rejected));
+    QVERIFY(Tables::Take() == before);
+    QVERIFY(errors_.isEmpty());
+
+    dialog_->show();
+    // Not even the cell left in the middle of typing keeps its text.
+    for (const QLineEdit* editor :
+         dialog_->ConnectivityTable->viewport()->findChildren<QLineEdit*>()) {
+        QVERIFY(!editor->isVisible());
+    }
+    QCOMPARE(ShownTexts(*dialog_), first_showing);
+}
+
+void TablesDialogTest::any_integer_is_stored_and_shown() {
+    dialog_->show();
+    dialog_->ConnectivityTable->item(3, 7)->setText("2");
+    dialog_->ConnectivityTable->item(6, 1)->setText("-12");
+    dialog_->Button1Click();
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(engine::connectivity[3][7], 2);
+    QCOMPARE(engine::connectivity[6][1], -12);
+    // Each cell by itself: nothing is mirrored.
+    QCOMPARE(engine::connectivity[7][3], 0);
+    QCOMPARE(engine::connectivity[1][6], 0);
+
+    dialog_->show();
+    QCOMPARE(dialog_->ConnectivityTable->item(3, 7)->text(), QString("2"));
+    QCOMPARE(dialog_->ConnectivityTable->item(7, 3)->text(), QString("0"));
+    QCOMPARE(dialog_->ConnectivityTable->item(6, 1)->text(), QString("-12"));
+}
+
+QTEST_MAIN(TablesDialogTest)
+#include "test_tables_dialog.moc"
