@@ -23,6 +23,7 @@ using engine::kNodes;
 void FixHeader(QHeaderView* header, int size) {
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsClickable(false);
+    header->setDefaultAlignment(Qt::AlignCenter);
     if (header->orientation() == Qt::Horizontal) {
         header->setFixedHeight(size);
     } else {
@@ -107,6 +108,17 @@ void Tform_add_prop::FormShow() {
         }
     }
     edit_frtie->setText(FloatToStr(engine::frtie, numbers));
+
+    // The form's 70 pixels hold a default rate in the narrow fonts of old; wider fonts get
+    // columns that still show every rate whole, all of one width.
+    int rate_width = jfrTable->horizontalHeader()->defaultSectionSize();
+    for (int k = 0; k < kNodes; ++k) {
+        rate_width =
+            std::max(rate_width, static_cast<QAbstractItemView*>(jfrTable)->sizeHintForColumn(k));
+    }
+    for (int k = 0; k < kNodes; ++k) {
+        jfrTable->setColumnWidth(k, rate_width);
+    }
 }
 
 void Tform_add_prop::Button1Click() {
