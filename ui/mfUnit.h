@@ -1,0 +1,112 @@
+/// @file
+/// The main window: a run's settings and results, the chart, the network picture and the menu.
+#pragma once
+
+#include <memory>
+
+#include <QMainWindow>
+
+#include "engine/network.h"
+
+class LabelledBars;
+class PlotChartSink;
+class QAction;
+class QCPGraph;
+class QCheckBox;
+class QCustomPlot;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSplitter;
+class Tform_about;
+class Tform_add_prop;
+
+/// The window the user works in. It holds the model state of its runs: the button copies the
+/// fields into it, hands it to the engine with the chart behind a ChartSink, and shows what comes
+/// back. About 9 MB with the state, so it is always created on the heap.
+///
+/// Numbers in the fields are read and written in the default locale, which is the system's:
+/// nothing in the program changes it, and tests pin it.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    /// Fills the fields from the default settings and seeds the generator from the clock.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    /// 1 reads the fields into the model state, 0 writes the settings and results into the
+    /// fields; a field that is no number throws its conversion error with the earlier fields
+    /// already taken.
+    void TransferSettings(int flag);
+
+    const engine::ModelState& Model() const { return model_; }
+
+    // The controls of the form, which the window owns.
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* N1 = nullptr;
+    QMenu* N2 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* N4 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QCustomPlot* bgChart = nullptr;
+    LabelledBars* Series1 = nullptr;
+    QCPGraph* Series2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QPushButton* btnModeling = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QLineEdit* edit_jstart = nullptr;
+    QLineEdit* edit_jend = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* edit_ntests = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* edit_nbars = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* edit_t = nullptr;
+    QLabel* text_Tc = nullptr;
+    QLabel* text_Pc = nullptr;
+    QLabel* text_Tmin = nullptr;
+    QLabel* text_Tmax = nullptr;
+    QLabel* text_Trep = nullptr;
+    QLabel* text_Kr = nullptr;
+    QAction* N5 = nullptr;
+    QAction* N6 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLineEdit* edit_repair_speed = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+
+  public slots:
+    /// One modelling run. The button stays disabled and the cursor busy while it works; the run
+    /// keeps the user-interface thread until it is over.
+    void btnModelingClick();
+    /// Shows the about dialog modally.
+    void N4Click();
+    /// Closes the window, which ends the program.
+    void N3Click();
+    /// Shows the tables dialog modally.
+    void N5Click();
+    /// Repair follows the box; the result fields show it only after the next run.
+    void CheckBox1Click();
+
+  private:
+    engine::ModelState model_;
+    std::unique_ptr<PlotChartSink> chart_sink_;
+};
+
+/// The program's three windows, set by the entry point as it creates them; the menu reaches the
+/// dialogs through them.
+extern TForm1* Form1;
+extern Tform_add_prop* form_add_prop;
+extern Tform_about* form_about;

@@ -1,0 +1,183 @@
+#include "ui/reliability_chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QSharedPointer>
+
+namespace {
+
+constexpr int kLabelPadding = 2;  // pixels between a label's text and the edge of its box
+
+// Time is counted in whole units; a fractional step would print the same label twice.
+class WholeNumberTicker : public QCPAxisTicker {
+  protected:
+    double getTickStep(const QCPRange& range) override {
+        const double step = QCPAxisTicker::getTickStep(range);
+        return step < 1 ? 1 : std::round(step);
+    }
+    QString getTickLabel(double tick, const QLocale& locale, QChar, int) override {
+        return locale.toString(tick, 'f', 0);
+    }
+};
+
+// Probabilities with at most one decimal, and none when it would be a zero: "0", "0,2", "1".
+class TenthsTicker : public QCPAxisTickerFixed {
+  protected:
+    QString getTickLabel(double tick, const QLocale& locale, QChar, int) override {
+        if (std::abs(tick) < 1e-9) {
+            tick = 0;  // the sums of 0.2 steps would otherwise print "-0"
+        }
+        QString text = locale.toString(tick, 'f', 1);
+        const QString zero_tenths = locale.decimalPoint() + locale.zeroDigit();
+        if (text.endsWith(zero_tenths)) {
+            text.chop(zero_tenths.size());
+        }
+        return text;
+    }
+};
+
+QLinearGradient TopToBottom(const QColor& top, const QColor& bottom) {
+    // Object mode spans the gradient over each filled shape, so every bar gets the whole of it.
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    return gradient;
+}
+
+void SetUpAxis(QCPAxis& axis, const QFont& font, const QString& title, double upper) {
+    axis.setRange(0, upper);
+    axis.setLabel(title);
+    axis.setLabelFont(font);
+    axis.setTickLabelFont(font);
+    axis.setBasePen(QPen(Qt::white, 1));
+}
+
+}  // namespace
+
+LabelledBars::LabelledBars(QCPAxis* key_axis, QCPAxis* value_axis)
+    : QCPBars(key_axis, value_axis) {}
+
+void LabelledBars::AddBar(double key, double value, const QString& label) {
+    addData(key, value);
+    labels_.append(label);
+}
+
+void LabelledBars::ClearBars() {
+    data()->clear();
+    labels_.clear();
+}
+
+void LabelledBars::SetLabelColours(const QColor& text, const QColor& background) {
+    label_text_ = text;
+    label_background_ = background;
+}
+
+int LabelledBars::LabelRoom() const {
+    return QFontMetrics(label_font_).height() + 2 * kLabelPadding + stem_length_;
+}
+
+QRect LabelledBars::clipRect() const {
+    return mParentPlot != nullptr ? mParentPlot->viewport() : QCPBars::clipRect();
+}
+
+QRectF LabelledBars::LabelBox(int index) const {
+    QCPAxis* key_axis = keyAxis();
+    if (key_axis == nullptr || valueAxis() == nullptr || index < 0 || index >= labels_.size() ||
+        index >= data()->size() || labels_[index].isEmpty()) {
+        return {};
+    }
+    const QCPBarsData& bar = *(data()->constBegin() + index);
+    // A bar without a height has no top to stand a label on.
+    if (!std::isfinite(bar.value) || !key_axis->range().contains(bar.key)) {
+        return {};
+    }
+    const QRectF shape = getBarRect(bar.key, bar.value);
+    const QFontMetrics metrics(label_font_);
+    const double width = metrics.horizontalAdvance(labels_[index]) + 2 * kLabelPadding;
+    const double height = metrics.height() + 2 * kLabelPadding;
+    const double top = std::min(shape.top(), shape.bottom());
+    return {shape.center().x() - width / 2, top - stem_length_ - height, width, height};
+}
+
+void LabelledBars::draw(QCPPainter* painter) {
+    if (keyAxis() == nullptr || valueAxis() == nullptr) {
+        return;
+    }
+    painter->save();
+    painter->setClipRect(keyAxis()->axisRect()->rect());
+    QCPBars::draw(painter);
+    painter->restore();
+
+    painter->save();
+    painter->setFont(label_font_);
+    painter->setBrush(label_background_);
+    for (int index = 0; index < labels_.size(); ++index) {
+        const QRectF box = LabelBox(index);
+        if (box.isEmpty()) {
+            continue;
+        }
+        const double x = box.center().x();
+        painter->setPen(QPen(Qt::white, 1));
+        painter->drawLine(QPointF(x, box.bottom()), QPointF(x, box.bottom() + stem_length_));
+        painter->setPen(Qt::NoPen);
+        painter->drawRect(box);
+        painter->setPen(label_text_);
+        painter->drawText(box, Qt::AlignCenter, labels_[index]);
+    }
+    painter->restore();
+}
+
+ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& locale) {
+    // Times run into the tens of thousands; a group separator would only crowd the axis.
+    QLocale numbers = locale;
+    numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
+    chart.setLocale(numbers);
+    chart.setInteractions(QCP::Interactions());
+    chart.legend->setVisible(false);
+    chart.setBackground(QBrush(TopToBottom(QColor(192, 192, 192), QColor(255, 128, 255))));
+    chart.axisRect()->setBackground(Qt::NoBrush);
+
+    QCPAxis& time = *chart.xAxis;
+    QCPAxis& probability = *chart.yAxis;
+    time.setTicker(QSharedPointer<WholeNumberTicker>::create());
+    SetUpAxis(time, chart.font(), QStringLiteral("Время"), 50);
+    auto tenths = QSharedPointer<TenthsTicker>::create();
+    tenths->setTickStep(0.2);
+    tenths->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+    probability.setTicker(tenths);
+    SetUpAxis(probability, chart.font(), QStringLiteral("Вероятность"), 1);
+
+    auto* bars = new LabelledBars(&time, &probability);
+    bars->setName(QStringLiteral("BarChart"));
+    bars->setSelectable(QCP::stNone);
+    bars->setPen(QPen(Qt::black));
+    bars->setBrush(QBrush(TopToBottom(Qt::white, QColor(0, 255, 0))));
+    bars->setWidthType(QCPBars::wtPlotCoords);
+    QFont label_font = chart.font();
+    label_font.setPixelSize(9);
+    bars->SetLabelFont(label_font);
+    bars->SetLabelColours(Qt::yellow, QColor(0, 128, 255));
+    bars->SetStemLength(10);
+
+    QCPGraph* curve = chart.addGraph(&time, &probability);
+    curve->setName(QStringLiteral("Graph"));
+    curve->setSelectable(QCP::stNone);
+    curve->setPen(QPen(QColor(128, 0, 255), 3));
+    curve->setLineStyle(QCPGraph::lsLine);
+    curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+    curve->setAntialiased(true);
+
+    // The time axis ends at 95 % of the width and the probability axis starts 5 % below the
+    // top, and never so low that the label of a bar of height 1 would leave the chart.
+    QObject::connect(&chart, &QCustomPlot::beforeReplot, &chart, [&chart, bars] {
+        const QRect area = chart.viewport();
+        chart.axisRect()->setMinimumMargins(
+            QMargins(0, std::max(bars->LabelRoom() + 2, area.height() * 5 / 100),
+                     area.width() * 5 / 100, 0));
+    });
+    return {bars, curve};
+}

@@ -1,0 +1,56 @@
+/// @file
+/// The look of the main window's chart and its two series: labelled bars and the curve.
+#pragma once
+
+#include <qcustomplot.h>
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QVector>
+
+/// Bars that carry a text each, drawn in a small box above the bar on a short white stem.
+/// QCustomPlot's bars have no marks of their own; the texts are kept in the order of the data,
+/// which stays the order of adding as long as bars come in ascending order of key.
+class LabelledBars : public QCPBars {
+    Q_OBJECT
+
+  public:
+    LabelledBars(QCPAxis* key_axis, QCPAxis* value_axis);
+
+    void AddBar(double key, double value, const QString& label);
+    void ClearBars();
+    const QVector<QString>& Labels() const { return labels_; }
+
+    void SetLabelFont(const QFont& font) { label_font_ = font; }
+    void SetLabelColours(const QColor& text, const QColor& background);
+    /// Gap in pixels between the top of a bar and its label's box.
+    void SetStemLength(int pixels) { stem_length_ = pixels; }
+    /// Height the tallest bar's label takes above the bar, for the room the chart leaves.
+    int LabelRoom() const;
+    /// Where the label of bar `index` (in the order of adding) is drawn, in chart pixels as of
+    /// the last layout; empty when it isn't drawn: no text, no finite height or off the axis.
+    QRectF LabelBox(int index) const;
+
+  protected:
+    void draw(QCPPainter* painter) override;
+    /// The labels of the tallest bars stand above the axis rectangle, so this layerable may draw
+    /// anywhere on the chart; the bars themselves are clipped by hand in draw().
+    QRect clipRect() const override;
+
+  private:
+    QVector<QString> labels_;
+    QFont label_font_;
+    QColor label_text_;
+    QColor label_background_;
+    int stem_length_ = 10;
+};
+
+/// The chart's two series, owned by the chart.
+struct ReliabilitySeries {
+    LabelledBars* bars = nullptr;
+    QCPGraph* curve = nullptr;
+};
+
+/// Gives `chart` its fixed look (gradient background, fixed axes with their titles, no legend,
+/// no zoom), formats tick labels in `locale`, and creates the two series.
+ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& locale);
