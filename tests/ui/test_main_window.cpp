@@ -1,0 +1,645 @@
+// The main window driven as a user drives it: fields, runs, errors, menu keys and the dialogs.
+#include <cmath>
+#include <exception>
+#include <functional>
+
+#include <qcustomplot.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/network.h"
+#include "engine/trials.h"
+#include "main_window_fixture.h"
+#include "ui/conversions.h"
+#include "ui/reliability_chart.h"
+
+namespace {
+
+double Number(const QString& text) {
+    return StrToFloat(text, QLocale::c());
+}
+
+// Failure rate of a path: its nodes' rates and one link rate for each step between them.
+double PathRate(std::initializer_list<int> nodes) {
+    double rate = 0;
+    for (int node : nodes) {
+        rate += engine::jfr[node];
+    }
+    return rate + (static_cast<double>(nodes.size()) - 1) * engine::frtie;
+}
+
+QVector<QCPGraphData> CurvePoints(const TForm1& window) {
+    return {window.Series2->data()->constBegin(), window.Series2->data()->constEnd()};
+}
+
+QVector<QCPBarsData> Bars(const TForm1& window) {
+    return {window.Series1->data()->constBegin(), window.Series1->data()->constEnd()};
+}
+
+struct ResultTexts {
+    QString tc, tmin, tmax, trep, kr;
+    bool operator==(const ResultTexts&) const = default;
+};
+
+ResultTexts Results(const TForm1& w) {
+    return {w.text_Tc->text(), w.text_Tmin->text(), w.text_Tmax->text(), w.text_Trep->text(),
+            w.text_Kr->text()};
+}
+
+// The way a screen reader finds a control: through the accessibility tree, by its name.
+QObject* FindByAccessibleName(QAccessibleInterface* node, const QString& name) {
+    if (node == nullptr) {
+        return nullptr;
+    }
+    if (node->text(QAccessible::Name) == name) {
+        return node->object();
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QObject* found = FindByAccessibleName(node->child(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Runs `action` on the first modal dialog that opens once the caller enters a modal loop.
+void OnNextModal(QObject* context, std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, context,
+                       [action = std::move(action)] { action(QApplication::activeModalWidget()); });
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void freshWindowShowsDefaults_data();
+    void freshWindowShowsDefaults();
+    void fieldsLimitWhatCanBeTyped_data();
+    void fieldsLimitWhatCanBeTyped();
+    void defaultRunFillsResultsAndChart();
+    void repairCurveRunsPastTheAxis();
+    void repairRateOutsideBoundsIsPutBack_data();
+    void repairRateOutsideBoundsIsPutBack();
+    void failedRunKeepsResults_data();
+    void failedRunKeepsResults();
+    void negativeShortestTimeShowsZero();
+    void runWithoutTrials_data();
+    void runWithoutTrials();
+    void repairBoxShowsAtNextRun();
+    void menuKeysOpenDialogs_data();
+    void menuKeysOpenDialogs();
+    void altXClosesWindow();
+    void editedNetworkReachesNextRun();
+    void controlsFoundByAccessibleName_data();
+    void controlsFoundByAccessibleName();
+    void tabOrderFollowsTheWork();
+    void resizingGivesHeightToChart_data();
+    void resizingGivesHeightToChart();
+};
+
+void TestMainWindow::freshWindowShowsDefaults_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("repair_rate");
+    QTest::newRow("C") << QLocale::c() << "0.001";
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "0,001";
+}
+
+void TestMainWindow::freshWindowShowsDefaults() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, repair_rate);
+    MainWindowFixture fixture(locale);
+    const TForm1& w = fixture.window();
+
+    QCOMPARE(w.windowTitle(), QString("Ирвента"));
+    QCOMPARE(w.edit_jstart->text(), QString("0"));
+    QCOMPARE(w.edit_jend->text(), QString("5"));
+    QCOMPARE(w.edit_ntests->text(), QString("6000"));
+    QCOMPARE(w.edit_nbars->text(), QString("30"));
+    QCOMPARE(w.edit_repair_speed->text(), repair_rate);
+    for (const QLabel* result : {w.text_Tc, w.text_Tmin, w.text_Tmax, w.text_Trep, w.text_Kr}) {
+        QCOMPARE(result->text(), QString("0"));
+    }
+    QCOMPARE(w.text_Pc->text(), QString());
+    QVERIFY(!w.CheckBox1->isChecked());
+    QVERIFY(!w.Model().repair);
+    const QList<const QWidget*> hidden_controls = {w.edit_t, w.Label11, w.text_Pc, w.Label6};
+    for (const QWidget* hidden : hidden_controls) {
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    }
+    QCOMPARE(w.bgChart->xAxis->range(), QCPRange(0, 50));
+    QCOMPARE(w.bgChart->yAxis->range(), QCPRange(0, 1));
+    QVERIFY(fixture.messages.isEmpty());
+}
+
+void TestMainWindow::fieldsLimitWhatCanBeTyped_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("start takes one digit") << "edit_jstart"
+                                           << "47"
+                                           << "4";
+    QTest::newRow("end takes no letter") << "edit_jend"
+                                         << "x9"
+                                         << "9";
+    QTest::newRow("end takes no sign") << "edit_jend"
+                                       << "-3"
+                                       << "3";
+    QTest::newRow("bars take three characters") << "edit_nbars"
+                                                << "12345"
+                                                << "123";
+    QTest::newRow("bars may be negative") << "edit_nbars"
+                                          << "-99"
+                                          << "-99";
+    QTest::newRow("trials are not limited") << "edit_ntests"
+                                            << "1000000"
+                                            << "1000000";
+}
+
+void TestMainWindow::fieldsLimitWhatCanBeTyped() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    MainWindowFixture fixture;
+    auto* edit = fixture.window().findChild<QLineEdit*>(field);
+    QVERIFY(edit != nullptr);
+    edit->clear();
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), shown);
+}
+
+void TestMainWindow::defaultRunFillsResultsAndChart() {
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    fixture.Run();
+    QCOMPARE(fixture.messages, QStringList());
+    QVERIFY(w.btnModeling->isEnabled());
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+
+    // One path, so the time to disconnection is exponential with the path's rate; 6000 trials
+    // put the mean within a few per cent of its expectation.
+    const double rate = PathRate({0, 1, 2, 3, 4, 5});
+    const double tc = Number(w.text_Tc->text());
+    QVERIFY2(std::abs(tc * rate - 1) < 0.05, qPrintable(w.text_Tc->text()));
+    const double tmin = Number(w.text_Tmin->text());
+    const double tmax = Number(w.text_Tmax->text());
+    QVERIFY(0 < tmin && tmin < tc && tc < tmax);
+    QCOMPARE(w.text_Trep->text(), QString("0"));
+    QCOMPARE(w.text_Kr->text(), QString("0"));
+
+    QCOMPARE(w.bgChart->xAxis->range().lower, 0.0);
+    QVERIFY(qFuzzyCompare(w.bgChart->xAxis->range().upper, tmax));
+
+    const QVector<QCPGraphData> curve = CurvePoints(w);
+    QVERIFY2(curve.size() == 150 || curve.size() == 151, qPrintable(QString::number(curve.size())));
+    QCOMPARE(curve.first().key, 0.0);
+    QCOMPARE(curve.first().value, 1.0);
+
+    const QVector<QCPBarsData> bars = Bars(w);
+    const QVector<QString> labels = w.Series1->Labels();
+    QCOMPARE(bars.size(), 30);
+    QCOMPARE(labels.size(), 30);
+    // Bar k samples the curve every fifth point; a 151st curve point adds one more value to
+    // the sum the counts share, without a bar of its own.
+    double bar_sum = curve.size() == 151 ? curve.last().value : 0;
+    for (int k = 0; k < 30; ++k) {
+        QVERIFY(std::abs(bars[k].key - k * tmax / 30) <= 1e-9 * tmax);
+        QCOMPARE(bars[k].value, curve[5 * k].value);
+        bar_sum += bars[k].value;
+    }
+    for (int k = 0; k < 30; ++k) {
+        const double share = 6000 * bars[k].value / bar_sum;
+        QCOMPARE(labels[k], QString::number(static_cast<int>(share)));
+    }
+}
+
+void TestMainWindow::repairCurveRunsPastTheAxis() {
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+    w.edit_ntests->setText("500");
+    fixture.Run();
+    QCOMPARE(fixture.messages, QStringList());
+
+    // The curve is drawn on a five times stretched time scale: most of it lies beyond the
+    // axis, which still ends at the longest trial.
+    const double tmax = Number(w.text_Tmax->text());
+    QVERIFY(qFuzzyCompare(w.bgChart->xAxis->range().upper, tmax));
+    const QVector<QCPGraphData> curve = CurvePoints(w);
+    QVERIFY(!curve.isEmpty());
+    QVERIFY(curve.last().key > 4 * tmax);
+    QCOMPARE(Bars(w).size(), 30);
+}
+
+void TestMainWindow::repairRateOutsideBoundsIsPutBack_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("repair");
+    QTest::addColumn<bool>("run_fails");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("used");
+    QTest::newRow("lower bound taken") << "0.0001" << false << false << "0.0001" << 0.0001;
+    QTest::newRow("upper bound taken") << "0.005" << true << false << "0.005" << 0.005;
+    QTest::newRow("inside taken") << "0.003" << true << false << "0.003" << 0.003;
+    QTest::newRow("exponent taken") << "5e-4" << false << false << "0.0005" << 0.0005;
+    QTest::newRow("below put back") << "0.00009" << false << false << "0.001" << 0.001;
+    QTest::newRow("below put back, repair on") << "0.00009" << true << false << "0.001" << 0.001;
+    QTest::newRow("above put back") << "0.0051" << false << false << "0.001" << 0.001;
+    QTest::newRow("far above put back, repair on") << "1" << true << false << "0.001" << 0.001;
+    QTest::newRow("negative put back") << "-0.001" << false << false << "0.001" << 0.001;
+    // Only the put-back rewrites the field when the run then fails.
+    QTest::newRow("above put back, run fails") << "0.0051" << false << true << "0.001" << 0.001;
+    QTest::newRow("taken, run fails") << "0.004" << true << true << "0.004" << 0.004;
+}
+
+void TestMainWindow::repairRateOutsideBoundsIsPutBack() {
+    QFETCH(QString, typed);
+    QFETCH(bool, repair);
+    QFETCH(bool, run_fails);
+    QFETCH(QString, shown);
+    QFETCH(double, used);
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.CheckBox1->setChecked(repair);
+    w.edit_ntests->setText("200");
+    w.edit_nbars->setText(run_fails ? "0" : "30");
+    w.edit_repair_speed->setText(typed);
+    fixture.Run();
+    QCOMPARE(fixture.messages,
+             run_fails ? QStringList{"Floating point division by zero"} : QStringList());
+    QCOMPARE(w.edit_repair_speed->text(), shown);
+    QCOMPARE(w.Model().repair_speed, used);
+}
+
+void TestMainWindow::failedRunKeepsResults_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("trials");
+    QTest::addColumn<QString>("bars");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("chart_kept");
+
+    QString negative_bars;
+    try {
+        engine::CheckRunSettings(0, 5, 6000, -1);
+    } catch (const engine::SettingsError& error) {
+        negative_bars = QString::fromUtf8(error.what());
+    }
+    const QString division = "Floating point division by zero";
+
+    QTest::newRow("letters in trials") << "0"
+                                       << "5"
+                                       << "abc"
+                                       << "30"
+                                       << "0.001"
+                                       << "'abc' is not a valid integer value" << true;
+    QTest::newRow("empty start") << ""
+                                 << "5"
+                                 << "6000"
+                                 << "30"
+                                 << "0.001"
+                                 << "'' is not a valid integer value" << true;
+    QTest::newRow("letters in bars") << "0"
+                                     << "5"
+                                     << "6000"
+                                     << "3x"
+                                     << "0.001"
+                                     << "'3x' is not a valid integer value" << true;
+    QTest::newRow("letters in repair rate") << "0"
+                                            << "5"
+                                            << "6000"
+                                            << "30"
+                                            << "fast"
+                                            << "'fast' is not a valid floating point value" << true;
+    QTest::newRow("comma in the C locale") << "0"
+                                           << "5"
+                                           << "6000"
+                                           << "30"
+                                           << "0,001"
+                                           << "'0,001' is not a valid floating point value" << true;
+    QTest::newRow("start equal to end") << "5"
+                                        << "5"
+                                        << "6000"
+                                        << "30"
+                                        << "0.001" << division << false;
+    QTest::newRow("no bars") << "0"
+                             << "5"
+                             << "6000"
+                             << "0"
+                             << "0.001" << division << false;
+    QTest::newRow("negative bars") << "0"
+                                   << "5"
+                                   << "6000"
+                                   << "-1"
+                                   << "0.001" << negative_bars << true;
+}
+
+void TestMainWindow::failedRunKeepsResults() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, trials);
+    QFETCH(QString, bars);
+    QFETCH(QString, rate);
+    QFETCH(QString, message);
+    QFETCH(bool, chart_kept);
+    QVERIFY(!message.isEmpty());
+
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.edit_ntests->setText("300");
+    fixture.Run();
+    QCOMPARE(fixture.messages, QStringList());
+    const ResultTexts before = Results(w);
+    const int curve_points = CurvePoints(w).size();
+
+    w.edit_jstart->setText(start);
+    w.edit_jend->setText(end);
+    w.edit_ntests->setText(trials);
+    w.edit_nbars->setText(bars);
+    w.edit_repair_speed->setText(rate);
+    fixture.Run(2);
+
+    QCOMPARE(fixture.messages, QStringList{message});
+    QVERIFY(Results(w) == before);
+    QVERIFY(w.btnModeling->isEnabled());
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    // The fields keep what the user typed, to be corrected.
+    QCOMPARE(w.edit_ntests->text(), trials);
+    QCOMPARE(w.edit_nbars->text(), bars);
+    if (chart_kept) {
+        QCOMPARE(CurvePoints(w).size(), curve_points);
+        QCOMPARE(Bars(w).size(), 30);
+    } else {
+        QCOMPARE(CurvePoints(w).size(), 0);
+        QCOMPARE(Bars(w).size(), 0);
+    }
+
+    // The button answers again at once.
+    w.edit_jstart->setText("0");
+    w.edit_jend->setText("5");
+    w.edit_ntests->setText("300");
+    w.edit_nbars->setText("30");
+    w.edit_repair_speed->setText("0.001");
+    fixture.Run(3);
+    QCOMPARE(fixture.messages, QStringList{message});
+    QCOMPARE(Bars(w).size(), 30);
+}
+
+void TestMainWindow::negativeShortestTimeShowsZero() {
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    // A second path through 8 and 9, and a negative rate on it: once node 3 has failed, the
+    // remaining rate is negative and so are the waiting times, which can take a trial below 0.
+    engine::connectivity[5][9] = engine::connectivity[9][5] = 1;
+    engine::jfr[3] = 0.01;
+    engine::jfr[8] = -0.005;
+    w.edit_ntests->setText("500");
+    fixture.Run();
+    QCOMPARE(fixture.messages, QStringList());
+    QCOMPARE(w.text_Tmin->text(), QString("0"));
+    QCOMPARE(w.Model().Tmin, 0.0);
+    QVERIFY(Number(w.text_Tmax->text()) > 0);
+}
+
+void TestMainWindow::runWithoutTrials_data() {
+    QTest::addColumn<bool>("repair");
+    QTest::addColumn<QString>("repair_time");
+    QTest::addColumn<QString>("availability");
+    QTest::newRow("repair on") << true << "NAN"
+                               << "NAN";
+    QTest::newRow("repair off") << false << "0"
+                                << "0";
+}
+
+void TestMainWindow::runWithoutTrials() {
+    QFETCH(bool, repair);
+    QFETCH(QString, repair_time);
+    QFETCH(QString, availability);
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.CheckBox1->setChecked(repair);
+    w.edit_ntests->setText("0");
+    fixture.Run();
+    QCOMPARE(fixture.messages, QStringList());
+    QCOMPARE(w.text_Tc->text(), QString("NAN"));
+    QCOMPARE(w.text_Tmin->text(), QString("268435455"));
+    QCOMPARE(w.text_Tmax->text(), QString("0"));
+    QCOMPARE(w.text_Trep->text(), repair_time);
+    QCOMPARE(w.text_Kr->text(), availability);
+    // Every bar stands at 0 without a height, and its count is no number, shown as 0.
+    QCOMPARE(w.Series1->Labels(), QVector<QString>(30, "0"));
+}
+
+void TestMainWindow::repairBoxShowsAtNextRun() {
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.edit_ntests->setText("300");
+    fixture.Run();
+    QCOMPARE(w.text_Trep->text(), QString("0"));
+    QCOMPARE(w.text_Kr->text(), QString("0"));
+
+    QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+    QVERIFY(w.Model().repair);
+    QCOMPARE(w.text_Trep->text(), QString("0"));
+    QCOMPARE(w.text_Kr->text(), QString("0"));
+
+    fixture.Run();
+    QCOMPARE(fixture.messages, QStringList());
+    const QString repair_time = w.text_Trep->text();
+    const double availability = Number(w.text_Kr->text());
+    QVERIFY(Number(repair_time) > 0);
+    QVERIFY(0 < availability && availability < 1);
+
+    QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+    QVERIFY(!w.Model().repair);
+    QCOMPARE(w.text_Trep->text(), repair_time);
+
+    fixture.Run();
+    QCOMPARE(w.text_Trep->text(), QString("0"));
+    QCOMPARE(w.text_Kr->text(), QString("0"));
+}
+
+void TestMainWindow::menuKeysOpenDialogs_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("F4 tables") << int(Qt::Key_F4) << "Tform_add_prop";
+    QTest::newRow("F1 about") << int(Qt::Key_F1) << "Tform_about";
+}
+
+void TestMainWindow::menuKeysOpenDialogs() {
+    QFETCH(int, key);
+    QFETCH(QString, dialog);
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    QString opened;
+    OnNextModal(&w, [&opened](QWidget* modal) {
+        if (modal != nullptr) {
+            opened = modal->metaObject()->className();
+            modal->close();
+        }
+    });
+    QTest::keyClick(&w, Qt::Key(key));
+    QCOMPARE(opened, dialog);
+    QVERIFY(w.isVisible());
+    QCOMPARE(fixture.messages, QStringList());
+}
+
+void TestMainWindow::altXClosesWindow() {
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
+    QVERIFY(!w.isVisible());
+}
+
+void TestMainWindow::editedNetworkReachesNextRun() {
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QImage picture = w.Image1->pixmap().toImage();
+
+    // The link 5-9, typed into the tables dialog as a user would and applied.
+    bool applied = false;
+    OnNextModal(&w, [&applied](QWidget* modal) {
+        auto* tables = qobject_cast<Tform_add_prop*>(modal);
+        if (tables == nullptr) {
+            return;
+        }
+        tables->ConnectivityTable->item(5, 9)->setText("1");
+        tables->ConnectivityTable->item(9, 5)->setText("1");
+        QTest::mouseClick(tables->Button1, Qt::LeftButton);
+        applied = !tables->isVisible();
+    });
+    QTest::keyClick(&w, Qt::Key_F4);
+    QVERIFY(applied);
+
+    w.edit_ntests->setText("500");
+    fixture.Run();
+    QCOMPARE(fixture.messages, QStringList());
+
+    // Two paths now share the chance of staying connected.
+    const double first = PathRate({0, 1, 2, 3, 4, 5});
+    const double second = PathRate({0, 1, 2, 8, 9, 5});
+    const QVector<QCPGraphData> curve = CurvePoints(w);
+    QVERIFY(curve.size() >= 150);
+    for (const QCPGraphData& point : curve) {
+        const double t = point.key;
+        const double expected = 1 - (1 - std::exp(-first * t)) * (1 - std::exp(-second * t));
+        QVERIFY2(std::abs(point.value - expected) < 1e-12, qPrintable(QString::number(t)));
+    }
+    QCOMPARE(w.Image1->pixmap().toImage(), picture);
+}
+
+void TestMainWindow::controlsFoundByAccessibleName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("input");
+    QTest::newRow("start") << "Начало пути"
+                           << "edit_jstart" << true;
+    QTest::newRow("end") << "Конец пути"
+                         << "edit_jend" << true;
+    QTest::newRow("trials") << "Nmod"
+                            << "edit_ntests" << true;
+    QTest::newRow("bars") << "Количество столбцов"
+                          << "edit_nbars" << true;
+    QTest::newRow("repair rate") << "Скорость восстановления"
+                                 << "edit_repair_speed" << false;
+    QTest::newRow("repair box") << "восст."
+                                << "CheckBox1" << false;
+    QTest::newRow("button") << "Моделирование"
+                            << "btnModeling" << false;
+    QTest::newRow("Tmin") << "Tmin"
+                          << "text_Tmin" << false;
+    QTest::newRow("Tmax") << "Tmax"
+                          << "text_Tmax" << false;
+    QTest::newRow("Tc") << "Tc"
+                        << "text_Tc" << false;
+    QTest::newRow("Trep") << "Trep"
+                          << "text_Trep" << false;
+    QTest::newRow("Kr") << "Kr"
+                        << "text_Kr" << false;
+}
+
+void TestMainWindow::controlsFoundByAccessibleName() {
+    QFETCH(QString, name);
+    QFETCH(QString, control);
+    QFETCH(bool, input);
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    QObject* found = FindByAccessibleName(QAccessible::queryAccessibleInterface(&w), name);
+    QVERIFY(found != nullptr);
+    QCOMPARE(found->objectName(), control);
+
+    // An input field is its label's buddy, and its name is the label's text.
+    if (input) {
+        const QLabel* label = nullptr;
+        for (const QLabel* candidate : w.findChildren<QLabel*>()) {
+            if (candidate->buddy() == found) {
+                label = candidate;
+            }
+        }
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->text(), name + ":");
+    }
+}
+
+void TestMainWindow::tabOrderFollowsTheWork() {
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.btnModeling));
+
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"edit_jstart", "edit_jend", "edit_ntests", "edit_nbars",
+                                   "edit_repair_speed", "CheckBox1"}));
+}
+
+void TestMainWindow::resizingGivesHeightToChart_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("taller and wider") << QSize(900, 700);
+    QTest::newRow("a little taller") << QSize(620, 460);
+}
+
+void TestMainWindow::resizingGivesHeightToChart() {
+    QFETCH(QSize, size);
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const int chart_height = w.bgChart->height();
+    const int window_height = w.height();
+
+    w.resize(size);
+    QTRY_COMPARE(w.size(), size);
+    QCOMPARE(w.GroupBox1->height(), 141);
+    QCOMPARE(w.GroupBox1->width(), w.centralWidget()->width());
+    QCOMPARE(w.bgChart->height() - chart_height, size.height() - window_height);
+    QCOMPARE(w.GroupBox2->height(), 2);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
