@@ -39,6 +39,24 @@ class TenthsTicker : public QCPAxisTickerFixed {
     }
 };
 
+// The bars' labels on a layer over the curve and the axes. The labels of the tallest bars stand
+// above the axis rectangle, so the layer may draw anywhere on the chart.
+class BarLabelLayer : public QCPLayerable {
+  public:
+    BarLabelLayer(QCustomPlot& chart, const QString& layer, const LabelledBars& bars)
+        : QCPLayerable(&chart, layer), bars_(bars) {}
+
+  protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
+        applyAntialiasingHint(painter, mAntialiased, QCP::aeOther);
+    }
+    QRect clipRect() const override { return mParentPlot->viewport(); }
+    void draw(QCPPainter* painter) override { bars_.DrawLabels(painter); }
+
+  private:
+    const LabelledBars& bars_;
+};
+
 QLinearGradient TopToBottom(const QColor& top, const QColor& bottom) {
     // Object mode spans the gradient over each filled shape, so every bar gets the whole of it.
     QLinearGradient gradient(0, 0, 0, 1);
@@ -80,10 +98,6 @@ int LabelledBars::LabelRoom() const {
     return QFontMetrics(label_font_).height() + 2 * kLabelPadding + stem_length_;
 }
 
-QRect LabelledBars::clipRect() const {
-    return mParentPlot != nullptr ? mParentPlot->viewport() : QCPBars::clipRect();
-}
-
 QRectF LabelledBars::LabelBox(int index) const {
     QCPAxis* key_axis = keyAxis();
     if (key_axis == nullptr || valueAxis() == nullptr || index < 0 || index >= labels_.size() ||
@@ -103,15 +117,7 @@ QRectF LabelledBars::LabelBox(int index) const {
     return {shape.center().x() - width / 2, top - stem_length_ - height, width, height};
 }
 
-void LabelledBars::draw(QCPPainter* painter) {
-    if (keyAxis() == nullptr || valueAxis() == nullptr) {
-        return;
-    }
-    painter->save();
-    painter->setClipRect(keyAxis()->axisRect()->rect());
-    QCPBars::draw(painter);
-    painter->restore();
-
+void LabelledBars::DrawLabels(QCPPainter* painter) const {
     painter->save();
     painter->setFont(label_font_);
     painter->setBrush(label_background_);
@@ -162,6 +168,9 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     bars->SetLabelFont(label_font);
     bars->SetLabelColours(Qt::yellow, QColor(0, 128, 255));
     bars->SetStemLength(10);
+    const QString marks = QStringLiteral("marks");
+    chart.addLayer(marks, chart.layer(QStringLiteral("axes")), QCustomPlot::limAbove);
+    new BarLabelLayer(chart, marks, *bars);
 
     QCPGraph* curve = chart.addGraph(&time, &probability);
     curve->setName(QStringLiteral("Graph"));

@@ -8,9 +8,10 @@
 #include <QString>
 #include <QVector>
 
-/// Bars that carry a text each, drawn in a small box above the bar on a short white stem.
+/// Bars that carry a text each, shown in a small box above the bar on a short white stem.
 /// QCustomPlot's bars have no marks of their own; the texts are kept in the order of the data,
-/// which stays the order of adding as long as bars come in ascending order of key.
+/// which stays the order of adding as long as bars come in ascending order of key. The chart
+/// draws them on a layer of their own, over the curve and the axes (DrawLabels).
 class LabelledBars : public QCPBars {
     Q_OBJECT
 
@@ -31,11 +32,7 @@ class LabelledBars : public QCPBars {
     /// the last layout; empty when it isn't drawn: no text, no finite height or off the axis.
     QRectF LabelBox(int index) const;
 
-  protected:
-    void draw(QCPPainter* painter) override;
-    /// The labels of the tallest bars stand above the axis rectangle, so this layerable may draw
-    /// anywhere on the chart; the bars themselves are clipped by hand in draw().
-    QRect clipRect() const override;
+    void DrawLabels(QCPPainter* painter) const;
 
   private:
     QVector<QString> labels_;
