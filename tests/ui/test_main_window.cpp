@@ -89,6 +89,8 @@ class TestMainWindow : public QObject {
     void fieldsLimitWhatCanBeTyped();
     void defaultRunFillsResultsAndChart();
     void repairCurveRunsPastTheAxis();
+    void axisLabelsInLocale_data();
+    void axisLabelsInLocale();
     void repairRateOutsideBoundsIsPutBack_data();
     void repairRateOutsideBoundsIsPutBack();
     void failedRunKeepsResults_data();
@@ -210,6 +212,7 @@ void TestMainWindow::defaultRunFillsResultsAndChart() {
     const QVector<QString> labels = w.Series1->Labels();
     QCOMPARE(bars.size(), 30);
     QCOMPARE(labels.size(), 30);
+    QVERIFY(qFuzzyCompare(w.Series1->width(), 0.9 * tmax / 30));
     // Bar k samples the curve every fifth point; a 151st curve point adds one more value to
     // the sum the counts share, without a bar of its own.
     double bar_sum = curve.size() == 151 ? curve.last().value : 0;
@@ -240,6 +243,35 @@ void TestMainWindow::repairCurveRunsPastTheAxis() {
     QVERIFY(!curve.isEmpty());
     QVERIFY(curve.last().key > 4 * tmax);
     QCOMPARE(Bars(w).size(), 30);
+}
+
+void TestMainWindow::axisLabelsInLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("probabilities");
+    QTest::newRow("C") << QLocale::c() << QStringList{"0", "0.2", "0.4", "0.6", "0.8", "1"};
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia)
+                             << QStringList{"0", "0,2", "0,4", "0,6", "0,8", "1"};
+}
+
+void TestMainWindow::axisLabelsInLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, probabilities);
+    MainWindowFixture fixture(locale);
+    TForm1& w = fixture.window();
+    fixture.Run();
+    w.bgChart->replot();
+
+    QCOMPARE(QStringList(w.bgChart->yAxis->tickVectorLabels().toList()), probabilities);
+    // Times are whole numbers in the tens of thousands, written without group separators.
+    const QVector<double> ticks = w.bgChart->xAxis->tickVector();
+    const QVector<QString> times = w.bgChart->xAxis->tickVectorLabels();
+    QVERIFY(ticks.size() >= 2);
+    QCOMPARE(times.size(), ticks.size());
+    for (int i = 0; i < ticks.size(); ++i) {
+        QCOMPARE(ticks[i], std::round(ticks[i]));
+        QCOMPARE(times[i], QString::number(static_cast<qint64>(ticks[i])));
+    }
+    QVERIFY(ticks.last() >= 10000);
 }
 
 void TestMainWindow::repairRateOutsideBoundsIsPutBack_data() {
