@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -88,6 +89,7 @@ class TestMainWindow : public QObject {
     void fieldsLimitWhatCanBeTyped_data();
     void fieldsLimitWhatCanBeTyped();
     void defaultRunFillsResultsAndChart();
+    void busyWhileRunning();
     void repairCurveRunsPastTheAxis();
     void axisLabelsInLocale_data();
     void axisLabelsInLocale();
@@ -146,36 +148,48 @@ void TestMainWindow::freshWindowShowsDefaults() {
 
 void TestMainWindow::fieldsLimitWhatCanBeTyped_data() {
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::newRow("start takes one digit") << "edit_jstart"
+                                           << ""
                                            << "47"
                                            << "4";
+    QTest::newRow("start digit typed over") << "edit_jstart"
+                                            << "0"
+                                            << "3"
+                                            << "3";
     QTest::newRow("end takes no letter") << "edit_jend"
+                                         << ""
                                          << "x9"
                                          << "9";
     QTest::newRow("end takes no sign") << "edit_jend"
+                                       << ""
                                        << "-3"
                                        << "3";
     QTest::newRow("bars take three characters") << "edit_nbars"
+                                                << ""
                                                 << "12345"
                                                 << "123";
     QTest::newRow("bars may be negative") << "edit_nbars"
+                                          << ""
                                           << "-99"
                                           << "-99";
     QTest::newRow("trials are not limited") << "edit_ntests"
+                                            << ""
                                             << "1000000"
                                             << "1000000";
 }
 
 void TestMainWindow::fieldsLimitWhatCanBeTyped() {
     QFETCH(QString, field);
+    QFETCH(QString, before);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     MainWindowFixture fixture;
     auto* edit = fixture.window().findChild<QLineEdit*>(field);
     QVERIFY(edit != nullptr);
-    edit->clear();
+    edit->setText(before);
     edit->setCursorPosition(0);
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), shown);
@@ -225,6 +239,27 @@ void TestMainWindow::defaultRunFillsResultsAndChart() {
         const double share = 6000 * bars[k].value / bar_sum;
         QCOMPARE(labels[k], QString::number(static_cast<int>(share)));
     }
+}
+
+void TestMainWindow::busyWhileRunning() {
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    // The run sets the time axis in its middle, after the trials: a look at the window then.
+    bool seen = false;
+    bool button_enabled = true;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    connect(w.bgChart->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), &w, [&] {
+        seen = true;
+        button_enabled = w.btnModeling->isEnabled();
+        const QCursor* busy = QGuiApplication::overrideCursor();
+        cursor = busy != nullptr ? busy->shape() : Qt::ArrowCursor;
+    });
+    fixture.Run();
+    QVERIFY(seen);
+    QVERIFY(!button_enabled);
+    QCOMPARE(cursor, Qt::WaitCursor);
+    QVERIFY(w.btnModeling->isEnabled());
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
 void TestMainWindow::repairCurveRunsPastTheAxis() {
