@@ -15,7 +15,7 @@
 namespace {
 
 class NullSink : public engine::ChartSink {
-public:
+  public:
     void ClearSeries(engine::SeriesId) override {}
     void SetBottomAxisMaximum(double value) override { benchmark::DoNotOptimize(value); }
     void AddPoint(engine::SeriesId, double x, double y, const std::string&, int) override {
@@ -30,7 +30,9 @@ struct Setting {
     bool repair;
 };
 
-void DefaultNetwork() { engine::ResetNetworkTables(); }
+void DefaultNetwork() {
+    engine::ResetNetworkTables();
+}
 
 void DenserNetwork() {
     engine::ResetNetworkTables();
@@ -83,8 +85,9 @@ void Trials(benchmark::State& state, const Setting& s) {
     for (auto _ : state) {
         engine::RunTrials(*model, s.jstart, s.jend, s.ntests, s.nbars);
     }
-    state.counters["draws"] = benchmark::Counter(
-        static_cast<double>(engine::RandomDrawCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["draws"] =
+        benchmark::Counter(static_cast<double>(engine::RandomDrawCount() - before),
+                           benchmark::Counter::kAvgIterations);
 }
 
 void Floor(benchmark::State& state, const Setting& s) {

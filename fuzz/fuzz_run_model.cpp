@@ -25,7 +25,7 @@ namespace {
 
 // Checks every call against what a run promises its chart.
 class CheckingSink : public engine::ChartSink {
-public:
+  public:
     explicit CheckingSink(const engine::ModelState& model) : model_(model) {}
 
     void ClearSeries(engine::SeriesId series) override {
@@ -74,7 +74,7 @@ public:
         }
     }
 
-private:
+  private:
     const engine::ModelState& model_;
     int stage_ = 0;
     long long curve_ = 0;
@@ -127,8 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     model->nbars = in.ConsumeIntegralInRange(-99, 999);
     model->t = in.ConsumeIntegral<int>();
     model->repair = in.ConsumeBool();
-    model->repair_speed = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(0.0001, 0.005)
-                                           : Rate(in);
+    model->repair_speed =
+        in.ConsumeBool() ? in.ConsumeFloatingPointInRange(0.0001, 0.005) : Rate(in);
     engine::SeedRandom(in.ConsumeIntegral<unsigned>());
 
     CheckingSink sink(*model);

@@ -14,7 +14,9 @@
 int main(int argc, char* argv[]) {
     // The program takes no command line; Qt only gets to see its own platform options.
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Ирвента"));
+    // The name titles the error box. It is set as the application's name, not its display name,
+    // which Qt would append to every window's caption.
+    QApplication::setApplicationName(QStringLiteral("Ирвента"));
 
     std::unique_ptr<TForm1> main_window;
     try {
