@@ -1,6 +1,6 @@
 // Every caption and every number of both dialogs fits the place the fixed layout gives it, in the
 // fonts this machine has, and every control lies inside its dialog. With IRVENTA_SCREENSHOT_DIR
-// set, each dialog is also saved there as a PNG (scripts/screenshot-dialogs).
+// set, each dialog is also saved there as a PNG (scripts/screenshots).
 #include <memory>
 
 #include <QAbstractButton>
@@ -11,41 +11,21 @@
 #include <QtTest>
 
 #include "engine/network.h"
+#include "layout_checks.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
 
 namespace {
 
-// Room a push button's frame and a line edit's frame take beside the text.
-constexpr int kButtonMargins = 8;
-constexpr int kEditMargins = 6;
-
 void CheckFits(QWidget* dialog) {
     const QRect inside = dialog->rect();
     for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QString name = child->objectName();
-        QVERIFY2(inside.contains(child->geometry()), qPrintable(name + " leaves the dialog"));
-        const QFontMetrics metrics = child->fontMetrics();
-        int room = 0;
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(child)) {
-            text = label->text();
-            room = label->contentsRect().width();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
-            text = button->text();
-            room = button->width() - kButtonMargins;
-        } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-            text = edit->text();
-            room = edit->width() - kEditMargins;
-        } else {
-            continue;
+        QVERIFY2(inside.contains(child->geometry()),
+                 qPrintable(child->objectName() + " leaves the dialog"));
+        layout_checks::CheckTextFits(child);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        QVERIFY2(metrics.horizontalAdvance(text) <= room,
-                 qPrintable(QStringLiteral("%1 clips \"%2\": %3 wide in %4")
-                                .arg(name, text)
-                                .arg(metrics.horizontalAdvance(text))
-                                .arg(room)));
-        QVERIFY2(metrics.height() <= child->height(), qPrintable(name + " is too low"));
     }
 }
 
@@ -66,13 +46,6 @@ void CheckGridFits(QTableWidget* grid) {
     }
     for (int r = 0; r < grid->rowCount(); ++r) {
         QVERIFY(view->sizeHintForRow(r) <= grid->rowHeight(r));
-    }
-}
-
-void Save(QWidget* dialog, const QString& file) {
-    const QString dir = qEnvironmentVariable("IRVENTA_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        QVERIFY(dialog->grab().save(dir + '/' + file));
     }
 }
 
@@ -107,7 +80,7 @@ class DialogLayoutTest : public QObject {
         // The rates show their row fully above the scroll bar.
         QVERIFY(dialog->jfrTable->rowHeight(0) <= dialog->jfrTable->viewport()->height());
         if (locale.language() == QLocale::Russian) {
-            Save(dialog.get(), "tables-dialog.png");
+            layout_checks::SaveScreenshot(dialog.get(), "tables-dialog.png");
         }
     }
 
@@ -117,7 +90,7 @@ class DialogLayoutTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QCOMPARE(dialog->size(), QSize(294, 89));
         CheckFits(dialog.get());
-        Save(dialog.get(), "about-dialog.png");
+        layout_checks::SaveScreenshot(dialog.get(), "about-dialog.png");
     }
 };
 

@@ -1,6 +1,6 @@
 // The main window's fixed layout holds its captions and results in the fonts this machine has,
 // no control covers another, and the bar labels stay on the chart. With IRVENTA_SCREENSHOT_DIR
-// set, the window after a run is also saved there as a PNG (scripts/screenshot-main-window).
+// set, the window after a run is also saved there as a PNG (scripts/screenshots).
 #include <qcustomplot.h>
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -8,15 +8,11 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "layout_checks.h"
 #include "main_window_fixture.h"
 #include "ui/reliability_chart.h"
 
 namespace {
-
-// Room a push button's or check box's frame and a line edit's frame take beside the text.
-constexpr int kButtonMargins = 8;
-constexpr int kCheckMark = 20;
-constexpr int kEditMargins = 6;
 
 void CheckTopGroupFits(const TForm1& w) {
     QList<QWidget*> shown;
@@ -33,36 +29,10 @@ void CheckTopGroupFits(const TForm1& w) {
             QVERIFY2(other == child || !other->geometry().intersects(child->geometry()),
                      qPrintable(name + " covers " + other->objectName()));
         }
-        const QFontMetrics metrics = child->fontMetrics();
-        QString text;
-        int room = 0;
-        if (auto* label = qobject_cast<QLabel*>(child)) {
-            text = label->text();
-            room = label->contentsRect().width();
-        } else if (auto* check = qobject_cast<QCheckBox*>(child)) {
-            text = check->text();
-            room = check->width() - kCheckMark;
-        } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
-            text = button->text();
-            room = button->width() - kButtonMargins;
-        } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-            text = edit->text();
-            room = edit->width() - kEditMargins;
+        layout_checks::CheckTextFits(child);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        QVERIFY2(metrics.horizontalAdvance(text) <= room,
-                 qPrintable(QStringLiteral("%1 clips \"%2\": %3 wide in %4")
-                                .arg(name, text)
-                                .arg(metrics.horizontalAdvance(text))
-                                .arg(room)));
-        QVERIFY2(text.isEmpty() || metrics.height() <= child->height(),
-                 qPrintable(name + " is too low"));
-    }
-}
-
-void Save(QWidget* window, const QString& file) {
-    const QString dir = qEnvironmentVariable("IRVENTA_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        QVERIFY(window->grab().save(dir + '/' + file));
     }
 }
 
@@ -126,7 +96,7 @@ class TestMainWindowLayout : public QObject {
             const QRectF box = w.Series1->LabelBox(k);
             QVERIFY2(box.isEmpty() || chart.contains(box), qPrintable(QString::number(k)));
         }
-        Save(&w, file);
+        layout_checks::SaveScreenshot(&w, file);
     }
 };
 
