@@ -1,11 +1,13 @@
 /// @file
-/// A chart that records every call a run makes, in order.
+/// A chart that records every call a run makes, in order, and a fixture that runs into it.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/model_run.h"
+#include "engine/random.h"
+#include "network_fixture.h"
 
 namespace engine_test {
 
@@ -42,6 +44,19 @@ class RecordingSink : public engine::ChartSink {
     }
 
     std::vector<SinkCall> calls;
+};
+
+/// Runs whole models on the default network (or what a test makes of it) into a RecordingSink.
+class ModelRunTest : public NetworkTest {
+  protected:
+    void Run(int ntests, int nbars, bool repair, unsigned seed = 17) {
+        model->ntests = ntests;
+        model->nbars = nbars;
+        model->repair = repair;
+        engine::SeedRandom(seed);
+        engine::RunModel(*model, sink);
+    }
+    RecordingSink sink;
 };
 
 }  // namespace engine_test

@@ -19,17 +19,7 @@ using engine::SeriesId;
 using engine_test::RecordingSink;
 using engine_test::SinkCall;
 
-class ModelRunTest : public engine_test::NetworkTest {
-  protected:
-    void Run(int ntests, int nbars, bool repair, unsigned seed = 17) {
-        model->ntests = ntests;
-        model->nbars = nbars;
-        model->repair = repair;
-        engine::SeedRandom(seed);
-        engine::RunModel(*model, sink);
-    }
-    RecordingSink sink;
-};
+using engine_test::ModelRunTest;
 
 // 1 - product over the paths of (1 - exp(-rate * t)), path by path.
 double Reliability(const std::vector<double>& rates, double t) {

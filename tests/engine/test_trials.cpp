@@ -14,17 +14,7 @@ namespace {
 
 using engine_test::RecordingSink;
 
-class TrialsTest : public engine_test::NetworkTest {
-  protected:
-    void Run(int ntests, int nbars, bool repair, unsigned seed) {
-        model->ntests = ntests;
-        model->nbars = nbars;
-        model->repair = repair;
-        engine::SeedRandom(seed);
-        engine::RunModel(*model, sink);
-    }
-    RecordingSink sink;
-};
+using TrialsTest = engine_test::ModelRunTest;
 
 double MinusLog(int r) {
     return -std::log((r + 0.00001) / 32767);
