@@ -109,6 +109,7 @@ class TablesDialogTest : public QObject {
     void closing_without_apply_stores_nothing_data();
     void closing_without_apply_stores_nothing();
     void any_integer_is_stored_and_shown();
+    void tab_moves_from_control_to_control();
 
   private:
     void Apply(const Edit& edit);
@@ -414,6 +415,19 @@ void TablesDialogTest::any_integer_is_stored_and_shown() {
     QCOMPARE(dialog_->ConnectivityTable->item(3, 7)->text(), QString("2"));
     QCOMPARE(dialog_->ConnectivityTable->item(7, 3)->text(), QString("0"));
     QCOMPARE(dialog_->ConnectivityTable->item(6, 1)->text(), QString("-12"));
+}
+
+void TablesDialogTest::tab_moves_from_control_to_control() {
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    // Tab leaves a grid rather than walking its cells, so the keyboard reaches every control.
+    const QList<QWidget*> order = {dialog_->ConnectivityTable, dialog_->jfrTable,
+                                   dialog_->edit_frtie, dialog_->Button1, dialog_->btn_cancel};
+    order.front()->setFocus();
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
 }
 
 QTEST_MAIN(TablesDialogTest)
