@@ -38,8 +38,7 @@ void RunModel(ModelState& m, ChartSink& sink) {
     sink.SetBottomAxisMaximum(m.Tmax);
 
     m.npaths = ComputePathRates(m, path_rates);
-    const int group_count = GroupEqualRates(path_rates, m.npaths, rate_groups);
-    const FailureProduct failed(rate_groups, group_count);
+    const FailureProduct failed(path_rates, m.npaths, rate_groups);
 
     // The time grows by repeated addition, so rounding decides whether the loop makes
     // 5 * nbars or 5 * nbars + 1 sub-steps; the cap only stops a bar width too small to move
@@ -54,7 +53,7 @@ void RunModel(ModelState& m, ChartSink& sink) {
                       UseSeriesColor);
         if (sub_step % kSubStepsPerBar == 0) {
             const double value =
-                m.repair ? 1 - failed.At(time, kSubStep * kRepairRateScale) : 1 - product;
+                m.repair ? 1 - failed.At(time, kSubStep, kRepairRateScale) : 1 - product;
             if (bar_index < kBarEntries) {
                 m.bar_values[bar_index] = value;
             }

@@ -60,33 +60,41 @@ int GroupEqualRates(const double rates[], int n, RateGroup groups[]) {
     return count;
 }
 
-FailureProduct::FailureProduct(RateGroup groups[], int count)
-    : groups_(groups), count_(count), bounded_factors_(true) {
+FailureProduct::FailureProduct(const double rates[], int count, RateGroup groups[])
+    : rates_(rates), paths_(count), groups_(groups), group_count_(0), bounded_factors_(true) {
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(rates[i]) || rates[i] < 0) {
+            bounded_factors_ = false;
+            return;
+        }
+    }
+    group_count_ = GroupEqualRates(rates, count, groups);
     int paths = 0;
-    for (int i = count - 1; i >= 0; --i) {
+    for (int i = group_count_ - 1; i >= 0; --i) {
         paths += groups[i].count;
         groups[i].paths_from = paths;
-        if (!std::isfinite(groups[i].rate) || groups[i].rate < 0 ||
-            (i > 0 && groups[i - 1].rate > groups[i].rate)) {
-            bounded_factors_ = false;
-        }
     }
 }
 
-double FailureProduct::At(double t, double scale) const {
+double FailureProduct::At(double t, double scale, double extra) const {
+    double product = 1;
+    if (!bounded_factors_ || !(t >= 0) || !std::isfinite(t) || !(scale >= 0) || !(extra >= 0)) {
+        for (int i = 0; i < paths_; ++i) {
+            product *= 1 - std::exp(-rates_[i] * t * scale * extra);
+        }
+        return product;
+    }
     // Far below one part in 1e16: leaving such factors out cannot move the product.
     constexpr double kNegligible = 1e-17;
-    const bool bounded = bounded_factors_ && t >= 0 && std::isfinite(t) && scale >= 0;
-    double product = 1;
-    for (int i = 0; i < count_; ++i) {
+    for (int i = 0; i < group_count_; ++i) {
         const RateGroup& g = groups_[i];
-        const double e = std::exp(-g.rate * t * scale);
-        if (bounded && e * g.paths_from < kNegligible) {
+        const double e = std::exp(-g.rate * t * scale * extra);
+        if (e * g.paths_from < kNegligible) {
             break;
         }
         const double factor = 1 - e;
         product *= g.count == 1 ? factor : std::pow(factor, g.count);
-        if (bounded && product == 0) {
+        if (product == 0) {
             break;
         }
     }

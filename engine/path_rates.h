@@ -22,19 +22,24 @@ int ComputePathRates(const ModelState& model, double rates[]);
 int GroupEqualRates(const double rates[], int n, RateGroup groups[]);
 
 /// The probability that every path has failed by time `t` when each path's rate is scaled by
-/// `scale`: the product over the paths of (1 - exp(-rate * t * scale)). Agrees with the product
-/// taken path by path to well within 1e-12.
+/// `scale` and `extra`: the product over the paths of (1 - exp(-rate * t * scale * extra)).
+/// Where every rate is finite and not negative, paths of one rate are taken together, which
+/// agrees with the product taken path by path to well within 1e-12; any other rates are taken
+/// path by path in row order, so that overflow and not-a-number arise exactly as they would.
 class FailureProduct {
   public:
-    /// Keeps `groups`, which must outlive it, and fills in their `paths_from`.
-    FailureProduct(RateGroup groups[], int count);
-    double At(double t, double scale) const;
+    /// Over the first `count` of `rates`; `groups` is working room for `count` entries. Both must
+    /// outlive the product.
+    FailureProduct(const double rates[], int count, RateGroup groups[]);
+    double At(double t, double scale, double extra = 1) const;
 
   private:
+    const double* rates_;
+    int paths_;
     const RateGroup* groups_;
-    int count_;
-    // Rates all finite and not negative, in ascending order: every factor lies in [0, 1], so a
-    // product that has reached 0 stays there, and once a factor rounds to 1 so do all later ones.
+    int group_count_;
+    // Every factor lies in [0, 1]: a product that has reached 0 stays there, and in ascending
+    // order of rate, once a factor rounds to 1 so do all later ones.
     bool bounded_factors_;
 };
 

@@ -18,8 +18,9 @@ constexpr double kMinutest = 0.00001;  // keeps u above 0, so the logarithm stay
 constexpr double kLongestInterval = 1e10;
 constexpr double kTminStart = 268435455.0;
 
-// -ln(u) for every possible draw, u = (r + 0.00001) / 32767: the same values the trials would
-// compute, without a logarithm in every step.
+// -ln(u) for every possible draw, u = (r + 0.00001) / 32767: the values the trials would compute,
+// without a logarithm in every step. The compiler may fill it, correctly rounded, where the
+// runtime library's logarithm can differ in the last place.
 const std::array<double, kRandomMax + 1>& MinusLogTable() {
     static const auto table = [] {
         std::array<double, kRandomMax + 1> t{};
@@ -146,6 +147,9 @@ void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars) {
         intact[node] = NeighbourMask(connectivity[node]);
     }
     unsigned network[kNodes];
+    // A repair rate that is not positive draws repair times that are not either; sparing steps
+    // for them would keep a trial going for ever.
+    const bool can_spare = m.repair && m.repair_speed > 0;
     for (int i = 0; i < ntests; ++i) {
         std::copy(elements, elements + element_count, work_elements);
         std::copy(std::begin(intact), std::end(intact), network);
@@ -163,7 +167,7 @@ void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars) {
 
             // A repair spares the step only when it is definitely the quicker; an interval that
             // is no number fails an element, so every trial comes to an end.
-            if (!m.repair || !(repair_time < interval)) {
+            if (!can_spare || !(repair_time < interval)) {
                 Cut(network,
                     work_elements[FailChosenElement(work_elements, m.total_rate, element_count)]);
                 connected = PathExists(network, jstart, jend);

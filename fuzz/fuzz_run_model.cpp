@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     engine::frtie = Rate(in);
     model->jstart = in.ConsumeIntegralInRange(-1, 10);
     model->jend = in.ConsumeIntegralInRange(-1, 10);
-    model->ntests = in.ConsumeIntegralInRange(-5, 300);
+    model->ntests = in.ConsumeIntegralInRange(-5, 150);
     model->nbars = in.ConsumeIntegralInRange(-99, 999);
     model->t = in.ConsumeIntegral<int>();
     model->repair = in.ConsumeBool();

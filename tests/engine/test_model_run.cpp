@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -176,6 +177,30 @@ TEST(PathRateGroupsTest, EqualRatesShareAGroupInAscendingOrder) {
     for (int i = 0; i < n; ++i) {
         EXPECT_EQ(groups[i].rate, expected_rates[i]);
         EXPECT_EQ(groups[i].count, expected_counts[i]);
+    }
+}
+
+TEST(FailureProductTest, RatesBeyondTheUsualAreTakenPathByPathInRowOrder) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::vector<double>> rate_sets = {
+        {3e-4, -0.1, 3e-4, 1e-4},  // a factor that overflows
+        {5e-4, -2.0, 0.0, -2.0},   // 0 times an overflow
+        {1e-4, std::nan(""), 1e-4},
+        {inf, 2e-4, -inf},
+    };
+    for (const auto& rates : rate_sets) {
+        std::vector<engine::RateGroup> groups(rates.size());
+        const engine::FailureProduct product(rates.data(), static_cast<int>(rates.size()),
+                                             groups.data());
+        for (double t : {0.0, 1.0, 400.0, 7500.0, 1e6}) {
+            double expected = 1;
+            for (double r : rates) {
+                expected *= 1 - std::exp(-r * t);
+            }
+            const double got = product.At(t, 1);
+            EXPECT_TRUE(got == expected || (std::isnan(got) && std::isnan(expected)))
+                << "t " << t << ": " << got << " against " << expected;
+        }
     }
 }
 

@@ -34,7 +34,8 @@ TEST_F(TrialsTest, DefaultNetworkFailsInOneStepAtTheWholePathsRate) {
     engine::SeedRandom(99);
     const int r = engine::RandomDraw();
     Run(1, 30, false, 99);
-    EXPECT_EQ(model->Tmax, MinusLog(r) / DefaultInitialRate());
+    // The trials' logarithms may be correctly rounded where the library's are not.
+    EXPECT_DOUBLE_EQ(model->Tmax, MinusLog(r) / DefaultInitialRate());
     EXPECT_EQ(model->Tmin, model->Tmax);
 
     Run(6000, 30, false, 1234);
@@ -72,8 +73,8 @@ TEST_F(TrialsTest, StatisticsFollowTheTrialTimes) {
         before_t += times[i] < 2000 ? 1 : 0;
         ++counts[static_cast<int>(static_cast<long double>(nbars) * times[i] / tmax)];
     }
-    EXPECT_EQ(model->Tmax, tmax);
-    EXPECT_EQ(model->Tmin, tmin);
+    EXPECT_DOUBLE_EQ(model->Tmax, tmax);
+    EXPECT_DOUBLE_EQ(model->Tmin, tmin);
     EXPECT_DOUBLE_EQ(model->Tc, sum / ntests);
     EXPECT_DOUBLE_EQ(model->Trep, sum_rep / ntests);
     EXPECT_DOUBLE_EQ(model->Kr, sum / (sum + sum_rep));
@@ -190,6 +191,20 @@ TEST_F(TrialsTest, EveryTrialEndsAndIsCountedWhateverTheRates) {
             }
             EXPECT_EQ(counted, 20) << "rate " << rate << (repair ? " with repair" : "");
         }
+    }
+    // Repair rates that are not positive draw repair times that are not either; no step can be
+    // spared for them.
+    engine::ResetNetworkTables();
+    model->repair = true;
+    for (double speed : {-0.001, -1e300, std::nan("")}) {
+        model->repair_speed = speed;
+        engine::SeedRandom(12);
+        engine::RunTrials(*model, 0, 5, 20, 10);
+        int counted = 0;
+        for (int c : model->bar_counts) {
+            counted += c;
+        }
+        EXPECT_EQ(counted, 20) << "repair rate " << speed;
     }
 }
 
