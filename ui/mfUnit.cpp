@@ -1,7 +1,6 @@
 #include "ui/mfUnit.h"
 
 #include <ctime>
-#include <exception>
 
 #include <qcustomplot.h>
 #include <QCheckBox>
@@ -179,50 +178,36 @@ void TForm1::TransferSettings(int flag) {
 }
 
 void TForm1::btnModelingClick() {
-    try {
+    ReportErrors(this, [this] {
         {
             const RunInProgress run(btnModeling);
             TransferSettings(1);
             engine::RunModel(model_, *chart_sink_);
         }
         TransferSettings(0);
-    } catch (const std::exception& error) {
-        ShowException(error, this);
-    }
+    });
 }
 
 void TForm1::N4Click() {
-    try {
+    ReportErrors(this, [] {
         if (form_about != nullptr) {
             form_about->exec();
         }
-    } catch (const std::exception& error) {
-        ShowException(error, this);
-    }
+    });
 }
 
 void TForm1::N3Click() {
-    try {
-        close();
-    } catch (const std::exception& error) {
-        ShowException(error, this);
-    }
+    ReportErrors(this, [this] { close(); });
 }
 
 void TForm1::N5Click() {
-    try {
+    ReportErrors(this, [] {
         if (form_add_prop != nullptr) {
             form_add_prop->exec();
         }
-    } catch (const std::exception& error) {
-        ShowException(error, this);
-    }
+    });
 }
 
 void TForm1::CheckBox1Click() {
-    try {
-        model_.repair = CheckBox1->isChecked();
-    } catch (const std::exception& error) {
-        ShowException(error, this);
-    }
+    ReportErrors(this, [this] { model_.repair = CheckBox1->isChecked(); });
 }

@@ -14,6 +14,17 @@ class QWidget;
 /// here, so that no exception ever unwinds through Qt's event loop.
 void ShowException(const std::exception& error, QWidget* parent = nullptr);
 
+/// Runs one event handler's work; an error it raises is shown in the error box over `parent`
+/// instead of unwinding into Qt's event loop.
+template <typename Work>
+void ReportErrors(QWidget* parent, Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        ShowException(error, parent);
+    }
+}
+
 /// Receives what the error box would show.
 using ErrorBoxRecorder = std::function<void(const QString& title, const QString& message)>;
 
