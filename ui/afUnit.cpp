@@ -10,7 +10,7 @@
 #include <QTableWidgetItem>
 
 #include "engine/network.h"
-#include "ui/conversions.h"
+#include "files/conversions.h"
 #include "ui/show_exception.h"
 #include "ui_afUnit.h"
 

@@ -21,7 +21,7 @@
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
 #include "ui/chart_sink.h"
-#include "ui/conversions.h"
+#include "files/conversions.h"
 #include "ui/network_picture.h"
 #include "ui/reliability_chart.h"
 #include "ui/show_exception.h"

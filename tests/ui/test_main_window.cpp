@@ -20,7 +20,7 @@
 #include "engine/network.h"
 #include "engine/trials.h"
 #include "main_window_fixture.h"
-#include "ui/conversions.h"
+#include "files/conversions.h"
 #include "ui/reliability_chart.h"
 
 namespace {

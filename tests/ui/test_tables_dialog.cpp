@@ -14,7 +14,7 @@
 #include "engine/network.h"
 #include "engine/path_search.h"
 #include "ui/afUnit.h"
-#include "ui/conversions.h"
+#include "files/conversions.h"
 #include "ui/show_exception.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "engine/network.h"
-#include "ui/conversions.h"
+#include "files/conversions.h"
 
 namespace {
 

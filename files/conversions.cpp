@@ -1,4 +1,4 @@
-#include "ui/conversions.h"
+#include "files/conversions.h"
 
 #include <algorithm>
 #include <cfloat>
