@@ -1,5 +1,7 @@
 // Whole modelling runs on the default network, a denser one with repair, and the densest network
-// ten nodes allow; and the floor under the trials: their random draws and logarithms alone.
+// ten nodes allow, with and without repair; the one path search every run makes, as the
+// yardstick of a run on the densest network; and the floor under the trials: their random
+// draws and logarithms alone, with the cost of a progress listener beside it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include "engine/network.h"
 #include "engine/path_search.h"
 #include "engine/random.h"
+#include "engine/run_progress.h"
 #include "engine/trials.h"
 
 namespace {
@@ -53,6 +56,16 @@ void CompleteNetwork() {
 const Setting kDefault = {DefaultNetwork, 0, 5, 6000, 30, false};
 const Setting kDenser = {DenserNetwork, 0, 5, 6000, 30, true};
 const Setting kComplete = {CompleteNetwork, 0, 9, 20000, 999, true};
+const Setting kCompleteNoRepair = {CompleteNetwork, 0, 9, 20000, 999, false};
+
+// Hears every report and never stops the run.
+class Listener : public engine::RunProgress {
+  public:
+    bool Continue(int done, int) override {
+        benchmark::DoNotOptimize(done);
+        return true;
+    }
+};
 
 std::unique_ptr<engine::ModelState> Prepare(const Setting& s) {
     s.network();
@@ -75,15 +88,25 @@ void RunModel(benchmark::State& state, const Setting& s) {
     state.counters["paths"] = model->npaths;
 }
 
+void Search(benchmark::State& state, const Setting& s) {
+    auto model = Prepare(s);
+    for (auto _ : state) {
+        engine::SearchPaths(*model, s.jstart, s.jend, engine::connectivity, 1);
+    }
+    state.counters["paths"] = engine::path_search.npath;
+}
+
 // The trials alone, and the draws and logarithms they make: the cost no trial loop can avoid.
-void Trials(benchmark::State& state, const Setting& s) {
+void Trials(benchmark::State& state, const Setting& s, bool listening) {
     auto model = Prepare(s);
     engine::SearchPaths(*model, s.jstart, s.jend, engine::connectivity, 1);
     engine::SavePathTable(*model);
     engine::SeedRandom(1);
+    Listener listener;
     const auto before = engine::RandomDrawCount();
     for (auto _ : state) {
-        engine::RunTrials(*model, s.jstart, s.jend, s.ntests, s.nbars);
+        engine::RunTrials(*model, s.jstart, s.jend, s.ntests, s.nbars,
+                          listening ? &listener : nullptr);
     }
     state.counters["draws"] =
         benchmark::Counter(static_cast<double>(engine::RandomDrawCount() - before),
@@ -111,10 +134,14 @@ void Floor(benchmark::State& state, const Setting& s) {
 
 BENCHMARK_CAPTURE(RunModel, Default, kDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunModel, DenserWithRepair, kDenser)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, Complete, kComplete)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunModel, Complete999Bars, kCompleteNoRepair)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunModel, CompleteWithRepair999Bars, kComplete)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Trials, CompleteWithRepair, kComplete)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Trials, Complete, kCompleteNoRepair, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Trials, CompleteWithRepair, kComplete, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Floor, CompleteWithRepair, kComplete)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Trials, Default, kDefault)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Trials, Default, kDefault, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Trials, DefaultListening, kDefault, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Floor, Default, kDefault)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,57 @@
 #include "engine/failure_elements.h"
 
-#include "engine/random.h"
+#include <algorithm>
+
+#include "engine/path_search.h"
 
 namespace engine {
+
+ElementCut CutOf(const FailureElement& element) {
+    ElementCut cut;
+    for (unsigned& row : cut.keep) {
+        row = ~0u;
+    }
+    if (element.kind == kNodeElement) {
+        for (unsigned& row : cut.keep) {
+            row &= ~(1u << element.j);
+        }
+        cut.keep[element.j] = 0;
+    } else {
+        cut.keep[element.j] &= ~(1u << element.k);
+        cut.keep[element.k] &= ~(1u << element.j);
+    }
+    return cut;
+}
+
+bool LinkElementCarries(const int matrix[kNodes][kNodes], int a, int b) {
+    const int j = std::max(a, b);
+    const int k = std::min(a, b);
+    if (a == b || matrix[a][b] != 1 || !HasLinkElement(matrix, j, k)) {
+        return false;
+    }
+    return (CutOf({kLinkElement, j, k, 0}).keep[a] >> b & 1u) == 0;
+}
+
+bool HasImmortalPath(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
+                     double link_rate, int start, int end) {
+    unsigned lasting[kNodes] = {};
+    for (int a = 0; a < kNodes; ++a) {
+        for (int b = 0; b < kNodes; ++b) {
+            const bool ends_last = node_rates[a] == 0 && node_rates[b] == 0;
+            if (ends_last && a != b && matrix[a][b] == 1 &&
+                (link_rate == 0 || !LinkElementCarries(matrix, a, b))) {
+                lasting[a] |= 1u << b;
+            }
+        }
+    }
+    return PathExists(lasting, start, end);
+}
 
 int BuildElementList(ModelState& model, FailureElement elements[], int& link_count) {
     int count = 0;
     link_count = 0;
-    for (int r = 0; r < kPathRows && model.paths[r][0] != -1; ++r) {
+    // Once every node is listed no later row can add one.
+    for (int r = 0; r < kPathRows && model.paths[r][0] != -1 && count < kNodes; ++r) {
         for (int c = 0; c < kNodes && model.paths[r][c] != -1; ++c) {
             const int node = model.paths[r][c];
             if (model.on_path[node] == 0) {
@@ -18,8 +62,8 @@ int BuildElementList(ModelState& model, FailureElement elements[], int& link_cou
     }
     for (int j = 1; j < kNodes; ++j) {
         for (int k = 0; k < j; ++k) {
-            if (connectivity[j][k] == 1 && model.on_path[j] == 1 && model.on_path[k] == 1 &&
-                model.tie_listed[j][k] == 0) {
+            if (HasLinkElement(connectivity, j, k) && model.on_path[j] == 1 &&
+                model.on_path[k] == 1 && model.tie_listed[j][k] == 0) {
                 elements[count++] = {kLinkElement, j, k, frtie};
                 model.tie_listed[j][k] = 1;
                 ++link_count;
@@ -29,50 +73,23 @@ int BuildElementList(ModelState& model, FailureElement elements[], int& link_cou
     return count;
 }
 
-namespace {
-
-// One draw picks a point on [0, total_rate]; the entry whose share of the running sum of positive
-// rates covers it fails. So each entry fails with chance rate / total, wherever it stands.
-int ChooseByRate(const FailureElement elements[], double total_rate, int count) {
-    const double x = RandomDraw() * total_rate / kRandomMax;
-    double sum = 0;
-    int last_positive = -1;
-    for (int i = 0; i < count; ++i) {
-        if (elements[i].rate > 0) {
-            sum += elements[i].rate;
-            last_positive = i;
-            if (sum >= x) {
-                return i;
-            }
-        }
-    }
-    return last_positive >= 0 ? last_positive : 0;
-}
-
-}  // namespace
-
-int FailChosenElement(FailureElement elements[], double& total_rate, int count) {
-    const int index = ChooseByRate(elements, total_rate, count);
-    total_rate -= elements[index].rate;
-    elements[index].rate = 0;
-    return index;
-}
-
 void FailRandomElement(int matrix[kNodes][kNodes], FailureElement elements[], double& total_rate,
                        int count) {
     if (count <= 0) {
         return;
     }
-    const FailureElement& chosen = elements[FailChosenElement(elements, total_rate, count)];
-    if (chosen.kind == kNodeElement) {
-        for (int i = 0; i < kNodes; ++i) {
-            matrix[chosen.j][i] = 0;
-            matrix[i][chosen.j] = 0;
+    const int index = ChooseByRate([elements](int i) { return elements[i].rate; }, total_rate, count);
+    FailureElement& chosen = elements[index];
+    const ElementCut cut = CutOf(chosen);
+    for (int a = 0; a < kNodes; ++a) {
+        for (int b = 0; b < kNodes; ++b) {
+            if ((cut.keep[a] >> b & 1u) == 0) {
+                matrix[a][b] = 0;
+            }
         }
-    } else {
-        matrix[chosen.j][chosen.k] = 0;
-        matrix[chosen.k][chosen.j] = 0;
     }
+    total_rate -= chosen.rate;
+    chosen.rate = 0;
 }
 
 }  // namespace engine

@@ -1,11 +1,19 @@
 #include "engine/model_run.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
+#include "engine/exact_reliability.h"
+#include "engine/failure_elements.h"
 #include "engine/float_ops.h"
 #include "engine/path_rates.h"
 #include "engine/path_search.h"
+#include "engine/run_scratch.h"
+#include "engine/run_settings.h"
+#include "engine/survival_curve.h"
 #include "engine/trials.h"
 
 namespace engine {
@@ -18,57 +26,126 @@ constexpr double kRepairRateScale = 0.97;
 constexpr double kRepairStretch = 5;
 constexpr double kSubStep = 0.2;  // of a bar width
 constexpr int kSubStepsPerBar = 5;
+// A line shows no more points than this; the exact curve is drawn at most at so many times.
+constexpr int kMostExactPoints = 1000;
 
-// Working storage of one run; module storage, as one run runs at a time.
-double path_rates[kPathRows];
-RateGroup rate_groups[kPathRows];
+// The refusals that need the network: what no trial could answer.
+void RefuseUnmodellable(ModelState& m) {
+    if (m.paths[0][0] == -1) {
+        throw SettingsError(NoPathMessage(m.jstart, m.jend));
+    }
+    if (HasImmortalPath(connectivity, jfr, frtie, m.jstart, m.jend)) {
+        throw SettingsError(ImmortalPathMessage());
+    }
+    TrialElements elements;
+    ListTrialElements(m, elements);
+    if (!(elements.total_rate >= kLeastTotalRate) && !std::isnan(elements.total_rate)) {
+        throw SettingsError(LeastTotalRateMessage());
+    }
+}
+
+void DrawExact(const ModelState& m, const ExactReliability& exact, int sub_steps,
+               ChartSink& sink) {
+    RunScratch& s = run_scratch;
+    const double* times = s.curve_times;
+    int n = sub_steps;
+    if (sub_steps > kMostExactPoints) {
+        for (int j = 0; j < kMostExactPoints; ++j) {
+            s.exact_times[j] = m.Tmax * j / kMostExactPoints;
+        }
+        times = s.exact_times;
+        n = kMostExactPoints;
+    }
+    exact.AtTimes(times, n, s.exact_values);
+    for (int i = 0; i < n; ++i) {
+        sink.AddPoint(SeriesId::Exact, times[i], s.exact_values[i], "", UseSeriesColor);
+    }
+}
+
+void DrawTrials(const ModelState& m, ChartSink& sink) {
+    double x[kMaxSurvivalPoints];
+    double y[kMaxSurvivalPoints];
+    const int n = SurvivalCurve(run_scratch.trial_times, m.ntests, m.Tmax, x, y);
+    for (int i = 0; i < n; ++i) {
+        sink.AddPoint(SeriesId::Trials, x[i], y[i], "", UseSeriesColor);
+    }
+}
 
 }  // namespace
 
-void RunModel(ModelState& m, ChartSink& sink) {
-    CheckRunSettings(m.jstart, m.jend, m.ntests, m.nbars);
+void RunModel(ModelState& m, ChartSink& sink, RunProgress* progress) {
+    CheckRunSettings(SettingsOf(m));
 
     SearchPaths(m, m.jstart, m.jend, connectivity, 1);
     SavePathTable(m);
-    RunTrials(m, m.jstart, m.jend, m.ntests, m.nbars);
+    RefuseUnmodellable(m);
+    std::optional<ExactReliability> exact;
+    if (!m.repair) {
+        exact.emplace(connectivity, jfr, frtie, m.jstart, m.jend);
+    }
+    RunTrials(m, m.jstart, m.jend, m.ntests, m.nbars, progress);
+    m.Texact = exact ? exact->Mttf() : std::numeric_limits<double>::quiet_NaN();
 
     sink.ClearSeries(SeriesId::Bars);
     sink.ClearSeries(SeriesId::Curve);
     const double bar_width = Divide(m.Tmax, static_cast<double>(m.nbars));
     sink.SetBottomAxisMaximum(m.Tmax);
 
-    m.npaths = ComputePathRates(m, path_rates);
-    const FailureProduct failed(path_rates, m.npaths, rate_groups);
+    RunScratch& s = run_scratch;
+    m.npaths = ComputePathRates(m, s.path_rates);
+    const FailureProduct failed(s.path_rates, m.npaths, s.rate_groups);
 
     // The time grows by repeated addition, so rounding decides whether the loop makes
     // 5 * nbars or 5 * nbars + 1 sub-steps; the cap only stops a bar width too small to move
     // the time at all.
     const int max_sub_steps = kSubStepsPerBar * m.nbars + 1;
+    int sub_steps = 0;
+    for (double time = 0; time < m.Tmax && sub_steps < max_sub_steps;
+         time = kSubStep * bar_width + time) {
+        s.curve_times[sub_steps++] = time;
+    }
+    failed.Along(s.curve_times, sub_steps, m.repair ? kRepairRateScale : 1.0, 1,
+                 s.curve_products, s.group_along);
+    if (m.repair) {
+        int bars = 0;
+        for (int i = 0; i < sub_steps; i += kSubStepsPerBar) {
+            s.bar_times[bars++] = s.curve_times[i];
+        }
+        failed.Along(s.bar_times, bars, kSubStep, kRepairRateScale, s.bar_products,
+                     s.group_along);
+    }
+
     double bar_sum = 0;
-    double time = 0;
     int bar_index = 0;
-    for (int sub_step = 0; time < m.Tmax && sub_step < max_sub_steps; ++sub_step) {
-        const double product = failed.At(time, m.repair ? kRepairRateScale : 1.0);
+    for (int i = 0; i < sub_steps; ++i) {
+        const double time = s.curve_times[i];
+        const double product = s.curve_products[i];
         sink.AddPoint(SeriesId::Curve, m.repair ? kRepairStretch * time : time, 1 - product, "",
                       UseSeriesColor);
-        if (sub_step % kSubStepsPerBar == 0) {
+        if (i % kSubStepsPerBar == 0) {
             const double value =
-                m.repair ? 1 - failed.At(time, kSubStep, kRepairRateScale) : 1 - product;
+                m.repair ? 1 - s.bar_products[i / kSubStepsPerBar] : 1 - product;
             if (bar_index < kBarEntries) {
                 m.bar_values[bar_index] = value;
             }
             bar_sum = value + bar_sum;
             ++bar_index;
         }
-        time = kSubStep * bar_width + time;
     }
 
-    time = 0;
+    double time = 0;
     for (int k = 0; k < m.nbars; ++k) {
         const int count = TruncToInt(Divide(m.ntests * m.bar_values[k], bar_sum));
         sink.AddPoint(SeriesId::Bars, time, m.bar_values[k], std::to_string(count), UseSeriesColor);
         time = time + bar_width;
     }
+
+    sink.ClearSeries(SeriesId::Exact);
+    sink.ClearSeries(SeriesId::Trials);
+    if (exact) {
+        DrawExact(m, *exact, sub_steps, sink);
+    }
+    DrawTrials(m, sink);
 }
 
 }  // namespace engine

@@ -6,15 +6,18 @@
 #include <string>
 
 #include "engine/network.h"
+#include "engine/run_progress.h"
 
 namespace engine {
 
-enum class SeriesId { Bars, Curve };
+/// The bars and the curve that go back to the first version of the chart, then the exact
+/// curve and the trials' own curve.
+enum class SeriesId { Bars, Curve, Exact, Trials };
 
 /// The colour that makes a point take its series' own colour; a run passes no other.
 inline constexpr int UseSeriesColor = 536870912;
 
-/// What a run needs of a chart: a horizontal time axis from 0 and two series of points.
+/// What a run needs of a chart: a horizontal time axis from 0 and four series of points.
 class ChartSink {
   public:
     virtual ~ChartSink() = default;
@@ -28,9 +31,16 @@ class ChartSink {
 
 /// Lists the paths from `jstart` to `jend`, plays the trials, then draws the analytic reliability
 /// curve (one minus the product over the paths of 1 - exp(-rate * t)) as a line and as `nbars`
-/// bars labelled with their share of `ntests`. Settings outside the engine's bounds are refused
-/// with SettingsError before anything changes; "Floating point division by zero" stops a run
-/// whose bars cannot be formed (no bars, or no path). Errors pass to the caller.
-void RunModel(ModelState& model, ChartSink& sink);
+/// bars labelled with their share of `ntests`; then, without repair, the exact reliability
+/// (series Exact) with the exact mean time to disconnection in Texact, and the share of trials
+/// still connected (series Trials).
+///
+/// Settings and networks a run cannot model are refused with SettingsError before any result
+/// or the chart changes: settings outside CheckRunSettings, no path, a path that cannot fail,
+/// a total failure rate below kLeastTotalRate. `progress`, when given, hears how far the trials
+/// are and may stop the run with RunStopped, which leaves the results and the chart as they
+/// were. "Floating point division by zero" stops a run whose bars cannot be formed. Errors pass
+/// to the caller.
+void RunModel(ModelState& model, ChartSink& sink, RunProgress* progress = nullptr);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 /// The ten-node network tables every run reads, and the model state of one modelling run.
 #pragma once
 
+#include <limits>
+
 namespace engine {
 
 inline constexpr int kNodes = 10;
@@ -42,6 +44,10 @@ struct ModelState {
     double Tmin = 0;
     double Trep = 0;
     double Kr = 0;
+    /// The exact mean time to disconnection without repair; not-a-number where there is none.
+    double Texact = std::numeric_limits<double>::quiet_NaN();
+    /// Half the width of the 95 % confidence interval of Tc; not-a-number below two trials.
+    double Tc_ci = std::numeric_limits<double>::quiet_NaN();
     double total_rate = 0;
     bool repair = false;
     int on_path[kNodes] = {};

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/run_scratch.h"
+
 namespace engine {
 
 int ComputePathRates(const ModelState& model, double rates[]) {
@@ -20,16 +22,9 @@ int ComputePathRates(const ModelState& model, double rates[]) {
     return row;
 }
 
-namespace {
-
-// Open addressing on the rates' bit patterns; only the part a run needs is cleared.
-constexpr int kHashBits = 18;  // 262,144 slots: at least twice the most paths there can be
-std::uint64_t slot_key[1 << kHashBits];
-int slot_group[1 << kHashBits];
-
-}  // namespace
-
 int GroupEqualRates(const double rates[], int n, RateGroup groups[]) {
+    std::uint64_t* slot_key = run_scratch.rate_slot_key;
+    int* slot_group = run_scratch.rate_slot_group;
     int bits = 4;
     while ((1 << bits) < 2 * n) {
         ++bits;
@@ -60,6 +55,31 @@ int GroupEqualRates(const double rates[], int n, RateGroup groups[]) {
     return count;
 }
 
+namespace {
+
+// Far below one part in 1e16: leaving such factors out cannot move the product.
+constexpr double kNegligible = 1e-17;
+// Below exp(-40) the product cannot move 1 - product off 1 in double precision.
+constexpr double kVanishingLog = -40;
+// Up to this, log(1 - e) is its series to the sixth power within a part in 1e19.
+constexpr double kSeriesLimit = 1.0 / 1024;
+// Carried exponentials are taken anew this often, so their rounding cannot pile up.
+constexpr int kRefreshEvery = 32;
+// Steps that differ from the nominal one by more than this (in units of rate * time) are not
+// carried: the first-order correction would no longer be exact in double precision.
+constexpr double kCarriedStepLimit = 1e-9;
+// So few groups cost less path by path than carried.
+constexpr int kFewGroups = 8;
+
+double LogOneMinus(double e) {
+    if (e <= kSeriesLimit) {
+        return -e * (1 + e * (1.0 / 2 + e * (1.0 / 3 + e * (1.0 / 4 + e * (1.0 / 5 + e / 6)))));
+    }
+    return std::log1p(-e);
+}
+
+}  // namespace
+
 FailureProduct::FailureProduct(const double rates[], int count, RateGroup groups[])
     : rates_(rates), paths_(count), groups_(groups), group_count_(0), bounded_factors_(true) {
     for (int i = 0; i < count; ++i) {
@@ -84,8 +104,6 @@ double FailureProduct::At(double t, double scale, double extra) const {
         }
         return product;
     }
-    // Far below one part in 1e16: leaving such factors out cannot move the product.
-    constexpr double kNegligible = 1e-17;
     for (int i = 0; i < group_count_; ++i) {
         const RateGroup& g = groups_[i];
         const double e = std::exp(-g.rate * t * scale * extra);
@@ -99,6 +117,73 @@ double FailureProduct::At(double t, double scale, double extra) const {
         }
     }
     return product;
+}
+
+void FailureProduct::Along(const double times[], int n, double scale, double extra, double out[],
+                           GroupAlong along[]) const {
+    if (!bounded_factors_ || group_count_ <= kFewGroups || !(scale >= 0) || !(extra >= 0) ||
+        !std::isfinite(scale * extra) || n < 2) {
+        for (int i = 0; i < n; ++i) {
+            out[i] = At(times[i], scale, extra);
+        }
+        return;
+    }
+    // The steps of a curve's time differ from the first one only by the rounding of the sum,
+    // so exp(-r * s * t) moves on by one factor for the first step and a first-order correction
+    // for the difference, both exact to a part in 1e16.
+    const double step = times[1] - times[0];
+    const double fastest = groups_[group_count_ - 1].rate * scale * extra;
+    for (int g = 0; g < group_count_; ++g) {
+        const double rs = groups_[g].rate * scale * extra;
+        const double factor = std::exp(-rs * step);
+        along[g] = {0, factor, factor * rs, static_cast<double>(groups_[g].count),
+                    static_cast<double>(groups_[g].paths_from)};
+    }
+    // The groups taken at the last time form a prefix: a group whose part has become
+    // negligible stays so as time goes on, and so does every later one; a product that has
+    // vanished before some group vanishes at every earlier time too.
+    int taken_before = 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = times[i];
+        if (!(t >= 0) || !std::isfinite(t)) {
+            out[i] = At(t, scale, extra);
+            taken_before = 0;
+            continue;
+        }
+        const double deviation = i > 0 ? (t - times[i - 1]) - step : 0;
+        const bool carried =
+            i % kRefreshEvery != 0 && std::abs(deviation * fastest) < kCarriedStepLimit;
+        const int carried_until = carried ? taken_before : 0;
+        // Two sums, so that the additions need not wait for one another; whether the product
+        // has vanished is asked every few groups, which can only take a few groups more.
+        double even_sum = 0;
+        double odd_sum = 0;
+        int g = 0;
+        for (; g < group_count_; ++g) {
+            GroupAlong& a = along[g];
+            const double e = g < carried_until
+                                 ? a.e * (a.step_factor - a.step_slope * deviation)
+                                 : std::exp(-groups_[g].rate * t * scale * extra);
+            a.e = e;
+            if (e * a.paths_from < kNegligible) {
+                ++g;
+                break;
+            }
+            const double term = a.count * LogOneMinus(e);
+            if ((g & 1) == 0) {
+                even_sum += term;
+            } else {
+                odd_sum += term;
+            }
+            if ((g & 7) == 7 && even_sum + odd_sum < kVanishingLog) {
+                ++g;
+                break;
+            }
+        }
+        taken_before = g;
+        const double log_product = even_sum + odd_sum;
+        out[i] = log_product < kVanishingLog ? 0 : std::exp(log_product);
+    }
 }
 
 }  // namespace engine

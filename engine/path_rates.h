@@ -13,6 +13,15 @@ struct RateGroup {
     int paths_from = 0;  ///< paths in this group and every later one
 };
 
+/// What FailureProduct::Along keeps of one group from one time to the next.
+struct GroupAlong {
+    double e = 0;            ///< exp(-rate * scale * t) at the last time it was taken
+    double step_factor = 0;  ///< exp(-rate * scale * step) for the nominal step
+    double step_slope = 0;   ///< step_factor * rate * scale: how it moves as the step moves
+    double count = 0;        ///< the group's paths, and those of every later group
+    double paths_from = 0;
+};
+
 /// The failure rate of every path in `model.paths`: each node's rate summed in path order, then
 /// one link rate per step. Writes `rates` (kPathRows entries) and returns the number of paths.
 int ComputePathRates(const ModelState& model, double rates[]);
@@ -33,10 +42,18 @@ class FailureProduct {
     FailureProduct(const double rates[], int count, RateGroup groups[]);
     double At(double t, double scale, double extra = 1) const;
 
+    /// out[i] = At(times[i], scale, extra) for the `n` times, which must not decrease. Where they
+    /// advance in nearly equal steps, as a curve's sub-steps do, each group's exponential is
+    /// carried from one time to the next instead of taken anew, and the factors are summed as
+    /// logarithms; the values agree with At to well within 1e-12. `along` is working room for
+    /// one entry per path.
+    void Along(const double times[], int n, double scale, double extra, double out[],
+               GroupAlong along[]) const;
+
   private:
     const double* rates_;
     int paths_;
-    const RateGroup* groups_;
+    RateGroup* groups_;
     int group_count_;
     // Every factor lies in [0, 1]: a product that has reached 0 stays there, and in ascending
     // order of rate, once a factor rounds to 1 so do all later ones.

@@ -71,26 +71,6 @@ unsigned NeighbourMask(const int row[kNodes]) {
     return mask;
 }
 
-bool PathExists(const unsigned adjacency[kNodes], int start, int end) {
-    if (start == end) {
-        return false;
-    }
-    const unsigned end_bit = 1u << end;
-    unsigned reached = 1u << start;
-    unsigned pending = reached;
-    while (pending != 0) {
-        const int node = std::countr_zero(pending);
-        pending &= pending - 1;
-        const unsigned fresh = adjacency[node] & ~reached;
-        if ((fresh & end_bit) != 0) {
-            return true;
-        }
-        reached |= fresh;
-        pending |= fresh;
-    }
-    return false;
-}
-
 bool PathExists(const int matrix[kNodes][kNodes], int start, int end) {
     unsigned adjacency[kNodes];
     for (int node = 0; node < kNodes; ++node) {

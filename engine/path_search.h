@@ -2,6 +2,8 @@
 /// Depth-first enumeration of every simple path between two nodes into a path table.
 #pragma once
 
+#include <bit>
+
 #include "engine/network.h"
 
 namespace engine {
@@ -29,8 +31,27 @@ int SearchPaths(ModelState& model, int node, int end, const int matrix[kNodes][k
 /// that finds at least one path, at a fraction of its cost. A start equal to the end has none.
 bool PathExists(const int matrix[kNodes][kNodes], int start, int end);
 
-/// The same over a matrix held as one NeighbourMask per row.
-bool PathExists(const unsigned adjacency[kNodes], int start, int end);
+/// The same over a matrix held as one NeighbourMask per row. Inline: the trials ask it in every
+/// step that fails an element.
+inline bool PathExists(const unsigned adjacency[kNodes], int start, int end) {
+    if (start == end) {
+        return false;
+    }
+    const unsigned end_bit = 1u << end;
+    unsigned reached = 1u << start;
+    unsigned pending = reached;
+    while (pending != 0) {
+        const int node = std::countr_zero(pending);
+        pending &= pending - 1;
+        const unsigned fresh = adjacency[node] & ~reached;
+        if ((fresh & end_bit) != 0) {
+            return true;
+        }
+        reached |= fresh;
+        pending |= fresh;
+    }
+    return false;
+}
 
 /// The links that leave a node, one bit per neighbour: bit c is set when row[c] is exactly 1.
 unsigned NeighbourMask(const int row[kNodes]);

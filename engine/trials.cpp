@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
-#include "engine/failure_elements.h"
 #include "engine/float_ops.h"
 #include "engine/path_search.h"
 #include "engine/random.h"
+#include "engine/run_scratch.h"
+#include "engine/run_settings.h"
 
 namespace engine {
 
@@ -17,66 +20,122 @@ namespace {
 constexpr double kMinutest = 0.00001;  // keeps u above 0, so the logarithm stays finite
 constexpr double kLongestInterval = 1e10;
 constexpr double kTminStart = 268435455.0;
+constexpr double kConfidence95 = 1.96;
 
 // -ln(u) for every possible draw, u = (r + 0.00001) / 32767: the values the trials would compute,
 // without a logarithm in every step. The compiler may fill it, correctly rounded, where the
-// runtime library's logarithm can differ in the last place.
+// runtime library's logarithm can differ in the last place. The last draw would make u exceed 1
+// and the waiting time negative; it waits no time instead.
 const std::array<double, kRandomMax + 1>& MinusLogTable() {
     static const auto table = [] {
         std::array<double, kRandomMax + 1> t{};
-        for (int r = 0; r <= kRandomMax; ++r) {
+        for (int r = 0; r < kRandomMax; ++r) {
             t[r] = -std::log((r + kMinutest) / kRandomMax);
         }
+        t[kRandomMax] = 0;
         return t;
     }();
     return table;
 }
 
-// Times of the trials of one run. Module storage, as the run is the only user; pages that a run
-// with few trials never touches are never mapped.
-double trial_times[kMaxTrials];
-double repair_times[kMaxTrials];
-
-// nbars * time / Tmax truncated; the product is formed in extended precision so that a time
-// equal to Tmax gives exactly nbars. Indices a negative time could give are held at bar 0.
+// nbars * time / Tmax truncated, as if the product were formed without rounding, so that a
+// time equal to Tmax gives exactly nbars. Doubles are off by a few parts in 1e16, which moves
+// the truncation only for a quotient next to a whole number; that one is formed again in
+// extended precision. Indices a negative time could give are held at bar 0.
 int HistogramIndex(int nbars, double time, double tmax) {
-    const long double q =
-        Divide(static_cast<long double>(nbars) * time, static_cast<long double>(tmax));
-    return std::clamp(TruncToInt(q), 0, nbars);
-}
-
-// A failed node loses every link, a failed link its two directions.
-void Cut(unsigned network[kNodes], const FailureElement& e) {
-    if (e.kind == kNodeElement) {
-        network[e.j] = 0;
-        for (int node = 0; node < kNodes; ++node) {
-            network[node] &= ~(1u << e.j);
+    constexpr double kWholeNumberMargin = 1e-9;
+    const double q = nbars * time / tmax;
+    if (q >= 0 && q < nbars) {
+        const double below = std::floor(q);
+        if (q - below > kWholeNumberMargin && below + 1 - q > kWholeNumberMargin) {
+            return static_cast<int>(below);
         }
-    } else {
-        network[e.j] &= ~(1u << e.k);
-        network[e.k] &= ~(1u << e.j);
     }
+    const long double exact =
+        Divide(static_cast<long double>(nbars) * time, static_cast<long double>(tmax));
+    return std::clamp(TruncToInt(exact), 0, nbars);
 }
 
-void ComputeStatistics(ModelState& m, int ntests, int nbars) {
+// Asks the listener at most every few milliseconds whether to go on; looks at the clock only
+// every so many steps, and never without a listener.
+class ProgressReports {
+  public:
+    ProgressReports(RunProgress* progress, int total) : progress_(progress), total_(total) {
+        if (progress_ == nullptr) {
+            countdown_ = std::numeric_limits<long long>::max();
+        } else if (!progress_->Continue(0, total_)) {
+            throw RunStopped();
+        }
+        last_ = std::chrono::steady_clock::now();
+    }
+    // One unit of work: a step, a redrawn interval or a trial.
+    void Tick(int done) {
+        if (--countdown_ <= 0) {
+            Look(done);
+        }
+    }
+
+  private:
+    static constexpr long long kUnitsBetweenLooks = 4096;
+    static constexpr std::chrono::milliseconds kInterval{5};
+
+    void Look(int done) {
+        countdown_ = kUnitsBetweenLooks;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ >= kInterval) {
+            last_ = now;
+            if (!progress_->Continue(done, total_)) {
+                throw RunStopped();
+            }
+        }
+    }
+
+    RunProgress* progress_;
+    int total_;
+    long long countdown_ = kUnitsBetweenLooks;
+    std::chrono::steady_clock::time_point last_;
+};
+
+// What the trials leave before the statistics: the results are written only once every trial
+// is over, so a stopped run changes none of them.
+struct TrialTotals {
+    double time_sum = 0;
+    double tmax = 0;
+    double tmin = kTminStart;
+    double before_t = 0;
+};
+
+void ComputeStatistics(ModelState& m, const TrialTotals& totals, int ntests, int nbars) {
+    const double* trial_times = run_scratch.trial_times;
+    const double* repair_times = run_scratch.repair_times;
+    std::fill(std::begin(m.bar_values), std::end(m.bar_values), 0.0);
+    std::fill(std::begin(m.bar_counts), std::end(m.bar_counts), 0);
+    m.Tmax = totals.tmax;
+    m.Tmin = totals.tmin;
+
+    const double tests = static_cast<double>(ntests);
+    const double mean = Divide(totals.time_sum, tests);
     double sum_times = 0;
     double sum_cycles = 0;
+    double squares = 0;
     m.Trep = 0;
     for (int i = 0; i < ntests; ++i) {
         ++m.bar_counts[HistogramIndex(nbars, trial_times[i], m.Tmax)];
         sum_times += trial_times[i];
         sum_cycles += trial_times[i] + repair_times[i];
         m.Trep += repair_times[i];
+        squares += (trial_times[i] - mean) * (trial_times[i] - mean);
     }
     m.Kr = Divide(sum_times, sum_cycles);
-    m.Trep = Divide(m.Trep, static_cast<double>(ntests));
+    m.Trep = Divide(m.Trep, tests);
+    m.Tc_ci = ntests >= 2 ? kConfidence95 * std::sqrt(squares / (tests - 1) / tests)
+                          : std::numeric_limits<double>::quiet_NaN();
 
     double maximum = 0;
     int mode = 0;
     for (int i = 0; i < nbars; ++i) {
         if (m.bar_counts[i] != 0) {
-            m.bar_values[i] =
-                Divide(static_cast<double>(m.bar_counts[i]), static_cast<double>(ntests));
+            m.bar_values[i] = Divide(static_cast<double>(m.bar_counts[i]), tests);
         }
         if (m.bar_values[i] > maximum) {
             maximum = m.bar_values[i];
@@ -89,52 +148,57 @@ void ComputeStatistics(ModelState& m, int ntests, int nbars) {
         }
         m.bar_values[i] = Divide(m.bar_values[i], maximum);
     }
-    m.Pc = 1 - Divide(m.Pc, static_cast<double>(ntests));
-    m.Tc = Divide(m.Tc, static_cast<double>(ntests));
+    m.Pc = 1 - Divide(totals.before_t, tests);
+    m.Tc = mean;
+}
+
+void CheckTrialBounds(int jstart, int jend, int ntests, int nbars) {
+    if (jstart < 0 || jstart >= kNodes) {
+        throw SettingsError(StartNodeMessage());
+    }
+    if (jend < 0 || jend >= kNodes) {
+        throw SettingsError(EndNodeMessage());
+    }
+    if (ntests > kMaxTrials) {
+        throw SettingsError(TrialsMessage());
+    }
+    if (nbars < 0 || nbars > kMaxBars) {
+        throw SettingsError(BarsMessage());
+    }
 }
 
 }  // namespace
 
-void CheckRunSettings(int jstart, int jend, int ntests, int nbars) {
-    if (jstart < 0 || jstart >= kNodes) {
-        throw SettingsError("Начало пути: номер узла должен быть от 0 до 9");
-    }
-    if (jend < 0 || jend >= kNodes) {
-        throw SettingsError("Конец пути: номер узла должен быть от 0 до 9");
-    }
-    if (ntests > kMaxTrials) {
-        throw SettingsError("Nmod: допускается не более 1000000 испытаний");
-    }
-    if (nbars < 0 || nbars > kMaxBars) {
-        throw SettingsError("Количество столбцов: допускается от 0 до 999");
+void ListTrialElements(ModelState& m, TrialElements& e) {
+    std::fill(std::begin(m.on_path), std::end(m.on_path), 0);
+    std::fill(&m.tie_listed[0][0], &m.tie_listed[0][0] + kNodes * kNodes, 0);
+    std::fill(std::begin(e.list), std::end(e.list), FailureElement{});
+    e.count = BuildElementList(m, e.list, e.links);
+    e.total_rate = e.links * frtie;
+    for (int node = 0; node < kNodes; ++node) {
+        if (m.on_path[node] == 1) {
+            e.total_rate += jfr[node];
+        }
     }
 }
 
-void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars) {
-    CheckRunSettings(jstart, jend, ntests, nbars);
+void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars,
+               RunProgress* progress) {
+    CheckTrialBounds(jstart, jend, ntests, nbars);
     const auto& minus_log = MinusLogTable();
+    double* trial_times = run_scratch.trial_times;
+    double* repair_times = run_scratch.repair_times;
 
-    std::fill(std::begin(m.bar_values), std::end(m.bar_values), 0.0);
-    std::fill(std::begin(m.bar_counts), std::end(m.bar_counts), 0);
-    std::fill(std::begin(m.on_path), std::end(m.on_path), 0);
-    std::fill(&m.tie_listed[0][0], &m.tie_listed[0][0] + kNodes * kNodes, 0);
-    FailureElement elements[kMaxElements] = {};
-    FailureElement work_elements[kMaxElements];
-
-    m.Tc = 0;
-    m.Pc = 0;
-    m.Tmax = 0;
-    m.Tmin = kTminStart;
     std::memcpy(m.work_connectivity, connectivity, sizeof connectivity);
     RestorePathTable(m);
-
-    int link_count = 0;
-    const int element_count = BuildElementList(m, elements, link_count);
-    double initial_rate = link_count * frtie;
-    for (int node = 0; node < kNodes; ++node) {
-        if (m.on_path[node] == 1) {
-            initial_rate += jfr[node];
-        }
+    TrialElements elements;
+    ListTrialElements(m, elements);
+    const int count = elements.count;
+    double intact_rates[kMaxElements];
+    ElementCut cuts[kMaxElements];
+    for (int i = 0; i < count; ++i) {
+        intact_rates[i] = elements.list[i].rate;
+        cuts[i] = CutOf(elements.list[i]);
     }
 
     // A step needs only whether a path is left, not the paths themselves, so the trials never
@@ -146,52 +210,104 @@ void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars) {
     for (int node = 0; node < kNodes; ++node) {
         intact[node] = NeighbourMask(connectivity[node]);
     }
-    unsigned network[kNodes];
     // A repair rate that is not positive draws repair times that are not either; sparing steps
     // for them would keep a trial going for ever.
     const bool can_spare = m.repair && m.repair_speed > 0;
+    const double repair_speed = m.repair_speed;
+    const int horizon = m.t;
+
+    // Whether the failure of each element alone parts the two nodes: the first failure of a
+    // trial needs no search, and as long as nothing has failed the trial works on the intact
+    // rates and network without copying them.
+    bool parts_alone[kMaxElements];
+    for (int k = 0; k < count; ++k) {
+        unsigned cut[kNodes];
+        for (int node = 0; node < kNodes; ++node) {
+            cut[node] = intact[node] & cuts[k].keep[node];
+        }
+        parts_alone[k] = !PathExists(cut, jstart, jend);
+    }
+
+    ProgressReports reports(progress, ntests);
+    TrialTotals totals;
+    double rates[kMaxElements];
+    unsigned network[kNodes];
+    double total_rate = elements.total_rate;
     for (int i = 0; i < ntests; ++i) {
-        std::copy(elements, elements + element_count, work_elements);
-        std::copy(std::begin(intact), std::end(intact), network);
-        m.total_rate = initial_rate;
+        total_rate = elements.total_rate;
+        const double* trial_rates = intact_rates;
+        bool intact_so_far = true;
         double time = 0;
-        repair_times[i] = 0;
+        double longest_repair = 0;
+        reports.Tick(i);
 
         bool connected = intact_connected;
         while (connected) {
             double interval;
             do {
-                interval = Divide(minus_log[RandomDraw()], m.total_rate);
+                // Subtraction can cancel the total to nothing while rates are left; then it is
+                // taken anew from what is left.
+                if (!(total_rate > 0)) {
+                    double left = 0;
+                    bool positive_left = false;
+                    for (int k = 0; k < count; ++k) {
+                        left += trial_rates[k];
+                        positive_left = positive_left || trial_rates[k] > 0;
+                    }
+                    if (positive_left) {
+                        total_rate = left;
+                    }
+                }
+                interval = Divide(minus_log[RandomDraw()], total_rate);
+                reports.Tick(i);
             } while (interval >= kLongestInterval);
-            const double repair_time = Divide(minus_log[RandomDraw()], m.repair_speed);
+            const double repair_time = Divide(minus_log[RandomDraw()], repair_speed);
 
             // A repair spares the step only when it is definitely the quicker; an interval that
             // is no number fails an element, so every trial comes to an end.
             if (!can_spare || !(repair_time < interval)) {
-                Cut(network,
-                    work_elements[FailChosenElement(work_elements, m.total_rate, element_count)]);
-                connected = PathExists(network, jstart, jend);
+                const int failed = ChooseByRate([trial_rates](int k) { return trial_rates[k]; },
+                                                total_rate, count);
+                total_rate -= trial_rates[failed];
+                if (intact_so_far) {
+                    intact_so_far = false;
+                    connected = !parts_alone[failed];
+                    if (connected) {
+                        std::copy(intact_rates, intact_rates + count, rates);
+                        std::copy(std::begin(intact), std::end(intact), network);
+                        trial_rates = rates;
+                    }
+                }
+                if (trial_rates == rates) {
+                    rates[failed] = 0;
+                    for (int node = 0; node < kNodes; ++node) {
+                        network[node] &= cuts[failed].keep[node];
+                    }
+                    connected = PathExists(network, jstart, jend);
+                }
             }
             time += interval;
-            if (repair_time > repair_times[i]) {
-                repair_times[i] = repair_time;
+            if (repair_time > longest_repair) {
+                longest_repair = repair_time;
             }
         }
 
-        if (time > m.Tmax) {
-            m.Tmax = time;
+        if (time > totals.tmax) {
+            totals.tmax = time;
         }
-        if (time < m.Tmin) {
-            m.Tmin = time;
+        if (i == 0 || time < totals.tmin) {
+            totals.tmin = time;
         }
         trial_times[i] = time;
-        m.Tc += time;
-        if (m.t > time) {
-            m.Pc += 1;
+        repair_times[i] = longest_repair;
+        totals.time_sum += time;
+        if (horizon > time) {
+            totals.before_t += 1;
         }
     }
+    m.total_rate = total_rate;
 
-    ComputeStatistics(m, ntests, nbars);
+    ComputeStatistics(m, totals, ntests, nbars);
 }
 
 }  // namespace engine

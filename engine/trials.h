@@ -2,28 +2,33 @@
 /// The Monte-Carlo trials of one run and the statistics drawn from them.
 #pragma once
 
-#include <stdexcept>
-
+#include "engine/failure_elements.h"
 #include "engine/network.h"
+#include "engine/run_progress.h"
 
 namespace engine {
 
-/// A run's settings lie outside what the engine can hold; the message names the field and its
-/// allowed range, for the user to read.
-class SettingsError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
+/// The elements that can fail on the paths in `model.paths` and the sum of their rates, links
+/// first and then nodes by number, as every trial starts from it.
+struct TrialElements {
+    FailureElement list[kMaxElements] = {};
+    int count = 0;
+    int links = 0;
+    double total_rate = 0;
 };
 
-/// Throws SettingsError unless both nodes are 0..9, `ntests` is at most kMaxTrials (any lower
-/// value, negative included, runs) and `nbars` lies within 0..kMaxBars.
-void CheckRunSettings(int jstart, int jend, int ntests, int nbars);
+/// Clears `on_path` and `tie_listed`, lists the elements (BuildElementList) and sums their rates.
+void ListTrialElements(ModelState& model, TrialElements& elements);
 
 /// Plays `ntests` life histories of the network, each from the intact network until no path
-/// joins `jstart` and `jend`, and writes Tc, Pc, Tmin, Tmax, Trep, Kr and the histogram into
-/// `model`. `model.saved_paths` must hold the intact network's paths; on return `paths` equals
-/// it again and `work_connectivity` equals `connectivity`. Settings that CheckRunSettings refuses
-/// throw before anything is changed.
-void RunTrials(ModelState& model, int jstart, int jend, int ntests, int nbars);
+/// joins `jstart` and `jend`, and writes Tc, Tc_ci, Pc, Tmin, Tmax, Trep, Kr and the histogram
+/// into `model`; the times of the trials stay in the run's scratch storage. `model.saved_paths`
+/// must hold the intact network's paths; on return `paths` equals it again and
+/// `work_connectivity` equals `connectivity`. Settings beyond the storage (nodes outside 0..9,
+/// more than kMaxTrials trials, bars outside 0..kMaxBars) throw SettingsError before anything
+/// is changed; fewer than one trial runs none. `progress`, when given, hears how far the trials
+/// are and may stop them with RunStopped, which leaves every result as it was.
+void RunTrials(ModelState& model, int jstart, int jend, int ntests, int nbars,
+               RunProgress* progress = nullptr);
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -10,6 +13,7 @@
 #include "engine/model_run.h"
 #include "engine/path_rates.h"
 #include "engine/random.h"
+#include "engine/run_settings.h"
 #include "engine/trials.h"
 #include "network_fixture.h"
 #include "recording_sink.h"
@@ -22,13 +26,15 @@ using engine_test::SinkCall;
 
 using engine_test::ModelRunTest;
 
-// 1 - product over the paths of (1 - exp(-rate * t)), path by path.
+// 1 - product over the paths of (1 - exp(-rate * t)), path by path. In extended precision: in
+// doubles, the rounding of a factor shared by tens of thousands of paths is raised to their
+// number and moves the product by some 1e-12 on the complete network.
 double Reliability(const std::vector<double>& rates, double t) {
-    double product = 1;
+    long double product = 1;
     for (double r : rates) {
-        product *= 1 - std::exp(-r * t);
+        product *= 1 - std::exp(-static_cast<long double>(r) * t);
     }
-    return 1 - product;
+    return static_cast<double>(1 - product);
 }
 
 struct CurveCase {
@@ -67,9 +73,11 @@ TEST_P(CurveTest, CurveAndBarsFollowTheClosedForm) {
     const auto bars = sink.Points(SeriesId::Bars);
     ASSERT_TRUE(curve.size() == 5 * nbars || curve.size() == 5 * nbars + 1) << curve.size();
     ASSERT_EQ(bars.size(), static_cast<std::size_t>(nbars));
-    EXPECT_EQ(sink.calls.size(), 3 + curve.size() + bars.size());
     for (std::size_t i = 0; i < curve.size(); ++i) {
         EXPECT_EQ(sink.calls[3 + i].series, SeriesId::Curve) << "curve points come first";
+    }
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        EXPECT_EQ(sink.calls[3 + curve.size() + i].series, SeriesId::Bars);
     }
 
     const double width = model->Tmax / nbars;
@@ -214,85 +222,159 @@ TEST_F(ModelRunTest, CompleteNetworkHas559DistinctPathRates) {
     EXPECT_EQ(engine::GroupEqualRates(rates.data(), n, groups.data()), 559);
 }
 
-TEST_F(ModelRunTest, ErrorsStopTheRunWhereTheirDivisionFails) {
-    auto expect_division_error = [&] {
-        try {
-            engine::RunModel(*model, sink);
-            ADD_FAILURE() << "the run completed";
-        } catch (const engine::DivisionByZeroError& e) {
-            EXPECT_STREQ(e.what(), "Floating point division by zero");
-        }
-    };
-
-    // Every rate 0: the first interval divides by a total rate of 0, before the chart.
-    for (double& r : engine::jfr) {
-        r = 0;
-    }
-    engine::frtie = 0;
+TEST_F(ModelRunTest, ADivisionByZeroStillStopsARunWhoseBarsCannotBeFormed) {
+    // A node that fails at once: every trial is over at time 0, so the curve gets no point and
+    // the first bar's count divides by a bar sum of 0, after both series were cleared.
+    engine::jfr[3] = std::numeric_limits<double>::infinity();
     model->ntests = 10;
-    expect_division_error();
-    EXPECT_TRUE(sink.calls.empty());
-    EXPECT_EQ(model->Tmin, 268435455.0);
-    engine::ResetNetworkTables();
-
-    // No bars: both series are cleared, the axis keeps its value, the results stay.
-    sink.calls.clear();
-    model->nbars = 0;
-    expect_division_error();
-    ASSERT_EQ(sink.calls.size(), 2u);
-    EXPECT_EQ(sink.calls[1].kind, SinkCall::Clear);
-    EXPECT_GT(model->Tc, 0);
-    EXPECT_GT(model->Tmax, 0);
-
-    // No path: the axis goes to 0 and the first bar's count divides by a bar sum of 0.
-    sink.calls.clear();
-    model->nbars = 5;
-    model->jend = 0;
-    expect_division_error();
+    try {
+        engine::RunModel(*model, sink);
+        ADD_FAILURE() << "the run completed";
+    } catch (const engine::DivisionByZeroError& e) {
+        EXPECT_STREQ(e.what(), "Floating point division by zero");
+    }
     ASSERT_EQ(sink.calls.size(), 3u);
     EXPECT_EQ(sink.calls[2].kind, SinkCall::AxisMaximum);
     EXPECT_EQ(sink.calls[2].x, 0);
-    EXPECT_EQ(model->npaths, 0);
-
-    // No path and no bars: 0 by 0 is no error, and nothing is drawn.
-    sink.calls.clear();
-    model->nbars = 0;
-    engine::RunModel(*model, sink);
-    EXPECT_EQ(sink.calls.size(), 3u);
 }
 
-TEST_F(ModelRunTest, SettingsBeyondTheBoundsAreRefusedBeforeAnythingChanges) {
-    struct Case {
-        int jstart, jend, ntests, nbars;
-        const char* message;
-    };
-    const Case cases[] = {
-        {0, 5, 1000001, 30, "Nmod: допускается не более 1000000 испытаний"},
-        {0, 5, 6000, -1, "Количество столбцов: допускается от 0 до 999"},
-        {0, 5, 6000, 1000, "Количество столбцов: допускается от 0 до 999"},
-        {10, 5, 6000, 30, "Начало пути: номер узла должен быть от 0 до 9"},
-        {0, -1, 6000, 30, "Конец пути: номер узла должен быть от 0 до 9"},
-    };
-    for (const Case& c : cases) {
-        model->Tc = 12.5;
-        model->Tmax = 40;
-        model->npaths = 3;
-        model->bar_values[0] = 0.25;
-        model->jstart = c.jstart;
-        model->jend = c.jend;
-        model->ntests = c.ntests;
-        model->nbars = c.nbars;
-        try {
-            engine::RunModel(*model, sink);
-            ADD_FAILURE() << "accepted " << c.message;
-        } catch (const engine::SettingsError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-        EXPECT_TRUE(sink.calls.empty());
-        EXPECT_EQ(model->Tc, 12.5);
-        EXPECT_EQ(model->Tmax, 40);
-        EXPECT_EQ(model->npaths, 3);
-        EXPECT_EQ(model->bar_values[0], 0.25);
+// What a refused run must leave alone: every result and the chart, compared bit for bit, so
+// that a not-a-number left in place counts as unchanged.
+std::vector<std::uint64_t> Snapshot(const engine::ModelState& m) {
+    std::vector<std::uint64_t> bits;
+    for (double v : {m.Tc, m.Tc_ci, m.Texact, m.Pc, m.Tmax, m.Tmin, m.Trep, m.Kr}) {
+        bits.push_back(std::bit_cast<std::uint64_t>(v));
+    }
+    bits.push_back(static_cast<std::uint64_t>(m.npaths));
+    for (int i = 0; i < engine::kBarEntries; ++i) {
+        bits.push_back(std::bit_cast<std::uint64_t>(m.bar_values[i]));
+        bits.push_back(static_cast<std::uint64_t>(m.bar_counts[i]));
+    }
+    return bits;
+}
+
+struct Refusal {
+    const char* name;
+    std::function<void(engine::ModelState&)> setting;
+    const char* message;
+};
+
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void AllRates(double rate) {
+    for (double& r : engine::jfr) {
+        r = rate;
+    }
+    engine::frtie = rate;
+}
+
+const Refusal kRefusals[] = {
+    {"NoTrials", [](auto& m) { m.ntests = 0; }, "Nmod: допускается от 1 до 1000000 испытаний"},
+    {"NegativeTrials", [](auto& m) { m.ntests = -5; },
+     "Nmod: допускается от 1 до 1000000 испытаний"},
+    {"TooManyTrials", [](auto& m) { m.ntests = 1000001; },
+     "Nmod: допускается от 1 до 1000000 испытаний"},
+    {"NoBars", [](auto& m) { m.nbars = 0; }, "Количество столбцов: допускается от 1 до 999"},
+    {"NegativeBars", [](auto& m) { m.nbars = -1; },
+     "Количество столбцов: допускается от 1 до 999"},
+    {"TooManyBars", [](auto& m) { m.nbars = 1000; },
+     "Количество столбцов: допускается от 1 до 999"},
+    {"StartOutside", [](auto& m) { m.jstart = 10; },
+     "Начало пути: номер узла должен быть от 0 до 9"},
+    {"EndOutside", [](auto& m) { m.jend = -1; }, "Конец пути: номер узла должен быть от 0 до 9"},
+    {"StartIsEnd",
+     [](auto& m) {
+         m.jstart = 5;
+         m.jend = 5;
+     },
+     "Начало и конец пути совпадают"},
+    {"NoPath",
+     [](auto&) {
+         engine::connectivity[3][4] = 0;
+         engine::connectivity[4][3] = 0;
+     },
+     "Между узлами 0 и 5 нет пути"},
+    {"OneWayTheWrongWay",
+     [](auto&) {
+         engine::connectivity[4][5] = 2;  // only 5 -> 4 is left
+     },
+     "Между узлами 0 и 5 нет пути"},
+    {"NothingCanFail", [](auto&) { AllRates(0); },
+     "Связь не может разорваться: на одном из путей все интенсивности отказов равны 0"},
+    // The nodes of the path cannot fail, and its arcs all run from the lower node to the
+    // higher without a link element, which only the cell below the diagonal gives.
+    {"ArcsWithoutLinkElementsCannotFail",
+     [](auto&) {
+         for (int node = 0; node <= 5; ++node) {
+             engine::jfr[node] = 0;
+         }
+         for (int a = 0; a < 5; ++a) {
+             engine::connectivity[a + 1][a] = 0;
+         }
+     },
+     "Связь не может разорваться: на одном из путей все интенсивности отказов равны 0"},
+    {"TotalRateTooSmall", [](auto&) { AllRates(5e-11); },
+     "Суммарная интенсивность отказов меньше 1e-9: испытания не дадут осмысленного "
+     "результата"},
+    {"RepairTooSlow",
+     [](auto& m) {
+         m.repair = true;
+         m.repair_speed = 0.00009;
+     },
+     "Скорость восстановления: допускается от 0.0001 до 0.005"},
+    {"RepairTooFast",
+     [](auto& m) {
+         m.repair = true;
+         m.repair_speed = 1.5;
+     },
+     "Скорость восстановления: допускается от 0.0001 до 0.005"},
+    {"RepairNoNumber",
+     [](auto& m) {
+         m.repair = true;
+         m.repair_speed = std::nan("");
+     },
+     "Скорость восстановления: допускается от 0.0001 до 0.005"},
+};
+
+class RefusalTest : public ModelRunTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusalTest, IsRefusedWithItsMessageBeforeAnyResultOrTheChartChanges) {
+    const Refusal& c = GetParam();
+    Run(500, 20, false);
+    const auto before = Snapshot(*model);
+    sink.calls.clear();
+
+    c.setting(*model);
+    try {
+        engine::RunModel(*model, sink);
+        ADD_FAILURE() << "the run completed";
+    } catch (const engine::SettingsError& e) {
+        EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_TRUE(Snapshot(*model) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, RefusalTest, ::testing::ValuesIn(kRefusals),
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
+
+TEST(RunSettingsTest, RepairRateIsCheckedOnlyWithRepairAndInTheCallersNotation) {
+    engine::RunSettings s;
+    s.repair_speed = 1.5;
+    engine::CheckRunSettings(s);  // repair is off: the rate plays no part
+    s.repair = true;
+    for (double taken : {0.0001, 0.005, 0.003}) {
+        s.repair_speed = taken;
+        engine::CheckRunSettings(s);
+    }
+    s.repair_speed = 0.0051;
+    try {
+        engine::CheckRunSettings(s, ",");
+        ADD_FAILURE() << "accepted 0.0051";
+    } catch (const engine::SettingsError& e) {
+        EXPECT_STREQ(e.what(), "Скорость восстановления: допускается от 0,0001 до 0,005");
     }
 }
 

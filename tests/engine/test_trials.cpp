@@ -112,44 +112,45 @@ TEST_F(TrialsTest, BarHeightsRiseToTheModeThenFollowItsCount) {
     }
 }
 
-TEST_F(TrialsTest, RunsWithoutTrialsOrWithoutAPathGiveNotANumberWhereZeroMeetsZero) {
+// The trials alone, as a caller other than a whole run may play them.
+void PlayTrials(engine::ModelState& m, int start, int end, int ntests, int nbars, unsigned seed) {
+    engine::SearchPaths(m, start, end, engine::connectivity, 1);
+    engine::SavePathTable(m);
+    engine::SeedRandom(seed);
+    engine::RunTrials(m, start, end, ntests, nbars);
+}
+
+TEST_F(TrialsTest, TrialsWithoutATrialOrWithoutAPathGiveNotANumberWhereZeroMeetsZero) {
     // No trial at all.
-    Run(0, 30, true, 1);
+    model->repair = true;
+    PlayTrials(*model, 0, 5, 0, 30, 1);
     EXPECT_TRUE(std::isnan(model->Tc));
     EXPECT_TRUE(std::isnan(model->Trep));
     EXPECT_TRUE(std::isnan(model->Kr));
     EXPECT_TRUE(std::isnan(model->Pc));
+    EXPECT_TRUE(std::isnan(model->Tc_ci));
     EXPECT_EQ(model->Tmax, 0);
     EXPECT_EQ(model->Tmin, 268435455.0);
-    const auto bars = sink.Points(engine::SeriesId::Bars);
-    ASSERT_EQ(bars.size(), 30u);
-    for (const auto& bar : bars) {
-        EXPECT_EQ(bar.x, 0);
-        EXPECT_TRUE(std::isnan(bar.y));
-        EXPECT_EQ(bar.label, "0");
-    }
-    EXPECT_TRUE(sink.Points(engine::SeriesId::Curve).empty());
 
     // A negative count of trials runs none either.
-    Run(-4, 30, false, 1);
+    model->repair = false;
+    PlayTrials(*model, 0, 5, -4, 30, 1);
     EXPECT_EQ(model->Tc, 0);
     EXPECT_EQ(model->Trep, 0);
     EXPECT_EQ(model->Pc, 1);
     EXPECT_TRUE(std::isnan(model->Kr));
 
-    // One trial: it lands past the last bar, so every bar is 0 by 0.
-    engine::SeedRandom(1);
-    engine::RunTrials(*model, 0, 5, 1, 6);
+    // One trial: it lands past the last bar, so every bar is 0 by 0, and one time has no
+    // spread to tell.
+    PlayTrials(*model, 0, 5, 1, 6, 1);
     EXPECT_EQ(model->bar_counts[6], 1);
     for (int i = 0; i < 6; ++i) {
         EXPECT_TRUE(std::isnan(model->bar_values[i]));
     }
+    EXPECT_TRUE(std::isnan(model->Tc_ci));
 
     // No path: every trial is over at time 0.
-    engine::SearchPaths(*model, 3, 3, engine::connectivity, 1);
-    engine::SavePathTable(*model);
-    engine::SeedRandom(1);
-    engine::RunTrials(*model, 3, 3, 50, 8);
+    PlayTrials(*model, 3, 3, 50, 8, 1);
     EXPECT_EQ(model->Tmax, 0);
     EXPECT_EQ(model->Tmin, 0);
     EXPECT_EQ(model->Tc, 0);

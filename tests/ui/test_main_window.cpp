@@ -18,7 +18,6 @@
 #include <QTimer>
 
 #include "engine/network.h"
-#include "engine/trials.h"
 #include "main_window_fixture.h"
 #include "files/conversions.h"
 #include "ui/reliability_chart.h"
@@ -357,12 +356,7 @@ void TestMainWindow::failedRunKeepsResults_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("chart_kept");
 
-    QString negative_bars;
-    try {
-        engine::CheckRunSettings(0, 5, 6000, -1);
-    } catch (const engine::SettingsError& error) {
-        negative_bars = QString::fromUtf8(error.what());
-    }
+    const QString negative_bars = "Количество столбцов: допускается от 1 до 999";
     const QString division = "Floating point division by zero";
 
     QTest::newRow("letters in trials") << "0"

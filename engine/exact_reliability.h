@@ -1,0 +1,63 @@
+/// @file
+/// The exact probability that a path between two nodes is left at time t, when every node fails
+/// at its own rate and every link at the link rate, independently and for good, as the trials
+/// play it without repair; and its integral, the exact mean time to disconnection.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/network.h"
+
+namespace engine {
+
+/// Nodes that lie on no path between the two ends do not matter and are left out. For every set
+/// U of working nodes between the ends, the chance that the end is reached from the start
+/// through working links among U and the ends is a polynomial in the link's survival p and
+/// failure q = 1 - p, since all links share one rate. It is kept as whole numbers N_k, the
+/// counts of the sets of k working links that connect, and evaluated as the sum of
+/// N_k p^k q^(m - k): every term is positive, so no cancellation can eat the digits, however
+/// close q comes to 1. The counts come from a recursion over the sets a search from the start
+/// can reach exactly, once per network.
+class ExactReliability {
+  public:
+    /// A cell holding exactly 1 is an arc; the pair j > k has a link element when cell [j][k]
+    /// is 1, which fails at `link_rate` and takes both directions with it; an arc without one
+    /// fails only with its nodes.
+    ExactReliability(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
+                     double link_rate, int start, int end);
+
+    /// P(a path from start to end is left at time t): 1 up to t = 0, 0 for start equal to end
+    /// or no path, not-a-number for a rate that matters and is negative or no number.
+    double At(double t) const;
+    /// At for each of `n` times, into `out`.
+    void AtTimes(const double times[], int n, double out[]) const;
+    /// The integral of At over [0, infinity), to a relative error far below 1e-9: 0 without a
+    /// path, +infinity when some path has nothing that can fail.
+    double Mttf() const;
+
+  private:
+    enum class Answer { Disconnected, NotANumber, Polynomials };
+
+    void Build(const int matrix[kNodes][kNodes]);
+    double Evaluate(double t, std::vector<double>& weights, std::vector<double>& sums) const;
+
+    Answer answer_ = Answer::Disconnected;
+    bool lasting_ = false;  // some path has nothing that can fail
+    // Local node 0 is the start, 1..middles_ the nodes between, middles_ + 1 the end.
+    int middles_ = 0;
+    int global_[kNodes] = {};
+    double rate_[kNodes] = {};
+    double link_rate_ = 0;
+    double total_rate_ = 0;  // finite rates of the elements that matter: the integral's scale
+    // The polynomials that are not 0, one column each: `rising_` holds N_k at row k and
+    // `falling_` N_(m-k), padded with zeros up to `max_degree_`.
+    int columns_ = 0;
+    int max_degree_ = 0;
+    std::vector<std::uint16_t> middle_set_;
+    std::vector<int> degree_;
+    std::vector<double> rising_;
+    std::vector<double> falling_;
+};
+
+}  // namespace engine

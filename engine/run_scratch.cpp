@@ -1,0 +1,7 @@
+#include "engine/run_scratch.h"
+
+namespace engine {
+
+RunScratch run_scratch;
+
+}  // namespace engine
