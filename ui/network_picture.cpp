@@ -58,7 +58,7 @@ constexpr double kSampleSlack = 0.1;
 // whole, and short enough to fit between two neighbours of the column.
 constexpr double kArrowTip = kRadius + 1;
 constexpr double kArrowLength = 6;
-constexpr double kArrowHalfWidth = 2.5;
+constexpr double kArrowHalfWidth = 3;
 
 // The marks of the start and the end node: light fills, green and orange, so the black digits
 // keep their contrast; the end also gets a thick outline, which tells the two apart where colour
