@@ -16,7 +16,7 @@
 /// only one is. A link whose straight line would come near another node's circle is drawn as a
 /// curve that keeps clear of every circle but its own two; each pair of nodes has one such shape
 /// whatever the rest of the network. The start node is filled light green, the end node light
-/// orange with a second, inner ring; a node that is both gets the green fill and the ring.
+/// orange with a thick outline; a node that is both gets the green fill and the thick outline.
 QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int start, int end);
 
 /// The tooltip of the picture: "Сеть: N узлов, M связей", N the nodes with at least one link and
