@@ -122,7 +122,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({height(), GroupBox2->minimumHeight()});
 
-    Image1->setPixmap(DefaultNetworkPicture());
+    Image1->setPixmap(NetworkPicture(engine::connectivity, model_.jstart, model_.jend));
+    Image1->setToolTip(NetworkSummary(engine::connectivity));
 
     if (const QScreen* desktop = screen()) {
         move(desktop->availableGeometry().center() - rect().center());

@@ -1,10 +1,25 @@
 /// @file
-/// The picture of the default network that the main window shows beside its fields.
+/// The picture of a network that the main window shows beside its fields, and its tooltip.
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 
-/// Ten numbered circles joined by straight lines into the compiled-in default network: node 0
-/// on top, 1 to 5 below it in a column, and 7, 6, 2, 8, 9 across through node 2. It is a fixed
-/// picture, 128 by 142 pixels, and does not follow edits of the network tables.
-QPixmap DefaultNetworkPicture();
+#include "engine/network.h"
+
+/// The network of `matrix` (cell [a][b] exactly 1 is an arc from a to b; any other value is none)
+/// with `start` and `end` marked; a node number outside 0..9 marks nothing.
+///
+/// Ten numbered circles, 128 by 142 pixels: node 0 on top, 1 to 5 below it in a column, and 7,
+/// 6, 2, 8, 9 across through node 2. A pair of nodes with an arc either way is one link, a plain
+/// line when both ways are there and a line with an arrow head at the node it points to when
+/// only one is. A link whose straight line would come near another node's circle is drawn as a
+/// curve that keeps clear of every circle but its own two; each pair of nodes has one such shape
+/// whatever the rest of the network. The start node is filled light green, the end node light
+/// orange with a thick outline; a node that is both gets the green fill and the thick outline.
+QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int start, int end);
+
+/// The tooltip of the picture: "Сеть: N узлов, M связей", N the nodes with at least one link and
+/// M the links, each pair of nodes with an arc either way counted once, in the Russian plural
+/// form that goes with the number.
+QString NetworkSummary(const int matrix[engine::kNodes][engine::kNodes]);
