@@ -593,8 +593,9 @@ NetworkDocument ReadNetworkDocument(const QString& path) {
     if (info.isDir()) {
         Throw(QStringLiteral("Файл «%1» не открыт: это папка.").arg(shown));
     }
+    // Unbuffered, so that no read-ahead takes more from the file than is asked for below.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (!info.exists()) {
             const QFileInfo folder(info.absolutePath());
             if (folder.isDir() && !folder.isExecutable()) {
