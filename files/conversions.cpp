@@ -136,9 +136,11 @@ double StrToFloat(const QString& text, const QLocale& locale) {
         return negative ? -0.0 : 0.0;
     }
     // FloatToStr rounds the largest double up to 1.79769313486232E308, which lies beyond it,
-    // and what it writes must read back; a tenth of the value compares without overflowing.
-    const double tenth = Parse(ascii(exponent - 1), error);
-    if (error == std::errc() && std::fabs(tenth) <= 1.79769313486232e307) {
+    // and what it writes must read back: up to that number exactly, and no further, a text reads
+    // as the largest double. No double holds the number, so the digits compare.
+    std::string significant = digits.substr(static_cast<std::size_t>(leading));
+    significant.erase(significant.find_last_not_of('0') + 1);
+    if (magnitude == 308 && significant <= "179769313486232") {
         return negative ? -DBL_MAX : DBL_MAX;
     }
     ThrowNotFloat(text);

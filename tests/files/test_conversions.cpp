@@ -104,7 +104,11 @@ void ConversionsTest::conversions_data() {
         row("exponent alone", locale, Case::FloatRefused, "e5", 0);
         row("two separators", locale, Case::FloatRefused, "1.2.3", 0);
         row("overflow", locale, Case::FloatRefused, "1e309", 0);
+        row("largest written, trailing zeros", locale, Case::FloatRead, "1.797693134862320E308",
+            DBL_MAX);
         row("just past the largest written", locale, Case::FloatRefused, "1.79769313486233E308", 0);
+        row("past the largest written by less than a step of a double", locale, Case::FloatRefused,
+            "1.7976931348623201E308", 0);
         row("huge exponent", locale, Case::FloatRefused, "-1e99999999999999999999", 0);
         row("nan is not read", locale, Case::FloatRefused, "NAN", 0);
         row("inf is not read", locale, Case::FloatRefused, "INF", 0);

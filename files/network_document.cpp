@@ -1,0 +1,685 @@
+#include "files/network_document.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace files {
+
+namespace {
+
+using engine::kNodes;
+
+constexpr char kFormat[] = "irventa-network";
+constexpr int kVersion = 1;
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+
+// The members of a document and of its settings, in the order they are written and checked.
+const char* const kDocumentMembers[] = {"format",     "version",   "connectivity",
+                                        "node_rates", "link_rate", "settings"};
+const char* const kSettingsMembers[] = {"start", "end", "trials", "bars", "repair", "repair_rate"};
+
+// The whole-number settings and the values the program can run with.
+struct WholeSetting {
+    const char* name;
+    int DocumentSettings::*member;
+    int low;
+    int high;
+};
+constexpr WholeSetting kWholeSettings[] = {
+    {"start", &DocumentSettings::start, 0, kNodes - 1},
+    {"end", &DocumentSettings::end, 0, kNodes - 1},
+    {"trials", &DocumentSettings::trials, 1, engine::kMaxTrials},
+    {"bars", &DocumentSettings::bars, 1, engine::kMaxBars},
+};
+constexpr double kMinRepairRate = 0.0001;
+constexpr double kMaxRepairRate = 0.005;
+
+QString Shown(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+QString Indexed(const QString& name, int index) {
+    return QStringLiteral("%1[%2]").arg(name).arg(index);
+}
+
+QString Setting(const char* name) {
+    return QStringLiteral("settings.") + QLatin1String(name);
+}
+
+[[noreturn]] void Throw(const QString& message) {
+    throw DocumentError(message.toStdString());
+}
+
+// The faults of a value, as they follow "Файл «…»: " or "Файл «…» не сохранён: ".
+QString MustBe(const QString& member, const QString& what) {
+    return QStringLiteral("элемент «%1» должен быть %2").arg(member, what);
+}
+QString MustBeWhole(const QString& member, int low, int high) {
+    return MustBe(member, QStringLiteral("целым числом от %1 до %2").arg(low).arg(high));
+}
+QString MustBeRate(const QString& member) {
+    return MustBe(member, QStringLiteral("неотрицательным конечным числом"));
+}
+QString MustBeRepairRate() {
+    return MustBe(Setting("repair_rate"),
+                  QStringLiteral("числом от %1 до %2")
+                      .arg(QString::number(kMinRepairRate), QString::number(kMaxRepairRate)));
+}
+
+bool IsRate(double value) {
+    // -0 passes: it is no more negative than 0.
+    return std::isfinite(value) && value >= 0;
+}
+bool IsRepairRate(double value) {
+    return value >= kMinRepairRate && value <= kMaxRepairRate;
+}
+
+// The first value of the document that a reader would refuse, or an empty text. The matrix and
+// the repair switch hold nothing a reader refuses.
+QString ValueFault(const NetworkDocument& document) {
+    for (int k = 0; k < kNodes; ++k) {
+        if (!IsRate(document.node_rates[k])) {
+            return MustBeRate(Indexed(QStringLiteral("node_rates"), k));
+        }
+    }
+    if (!IsRate(document.link_rate)) {
+        return MustBeRate(QStringLiteral("link_rate"));
+    }
+    for (const WholeSetting& setting : kWholeSettings) {
+        const int value = document.settings.*setting.member;
+        if (value < setting.low || value > setting.high) {
+            return MustBeWhole(Setting(setting.name), setting.low, setting.high);
+        }
+    }
+    if (!IsRepairRate(document.settings.repair_rate)) {
+        return MustBeRepairRate();
+    }
+    return {};
+}
+
+QString ParseFault(QJsonParseError::ParseError error) {
+    switch (error) {
+        case QJsonParseError::UnterminatedObject:
+            return QStringLiteral("объект не закрыт скобкой «}» или в нём нет запятой");
+        case QJsonParseError::MissingNameSeparator:
+            return QStringLiteral("после имени нет двоеточия");
+        case QJsonParseError::UnterminatedArray:
+            return QStringLiteral("массив не закрыт скобкой «]»");
+        case QJsonParseError::MissingValueSeparator:
+            return QStringLiteral("между значениями нет запятой");
+        case QJsonParseError::IllegalValue:
+            return QStringLiteral("неверное значение");
+        case QJsonParseError::TerminationByNumber:
+            return QStringLiteral("текст обрывается на числе");
+        case QJsonParseError::IllegalNumber:
+            return QStringLiteral("неверное число или значение");
+        case QJsonParseError::IllegalEscapeSequence:
+            return QStringLiteral("неверный знак после «\\» в строке");
+        case QJsonParseError::IllegalUTF8String:
+            return QStringLiteral("текст не в кодировке UTF-8");
+        case QJsonParseError::UnterminatedString:
+            return QStringLiteral("строка не закрыта кавычкой");
+        case QJsonParseError::MissingObject:
+            return QStringLiteral("после запятой нет элемента");
+        case QJsonParseError::DeepNesting:
+            return QStringLiteral("слишком глубокая вложенность");
+        case QJsonParseError::DocumentTooLarge:
+            return QStringLiteral("текст слишком велик");
+        case QJsonParseError::GarbageAtEnd:
+            return QStringLiteral("лишний текст после конца документа");
+        case QJsonParseError::NoError:
+            break;
+    }
+    return QStringLiteral("неизвестная ошибка");
+}
+
+QString FileFault(QFileDevice::FileError error) {
+    switch (error) {
+        case QFileDevice::ReadError:
+            return QStringLiteral("ошибка чтения");
+        case QFileDevice::WriteError:
+            return QStringLiteral("ошибка записи");
+        case QFileDevice::FatalError:
+            return QStringLiteral("неустранимая ошибка");
+        case QFileDevice::ResourceError:
+            return QStringLiteral("не хватает места на диске или других ресурсов системы");
+        case QFileDevice::OpenError:
+            return QStringLiteral("файл не удаётся открыть");
+        case QFileDevice::AbortError:
+            return QStringLiteral("операция прервана");
+        case QFileDevice::TimeOutError:
+            return QStringLiteral("истекло время ожидания");
+        case QFileDevice::RemoveError:
+            return QStringLiteral("файл не удаётся удалить");
+        case QFileDevice::RenameError:
+            return QStringLiteral("прежний файл не удаётся заменить новым");
+        case QFileDevice::PositionError:
+            return QStringLiteral("ошибка позиционирования в файле");
+        case QFileDevice::ResizeError:
+            return QStringLiteral("не удаётся изменить размер файла");
+        case QFileDevice::PermissionsError:
+            return QStringLiteral("нет прав доступа");
+        case QFileDevice::CopyError:
+            return QStringLiteral("файл не удаётся скопировать");
+        case QFileDevice::NoError:
+        case QFileDevice::UnspecifiedError:
+            break;
+    }
+    return QStringLiteral("неизвестная ошибка");
+}
+
+// Qt keeps every whole number as an integer, so that -0 and -0.0 both read as 0: the sign of a
+// zero rate has to come from its text. Walks a text that QJsonDocument has accepted and notes,
+// for the members that hold rates, which were written with a minus. A repeated member counts
+// as its last occurrence, as in QJsonDocument.
+class RateSigns {
+  public:
+    explicit RateSigns(const QByteArray& json) : json_(json) {
+        if (json_.startsWith(kUtf8Bom)) {
+            at_ = static_cast<qsizetype>(std::strlen(kUtf8Bom));
+        }
+        if (Next() != '{') {
+            return;
+        }
+        ++at_;
+        while (Next() == '"') {
+            const QString name = Name(String());
+            if (Next() == ':') {
+                ++at_;
+            }
+            if (name == QLatin1String("node_rates")) {
+                node_rates_.clear();
+                if (Next() == '[') {
+                    ++at_;
+                    while (Next() != ']' && Next() != '\0') {
+                        const qsizetype from = at_;
+                        node_rates_.push_back(Minus());
+                        SkipValue();
+                        if (Next() == ',') {
+                            ++at_;
+                        }
+                        if (at_ == from) {
+                            return;  // not JSON after all; the reader refused it already
+                        }
+                    }
+                    ++at_;
+                }
+            } else if (name == QLatin1String("link_rate")) {
+                link_rate_ = Minus();
+            }
+            SkipValue();
+            if (Next() == ',') {
+                ++at_;
+            }
+        }
+    }
+
+    bool NodeRate(int node) const {
+        return node < static_cast<int>(node_rates_.size()) && node_rates_[node];
+    }
+    bool LinkRate() const { return link_rate_; }
+
+  private:
+    // The character at the next token, '\0' at the end.
+    char Next() {
+        while (at_ < json_.size() && std::strchr(" \t\r\n", json_[at_]) != nullptr) {
+            ++at_;
+        }
+        return at_ < json_.size() ? json_[at_] : '\0';
+    }
+    // Takes a string token, quotes and escapes as written.
+    QByteArray String() {
+        const qsizetype from = at_++;
+        while (at_ < json_.size() && json_[at_] != '"') {
+            at_ += json_[at_] == '\\' ? 2 : 1;
+        }
+        at_ = std::min(at_ + 1, json_.size());
+        return json_.mid(from, at_ - from);
+    }
+    // A member's name with its escapes resolved by the same reader that resolved them before.
+    static QString Name(const QByteArray& token) {
+        return QJsonDocument::fromJson('[' + token + ']').array().at(0).toString();
+    }
+    // Takes a number, true, false or null; whether it began with a minus. Leaves any other value.
+    bool Minus() {
+        const char first = Next();
+        if (first == '\0' || std::strchr("{[\"", first) != nullptr) {
+            return false;
+        }
+        while (at_ < json_.size() && std::strchr(",]} \t\r\n", json_[at_]) == nullptr) {
+            ++at_;
+        }
+        return first == '-';
+    }
+    // Takes whatever value is next, if any: after Minus() there is none.
+    void SkipValue() {
+        const char first = Next();
+        if (first == '"') {
+            String();
+            return;
+        }
+        if (first != '{' && first != '[') {
+            Minus();
+            return;
+        }
+        int depth = 0;
+        do {
+            const char c = Next();
+            if (c == '\0') {
+                return;
+            }
+            if (c == '"') {
+                String();
+                continue;
+            }
+            if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                --depth;
+            }
+            ++at_;
+        } while (depth > 0);
+    }
+
+    const QByteArray& json_;
+    qsizetype at_ = 0;
+    std::vector<bool> node_rates_;
+    bool link_rate_ = false;
+};
+
+class Reader {
+  public:
+    Reader(const QByteArray& bytes, const QString& file_name)
+        : bytes_(bytes), shown_(Shown(file_name)) {}
+
+    NetworkDocument Read() const {
+        if (bytes_.isEmpty()) {
+            Throw(QStringLiteral("Файл «%1» пуст.").arg(shown_));
+        }
+        QJsonParseError error{};
+        const QJsonDocument json = QJsonDocument::fromJson(bytes_, &error);
+        if (error.error != QJsonParseError::NoError) {
+            NotJson(error);
+        }
+        const QJsonObject top = json.object();
+        if (!json.isObject() ||
+            top.value(QLatin1String("format")) != QJsonValue(QLatin1String(kFormat))) {
+            Throw(QStringLiteral("Файл «%1» не является файлом сети Ирвенты.").arg(shown_));
+        }
+        CheckVersion(top);
+        CheckMembers(top, kDocumentMembers, QString());
+
+        NetworkDocument document;
+        ReadConnectivity(top.value(QLatin1String("connectivity")), document);
+        const QJsonValue node_rates = top.value(QLatin1String("node_rates"));
+        if (!node_rates.isArray()) {
+            Fault(MustBe(QStringLiteral("node_rates"), QStringLiteral("массивом из 10 чисел")));
+        }
+        CheckCount(node_rates.toArray(), QStringLiteral("node_rates"), kRateCount);
+        for (int k = 0; k < kNodes; ++k) {
+            document.node_rates[k] =
+                Rate(node_rates.toArray().at(k), Indexed(QStringLiteral("node_rates"), k));
+        }
+        document.link_rate =
+            Rate(top.value(QLatin1String("link_rate")), QStringLiteral("link_rate"));
+        ReadSettings(top.value(QLatin1String("settings")), document.settings);
+
+        if (std::count(std::begin(document.node_rates), std::end(document.node_rates), 0.0) > 0 ||
+            document.link_rate == 0) {
+            const RateSigns signs(bytes_);
+            for (int k = 0; k < kNodes; ++k) {
+                if (signs.NodeRate(k)) {
+                    document.node_rates[k] = std::copysign(document.node_rates[k], -1.0);
+                }
+            }
+            if (signs.LinkRate()) {
+                document.link_rate = std::copysign(document.link_rate, -1.0);
+            }
+        }
+        return document;
+    }
+
+  private:
+    // How to tell a list of the wrong length, in the words of its kind.
+    struct Count {
+        const char* list;     // "в матрице", with the list's name after it
+        const char* many;     // "строк", after a number
+        const char* missing;  // "нет строки", with the first absent item's name after it
+        const char* extra;    // "лишняя строка", with the first item too many after it
+    };
+    static constexpr Count kRowCount = {"в матрице", "строк", "нет строки", "лишняя строка"};
+    static constexpr Count kCellCount = {"в строке", "значений", "нет значения", "лишнее значение"};
+    static constexpr Count kRateCount = {"в массиве", "значений", "нет значения",
+                                         "лишнее значение"};
+
+    [[noreturn]] void Fault(const QString& fault) const {
+        Throw(QStringLiteral("Файл «%1»: %2.").arg(shown_, fault));
+    }
+
+    [[noreturn]] void NotJson(const QJsonParseError& error) const {
+        // Qt counts the offset in bytes; an editor counts lines and characters, from 1.
+        const qsizetype offset = std::clamp<qsizetype>(error.offset, 0, bytes_.size());
+        qsizetype line = 1;
+        qsizetype column = 1;
+        for (qsizetype at = 0; at < offset; ++at) {
+            if (bytes_[at] == '\n') {
+                ++line;
+                column = 1;
+            } else if ((static_cast<unsigned char>(bytes_[at]) & 0xC0) != 0x80) {
+                // UTF-8 continuation bytes belong to the character before them.
+                ++column;
+            }
+        }
+        // An editor shows no byte-order mark.
+        if (line == 1 && bytes_.startsWith(kUtf8Bom) && offset >= 3) {
+            --column;
+        }
+        Throw(QStringLiteral("Файл «%1» не читается как JSON: строка %2, столбец %3 — %4.")
+                  .arg(shown_, QString::number(line), QString::number(column),
+                       ParseFault(error.error)));
+    }
+
+    void CheckVersion(const QJsonObject& top) const {
+        if (!top.contains(QLatin1String("version"))) {
+            Fault(QStringLiteral("нет элемента «version»"));
+        }
+        const QJsonValue value = top.value(QLatin1String("version"));
+        const double version = value.toDouble();
+        if (!value.isDouble() || !std::isfinite(version) || version != std::trunc(version) ||
+            version < 1) {
+            Fault(MustBe(QStringLiteral("version"), QStringLiteral("целым положительным числом")));
+        }
+        if (version > kVersion) {
+            Throw(QStringLiteral("Файл «%1» записан более новой версией программы; эта версия не "
+                                 "может его открыть.")
+                      .arg(shown_));
+        }
+    }
+
+    template <std::size_t N>
+    void CheckMembers(const QJsonObject& object, const char* const (&names)[N],
+                      const QString& prefix) const {
+        for (const char* name : names) {
+            if (!object.contains(QLatin1String(name))) {
+                Fault(QStringLiteral("нет элемента «%1»").arg(prefix + QLatin1String(name)));
+            }
+        }
+        for (const QString& key : object.keys()) {
+            if (std::none_of(std::begin(names), std::end(names),
+                             [&](const char* name) { return key == QLatin1String(name); })) {
+                Fault(QStringLiteral("лишний элемент «%1»").arg(prefix + key));
+            }
+        }
+    }
+
+    void CheckCount(const QJsonArray& list, const QString& name, const Count& words) const {
+        const auto count = list.size();
+        if (count == kNodes) {
+            return;
+        }
+        const QString which = count < kNodes
+                                  ? QString::fromUtf8(words.missing) +
+                                        QStringLiteral(" «%1»").arg(Indexed(name, count))
+                                  : QString::fromUtf8(words.extra) +
+                                        QStringLiteral(" «%1»").arg(Indexed(name, kNodes));
+        Fault(QStringLiteral("%1 «%2» должно быть %3 %4, а их %5: %6")
+                  .arg(QString::fromUtf8(words.list), name, QString::number(kNodes),
+                       QString::fromUtf8(words.many), QString::number(count), which));
+    }
+
+    void ReadConnectivity(const QJsonValue& value, NetworkDocument& document) const {
+        const QString name = QStringLiteral("connectivity");
+        if (!value.isArray()) {
+            Fault(MustBe(name, QStringLiteral("массивом из 10 строк")));
+        }
+        const QJsonArray rows = value.toArray();
+        CheckCount(rows, name, kRowCount);
+        for (int r = 0; r < kNodes; ++r) {
+            const QString row_name = Indexed(name, r);
+            if (!rows.at(r).isArray()) {
+                Fault(MustBe(row_name, QStringLiteral("массивом из 10 целых чисел")));
+            }
+            const QJsonArray row = rows.at(r).toArray();
+            CheckCount(row, row_name, kCellCount);
+            for (int c = 0; c < kNodes; ++c) {
+                document.connectivity[r][c] =
+                    Whole(row.at(c), Indexed(row_name, c), INT_MIN, INT_MAX);
+            }
+        }
+    }
+
+    void ReadSettings(const QJsonValue& value, DocumentSettings& settings) const {
+        if (!value.isObject()) {
+            Fault(MustBe(QStringLiteral("settings"), QStringLiteral("объектом")));
+        }
+        const QJsonObject object = value.toObject();
+        CheckMembers(object, kSettingsMembers, QStringLiteral("settings."));
+        for (const WholeSetting& setting : kWholeSettings) {
+            settings.*setting.member = Whole(object.value(QLatin1String(setting.name)),
+                                             Setting(setting.name), setting.low, setting.high);
+        }
+        const QJsonValue repair = object.value(QLatin1String("repair"));
+        if (!repair.isBool()) {
+            Fault(MustBe(Setting("repair"), QStringLiteral("логическим значением true или false")));
+        }
+        settings.repair = repair.toBool();
+        const QJsonValue repair_rate = object.value(QLatin1String("repair_rate"));
+        if (!repair_rate.isDouble() || !IsRepairRate(repair_rate.toDouble())) {
+            Fault(MustBeRepairRate());
+        }
+        settings.repair_rate = repair_rate.toDouble();
+    }
+
+    // A JSON number without a fraction, however it is written: 1e0 is 1.
+    int Whole(const QJsonValue& value, const QString& name, int low, int high) const {
+        const double number = value.toDouble();
+        if (!value.isDouble() || !std::isfinite(number) || number != std::trunc(number) ||
+            number < low || number > high) {
+            Fault(MustBeWhole(name, low, high));
+        }
+        return static_cast<int>(number);
+    }
+
+    double Rate(const QJsonValue& value, const QString& name) const {
+        if (!value.isDouble() || !IsRate(value.toDouble())) {
+            Fault(MustBeRate(name));
+        }
+        return value.toDouble();
+    }
+
+    const QByteArray& bytes_;
+    const QString shown_;
+};
+
+void AppendNumber(QByteArray& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    // std::to_chars without a format writes the shortest text that reads back as this double.
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr - buffer);
+    // A bare "-0" is the integer 0 to JSON readers.
+    if (value == 0 && std::signbit(value)) {
+        out += ".0";
+    }
+}
+
+}  // namespace
+
+bool SameDocument(const NetworkDocument& a, const NetworkDocument& b) {
+    const auto same = [](double x, double y) {
+        return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+    };
+    for (int r = 0; r < kNodes; ++r) {
+        for (int c = 0; c < kNodes; ++c) {
+            if (a.connectivity[r][c] != b.connectivity[r][c]) {
+                return false;
+            }
+        }
+        if (!same(a.node_rates[r], b.node_rates[r])) {
+            return false;
+        }
+    }
+    const DocumentSettings& x = a.settings;
+    const DocumentSettings& y = b.settings;
+    return same(a.link_rate, b.link_rate) && x.start == y.start && x.end == y.end &&
+           x.trials == y.trials && x.bars == y.bars && x.repair == y.repair &&
+           same(x.repair_rate, y.repair_rate);
+}
+
+NetworkDocument ParseNetworkDocument(const QByteArray& bytes, const QString& file_name) {
+    return Reader(bytes, file_name).Read();
+}
+
+QByteArray SerializeNetworkDocument(const NetworkDocument& document) {
+    // The layout of QJsonDocument's indented form, except that a matrix row keeps to one line,
+    // as the tables dialog shows it.
+    QByteArray out = "{\n";
+    out += "    \"format\": \"";
+    out += kFormat;
+    out += "\",\n    \"version\": " + QByteArray::number(kVersion) + ",\n";
+    out += "    \"connectivity\": [\n";
+    for (int r = 0; r < kNodes; ++r) {
+        out += "        [";
+        for (int c = 0; c < kNodes; ++c) {
+            out += QByteArray::number(document.connectivity[r][c]);
+            out += c + 1 < kNodes ? ", " : "]";
+        }
+        out += r + 1 < kNodes ? ",\n" : "\n";
+    }
+    out += "    ],\n    \"node_rates\": [\n";
+    for (int k = 0; k < kNodes; ++k) {
+        out += "        ";
+        AppendNumber(out, document.node_rates[k]);
+        out += k + 1 < kNodes ? ",\n" : "\n";
+    }
+    out += "    ],\n    \"link_rate\": ";
+    AppendNumber(out, document.link_rate);
+    const DocumentSettings& settings = document.settings;
+    out += ",\n    \"settings\": {\n";
+    out += "        \"start\": " + QByteArray::number(settings.start) + ",\n";
+    out += "        \"end\": " + QByteArray::number(settings.end) + ",\n";
+    out += "        \"trials\": " + QByteArray::number(settings.trials) + ",\n";
+    out += "        \"bars\": " + QByteArray::number(settings.bars) + ",\n";
+    out += QByteArray("        \"repair\": ") + (settings.repair ? "true" : "false") + ",\n";
+    out += "        \"repair_rate\": ";
+    AppendNumber(out, settings.repair_rate);
+    out += "\n    }\n}\n";
+    return out;
+}
+
+NetworkDocument ReadNetworkDocument(const QString& path) {
+    const QString shown = Shown(path);
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        Throw(QStringLiteral("Файл «%1» не открыт: это папка.").arg(shown));
+    }
+    // Unbuffered, so that no read-ahead takes more from the file than is asked for below.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        if (!info.exists()) {
+            const QFileInfo folder(info.absolutePath());
+            if (folder.isDir() && !folder.isExecutable()) {
+                Throw(QStringLiteral("Файл «%1» не открыт: нет прав доступа к папке.").arg(shown));
+            }
+            Throw(QStringLiteral("Файл «%1» не найден.").arg(shown));
+        }
+        Throw(QStringLiteral("Файл «%1» не открыт: %2.")
+                  .arg(shown, info.isReadable() ? FileFault(file.error())
+                                                : QStringLiteral("нет прав на чтение")));
+    }
+    const auto too_large = [&] {
+        Throw(QStringLiteral("Файл «%1» слишком велик для файла сети: он больше 1 МБ.").arg(shown));
+    };
+    if (file.size() > kMaxDocumentBytes) {
+        too_large();
+    }
+    // A device or a file still growing may hold more than its size said: one byte past the
+    // limit is enough to know.
+    QByteArray bytes;
+    while (bytes.size() <= kMaxDocumentBytes) {
+        const QByteArray chunk = file.read(kMaxDocumentBytes + 1 - bytes.size());
+        if (chunk.isEmpty()) {
+            break;
+        }
+        bytes += chunk;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        Throw(QStringLiteral("Файл «%1» не прочитан: %2.").arg(shown, FileFault(file.error())));
+    }
+    if (bytes.size() > kMaxDocumentBytes) {
+        too_large();
+    }
+    return ParseNetworkDocument(bytes, path);
+}
+
+void WriteNetworkDocument(const QString& path, const NetworkDocument& document) {
+    const QString shown = Shown(path);
+    const auto not_saved = [&](const QString& fault) {
+        Throw(QStringLiteral("Файл «%1» не сохранён: %2.").arg(shown, fault));
+    };
+    if (const QString fault = ValueFault(document); !fault.isEmpty()) {
+        not_saved(fault);
+    }
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        not_saved(QStringLiteral("это папка"));
+    }
+    // QSaveFile writes a new file beside the old one and renames it over the old one only once
+    // everything is written, so the old file survives any failure.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        QFileInfo folder(info.absolutePath());
+        if (!folder.exists()) {
+            // The first folder that is missing, or the file that stands where a folder should.
+            QFileInfo missing = folder;
+            QFileInfo above(missing.absolutePath());
+            while (!above.exists() && above.absoluteFilePath() != missing.absoluteFilePath()) {
+                missing = above;
+                above = QFileInfo(above.absolutePath());
+            }
+            if (above.exists() && !above.isDir()) {
+                folder = above;
+            } else {
+                not_saved(QStringLiteral("нет папки «%1»").arg(missing.fileName()));
+            }
+        }
+        if (!folder.isDir()) {
+            not_saved(QStringLiteral("«%1» — это файл, а не папка").arg(folder.fileName()));
+        }
+        if (!folder.isWritable() || !folder.isExecutable()) {
+            not_saved(QStringLiteral("нет прав на запись в папку"));
+        }
+        not_saved(info.exists() && !info.isWritable() ? QStringLiteral("файл защищён от записи")
+                                                      : FileFault(file.error()));
+    }
+    // Qt 6.4's commit() overlooks a write that failed while flushing its buffer (a full disk,
+    // a file size limit) and puts the cut-off file in place of the old one: the data has to be
+    // out of the buffer, every byte of it, before commit() may rename anything.
+    const QByteArray bytes = SerializeNetworkDocument(document);
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError || !file.commit()) {
+        not_saved(FileFault(file.error()));
+    }
+}
+
+}  // namespace files

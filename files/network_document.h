@@ -1,0 +1,73 @@
+/// @file
+/// Network documents: one network with the settings of its run, kept as a JSON file.
+#pragma once
+
+#include <stdexcept>
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include "engine/network.h"
+
+// A document is an object with exactly these members, each required:
+//
+//     {"format": "irventa-network", "version": 1,
+//      "connectivity": [[10 whole numbers] x 10], "node_rates": [10 numbers], "link_rate": number,
+//      "settings": {"start": int, "end": int, "trials": int, "bars": int, "repair": bool,
+//                   "repair_rate": number}}
+//
+// connectivity[r][c] is the cell of row r, the node a link leaves, and column c; any whole number
+// that fits an int may stand there, and only 1 is a link. Rates are finite and not negative.
+// Numbers are written in their shortest form that reads back as the very same double, so a
+// document survives a save and a load bit for bit, -0 and denormals included.
+
+namespace files {
+
+/// The settings of a run that a document keeps.
+struct DocumentSettings {
+    int start = 0;
+    int end = 5;
+    int trials = 6000;
+    int bars = 30;
+    bool repair = false;
+    double repair_rate = 0.001;
+};
+
+/// One network with the settings of its run, as a file keeps it.
+struct NetworkDocument {
+    int connectivity[engine::kNodes][engine::kNodes] = {};
+    double node_rates[engine::kNodes] = {};
+    double link_rate = 0;
+    DocumentSettings settings;
+};
+
+/// Bit for bit, doubles included.
+bool SameDocument(const NetworkDocument& a, const NetworkDocument& b);
+
+/// A file that cannot be read or written; what() is the Russian message the user reads, UTF-8.
+class DocumentError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+/// No network document comes anywhere near this; a larger file is refused unread.
+inline constexpr qint64 kMaxDocumentBytes = 1024 * 1024;
+
+/// Reads a document from the bytes of a file, or throws DocumentError naming the file and the
+/// fault. `file_name` is only for the messages (shown without its folders).
+NetworkDocument ParseNetworkDocument(const QByteArray& bytes, const QString& file_name);
+
+/// The document as indented UTF-8 JSON. Values the reader would refuse are written as they are
+/// (a number that is not finite as null), so that only the reader judges them.
+QByteArray SerializeNetworkDocument(const NetworkDocument& document);
+
+/// Reads the file at `path`; throws DocumentError when it cannot be read or is no document.
+NetworkDocument ReadNetworkDocument(const QString& path);
+
+/// Saves the document at `path` all or nothing: a failed or interrupted save leaves the file that
+/// was there as it was. Throws DocumentError when the save fails, and before touching anything
+/// when the document holds a value the reader would refuse, so that every saved file opens again.
+void WriteNetworkDocument(const QString& path, const NetworkDocument& document);
+
+}  // namespace files
