@@ -179,8 +179,7 @@ ExactReliability::ExactReliability(const int matrix[kNodes][kNodes],
     if ((from_start >> end & 1u) == 0) {
         return;
     }
-    const unsigned candidates =
-        from_start & Reach(in, end, start) & ~(1u << start) & ~(1u << end);
+    const unsigned candidates = from_start & Reach(in, end, start) & ~(1u << start) & ~(1u << end);
     unsigned between = 0;
     for (unsigned left = candidates; left != 0; left &= left - 1) {
         const int via = std::countr_zero(left);
@@ -397,8 +396,7 @@ double ExactReliability::Evaluate(double t, std::vector<double>& weights,
     }
     double* __restrict sum = sums.data();
     for (int k = rows; k >= 0; --k) {
-        const double* __restrict row =
-            coefficients.data() + static_cast<std::size_t>(k) * columns_;
+        const double* __restrict row = coefficients.data() + static_cast<std::size_t>(k) * columns_;
         for (int c = 0; c < columns_; c += kColumnPadding) {
             Lane low, high, row_low, row_high;
             std::memcpy(&low, sum + c, sizeof low);

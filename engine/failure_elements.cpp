@@ -78,7 +78,8 @@ void FailRandomElement(int matrix[kNodes][kNodes], FailureElement elements[], do
     if (count <= 0) {
         return;
     }
-    const int index = ChooseByRate([elements](int i) { return elements[i].rate; }, total_rate, count);
+    const int index =
+        ChooseByRate([elements](int i) { return elements[i].rate; }, total_rate, count);
     FailureElement& chosen = elements[index];
     const ElementCut cut = CutOf(chosen);
     for (int a = 0; a < kNodes; ++a) {

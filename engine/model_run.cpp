@@ -44,8 +44,7 @@ void RefuseUnmodellable(ModelState& m) {
     }
 }
 
-void DrawExact(const ModelState& m, const ExactReliability& exact, int sub_steps,
-               ChartSink& sink) {
+void DrawExact(const ModelState& m, const ExactReliability& exact, int sub_steps, ChartSink& sink) {
     RunScratch& s = run_scratch;
     const double* times = s.curve_times;
     int n = sub_steps;
@@ -104,15 +103,14 @@ void RunModel(ModelState& m, ChartSink& sink, RunProgress* progress) {
          time = kSubStep * bar_width + time) {
         s.curve_times[sub_steps++] = time;
     }
-    failed.Along(s.curve_times, sub_steps, m.repair ? kRepairRateScale : 1.0, 1,
-                 s.curve_products, s.group_along);
+    failed.Along(s.curve_times, sub_steps, m.repair ? kRepairRateScale : 1.0, 1, s.curve_products,
+                 s.group_along);
     if (m.repair) {
         int bars = 0;
         for (int i = 0; i < sub_steps; i += kSubStepsPerBar) {
             s.bar_times[bars++] = s.curve_times[i];
         }
-        failed.Along(s.bar_times, bars, kSubStep, kRepairRateScale, s.bar_products,
-                     s.group_along);
+        failed.Along(s.bar_times, bars, kSubStep, kRepairRateScale, s.bar_products, s.group_along);
     }
 
     double bar_sum = 0;
@@ -123,8 +121,7 @@ void RunModel(ModelState& m, ChartSink& sink, RunProgress* progress) {
         sink.AddPoint(SeriesId::Curve, m.repair ? kRepairStretch * time : time, 1 - product, "",
                       UseSeriesColor);
         if (i % kSubStepsPerBar == 0) {
-            const double value =
-                m.repair ? 1 - s.bar_products[i / kSubStepsPerBar] : 1 - product;
+            const double value = m.repair ? 1 - s.bar_products[i / kSubStepsPerBar] : 1 - product;
             if (bar_index < kBarEntries) {
                 m.bar_values[bar_index] = value;
             }

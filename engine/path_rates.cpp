@@ -161,9 +161,8 @@ void FailureProduct::Along(const double times[], int n, double scale, double ext
         int g = 0;
         for (; g < group_count_; ++g) {
             GroupAlong& a = along[g];
-            const double e = g < carried_until
-                                 ? a.e * (a.step_factor - a.step_slope * deviation)
-                                 : std::exp(-groups_[g].rate * t * scale * extra);
+            const double e = g < carried_until ? a.e * (a.step_factor - a.step_slope * deviation)
+                                               : std::exp(-groups_[g].rate * t * scale * extra);
             a.e = e;
             if (e * a.paths_from < kNegligible) {
                 ++g;

@@ -3,8 +3,7 @@
 namespace engine {
 
 RunSettings SettingsOf(const ModelState& model) {
-    return {model.jstart, model.jend,   model.ntests,
-            model.nbars,  model.repair, model.repair_speed};
+    return {model.jstart, model.jend, model.ntests, model.nbars, model.repair, model.repair_speed};
 }
 
 void CheckRunSettings(const RunSettings& s, std::string_view decimal_separator) {

@@ -182,8 +182,7 @@ void ListTrialElements(ModelState& m, TrialElements& e) {
     }
 }
 
-void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars,
-               RunProgress* progress) {
+void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars, RunProgress* progress) {
     CheckTrialBounds(jstart, jend, ntests, nbars);
     const auto& minus_log = MinusLogTable();
     double* trial_times = run_scratch.trial_times;

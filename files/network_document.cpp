@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include <QDir>
@@ -185,125 +184,6 @@ QString FileFault(QFileDevice::FileError error) {
     return QStringLiteral("неизвестная ошибка");
 }
 
-// Qt keeps every whole number as an integer, so that -0 and -0.0 both read as 0: the sign of a
-// zero rate has to come from its text. Walks a text that QJsonDocument has accepted and notes,
-// for the members that hold rates, which were written with a minus. A repeated member counts
-// as its last occurrence, as in QJsonDocument.
-class RateSigns {
-  public:
-    explicit RateSigns(const QByteArray& json) : json_(json) {
-        if (json_.startsWith(kUtf8Bom)) {
-            at_ = static_cast<qsizetype>(std::strlen(kUtf8Bom));
-        }
-        if (Next() != '{') {
-            return;
-        }
-        ++at_;
-        while (Next() == '"') {
-            const QString name = Name(String());
-            if (Next() == ':') {
-                ++at_;
-            }
-            if (name == QLatin1String("node_rates")) {
-                node_rates_.clear();
-                if (Next() == '[') {
-                    ++at_;
-                    while (Next() != ']' && Next() != '\0') {
-                        const qsizetype from = at_;
-                        node_rates_.push_back(Minus());
-                        SkipValue();
-                        if (Next() == ',') {
-                            ++at_;
-                        }
-                        if (at_ == from) {
-                            return;  // not JSON after all; the reader refused it already
-                        }
-                    }
-                    ++at_;
-                }
-            } else if (name == QLatin1String("link_rate")) {
-                link_rate_ = Minus();
-            }
-            SkipValue();
-            if (Next() == ',') {
-                ++at_;
-            }
-        }
-    }
-
-    bool NodeRate(int node) const {
-        return node < static_cast<int>(node_rates_.size()) && node_rates_[node];
-    }
-    bool LinkRate() const { return link_rate_; }
-
-  private:
-    // The character at the next token, '\0' at the end.
-    char Next() {
-        while (at_ < json_.size() && std::strchr(" \t\r\n", json_[at_]) != nullptr) {
-            ++at_;
-        }
-        return at_ < json_.size() ? json_[at_] : '\0';
-    }
-    // Takes a string token, quotes and escapes as written.
-    QByteArray String() {
-        const qsizetype from = at_++;
-        while (at_ < json_.size() && json_[at_] != '"') {
-            at_ += json_[at_] == '\\' ? 2 : 1;
-        }
-        at_ = std::min(at_ + 1, json_.size());
-        return json_.mid(from, at_ - from);
-    }
-    // A member's name with its escapes resolved by the same reader that resolved them before.
-    static QString Name(const QByteArray& token) {
-        return QJsonDocument::fromJson('[' + token + ']').array().at(0).toString();
-    }
-    // Takes a number, true, false or null; whether it began with a minus. Leaves any other value.
-    bool Minus() {
-        const char first = Next();
-        if (first == '\0' || std::strchr("{[\"", first) != nullptr) {
-            return false;
-        }
-        while (at_ < json_.size() && std::strchr(",]} \t\r\n", json_[at_]) == nullptr) {
-            ++at_;
-        }
-        return first == '-';
-    }
-    // Takes whatever value is next, if any: after Minus() there is none.
-    void SkipValue() {
-        const char first = Next();
-        if (first == '"') {
-            String();
-            return;
-        }
-        if (first != '{' && first != '[') {
-            Minus();
-            return;
-        }
-        int depth = 0;
-        do {
-            const char c = Next();
-            if (c == '\0') {
-                return;
-            }
-            if (c == '"') {
-                String();
-                continue;
-            }
-            if (c == '{' || c == '[') {
-                ++depth;
-            } else if (c == '}' || c == ']') {
-                --depth;
-            }
-            ++at_;
-        } while (depth > 0);
-    }
-
-    const QByteArray& json_;
-    qsizetype at_ = 0;
-    std::vector<bool> node_rates_;
-    bool link_rate_ = false;
-};
-
 class Reader {
   public:
     Reader(const QByteArray& bytes, const QString& file_name)
@@ -341,18 +221,6 @@ class Reader {
             Rate(top.value(QLatin1String("link_rate")), QStringLiteral("link_rate"));
         ReadSettings(top.value(QLatin1String("settings")), document.settings);
 
-        if (std::count(std::begin(document.node_rates), std::end(document.node_rates), 0.0) > 0 ||
-            document.link_rate == 0) {
-            const RateSigns signs(bytes_);
-            for (int k = 0; k < kNodes; ++k) {
-                if (signs.NodeRate(k)) {
-                    document.node_rates[k] = std::copysign(document.node_rates[k], -1.0);
-                }
-            }
-            if (signs.LinkRate()) {
-                document.link_rate = std::copysign(document.link_rate, -1.0);
-            }
-        }
         return document;
     }
 
@@ -513,14 +381,15 @@ void AppendNumber(QByteArray& out, double value) {
         out += "null";
         return;
     }
+    // A rate of -0 is the rate 0: JSON readers, Qt's among them, take "-0" for the integer 0.
+    if (value == 0) {
+        out += '0';
+        return;
+    }
     // std::to_chars without a format writes the shortest text that reads back as this double.
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr - buffer);
-    // A bare "-0" is the integer 0 to JSON readers.
-    if (value == 0 && std::signbit(value)) {
-        out += ".0";
-    }
 }
 
 }  // namespace

@@ -20,7 +20,8 @@
 // connectivity[r][c] is the cell of row r, the node a link leaves, and column c; any whole number
 // that fits an int may stand there, and only 1 is a link. Rates are finite and not negative.
 // Numbers are written in their shortest form that reads back as the very same double, so a
-// document survives a save and a load bit for bit, -0 and denormals included.
+// document survives a save and a load bit for bit, denormals included; a rate of -0 is written,
+// and read back, as the rate 0 it means.
 
 namespace files {
 

@@ -18,10 +18,10 @@
 
 #include "engine/model_run.h"
 #include "engine/random.h"
+#include "files/conversions.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
 #include "ui/chart_sink.h"
-#include "files/conversions.h"
 #include "ui/network_picture.h"
 #include "ui/reliability_chart.h"
 #include "ui/show_exception.h"

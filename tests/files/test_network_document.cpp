@@ -90,7 +90,7 @@ NetworkDocument CompleteDocument() {
     document.connectivity[3][3] = INT_MAX;
     const double rates[kNodes] = {0.1 + 0.2,
                                   std::numeric_limits<double>::denorm_min(),
-                                  -0.0,
+                                  std::nextafter(1.0, 2.0),
                                   1e300,
                                   0.0,
                                   DBL_MAX,
@@ -99,7 +99,7 @@ NetworkDocument CompleteDocument() {
                                   6.77718e-05,
                                   std::nextafter(1e-7, 1.0)};
     std::memcpy(document.node_rates, rates, sizeof rates);
-    document.link_rate = -0.0;
+    document.link_rate = 0.0;
     document.settings = {9, 0, 1000000, 999, true, std::nextafter(0.0001, 1.0)};
     return document;
 }
@@ -161,6 +161,7 @@ class NetworkDocumentTest : public QObject {
     void sameDocument();
     void roundTrip_data();
     void roundTrip();
+    void negativeZeroRateIsTheRateZero();
     void readsHandWritten_data();
     void readsHandWritten();
     void refused_data();
@@ -183,10 +184,10 @@ void NetworkDocumentTest::sameDocument_data() {
     other.connectivity[4][7] = 0;
     QTest::newRow("one cell") << other << false;
     other = base;
-    other.node_rates[2] = 0.0;  // -0 in the base
+    other.node_rates[4] = -0.0;  // 0 in the base
     QTest::newRow("sign of a zero rate") << other << false;
     other = base;
-    other.link_rate = 0.0;
+    other.link_rate = -0.0;
     QTest::newRow("sign of a zero link rate") << other << false;
     other = base;
     other.node_rates[9] = 1e-7;
@@ -234,6 +235,21 @@ void NetworkDocumentTest::roundTrip() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"network.irventa.json"});
 }
 
+void NetworkDocumentTest::negativeZeroRateIsTheRateZero() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("zero.irventa.json");
+    NetworkDocument document = DefaultDocument();
+    document.node_rates[3] = -0.0;
+    document.link_rate = -0.0;
+    files::WriteNetworkDocument(path, document);
+    const NetworkDocument read = files::ReadNetworkDocument(path);
+    document.node_rates[3] = 0.0;
+    document.link_rate = 0.0;
+    QVERIFY(files::SameDocument(read, document));
+    QVERIFY(!std::signbit(read.node_rates[3]) && !std::signbit(read.link_rate));
+}
+
 void NetworkDocumentTest::readsHandWritten_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<NetworkDocument>("expected");
@@ -249,8 +265,9 @@ void NetworkDocumentTest::readsHandWritten_data() {
     edges.connectivity[0][5] = INT_MIN;
     edges.connectivity[1][9] = 1;
     edges.connectivity[9][0] = 1;
+    // A rate of -0 is the rate 0.
     const double rates[kNodes] = {0.0,
-                                  -0.0,
+                                  0.0,
                                   4.9406564584124654e-324,
                                   4.9406564584124654e-324,
                                   0.1 + 0.2,
@@ -260,7 +277,7 @@ void NetworkDocumentTest::readsHandWritten_data() {
                                   6.77718e-05,
                                   1e-7};
     std::memcpy(edges.node_rates, rates, sizeof rates);
-    edges.link_rate = -0.0;
+    edges.link_rate = 0.0;
     edges.settings = {9, 0, 1000000, 999, true, 0.005};
     QTest::newRow("edge values") << QByteArray(R"({
     "settings": {"repair_rate": 0.005, "repair": true, "bars": 999, "trials": 1000000,
@@ -286,7 +303,7 @@ void NetworkDocumentTest::readsHandWritten_data() {
 
     // A byte-order mark, escaped names and a member given twice, of which the last counts.
     NetworkDocument lowest = DefaultDocument();
-    lowest.node_rates[3] = -0.0;
+    lowest.node_rates[3] = 0.0;
     lowest.link_rate = 0.0;
     lowest.settings = {0, 9, 1, 1, false, 0.0001};
     QByteArray text = "\xEF\xBB\xBF" +

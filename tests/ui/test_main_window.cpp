@@ -18,8 +18,8 @@
 #include <QTimer>
 
 #include "engine/network.h"
-#include "main_window_fixture.h"
 #include "files/conversions.h"
+#include "main_window_fixture.h"
 #include "ui/reliability_chart.h"
 
 namespace {

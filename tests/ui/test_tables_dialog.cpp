@@ -13,8 +13,8 @@
 
 #include "engine/network.h"
 #include "engine/path_search.h"
-#include "ui/afUnit.h"
 #include "files/conversions.h"
+#include "ui/afUnit.h"
 #include "ui/show_exception.h"
 
 namespace {
