@@ -1,5 +1,7 @@
 #include "ui/mfUnit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include <qcustomplot.h>
@@ -18,6 +20,7 @@
 
 #include "engine/model_run.h"
 #include "engine/random.h"
+#include "engine/run_settings.h"
 #include "files/conversions.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
@@ -33,9 +36,48 @@ Tform_about* form_about = nullptr;
 
 namespace {
 
-// The repair rates a run accepts; both ends belong to the range.
-constexpr double kSlowestRepair = 0.0001;
-constexpr double kFastestRepair = 0.005;
+// Shown where a result does not exist, such as the exact mean with repair.
+const QString kNoResult = QStringLiteral("—");
+
+// A result field shows its text to the eye and, as its description, to a screen reader, which
+// reads the field's name from its accessible name.
+void ShowResult(QLabel* field, const QString& text) {
+    field->setText(text);
+    field->setAccessibleDescription(text);
+}
+
+// Half the width of Tc's interval to three significant digits, as "Tc ± 59,1 (95 %)": more
+// would only claim a certainty it does not have. Whole digits are dropped only past six, where
+// the number goes over to an exponent as the other fields do.
+QString HalfWidthText(double half_width, const QLocale& numbers) {
+    if (!std::isfinite(half_width)) {
+        return kNoResult;
+    }
+    QString digits;
+    if (half_width > 0 && (half_width >= 1e6 || half_width < 1e-4)) {
+        int exponent = static_cast<int>(std::floor(std::log10(half_width)));
+        double mantissa = std::round(half_width / std::pow(10.0, exponent) * 100) / 100;
+        if (mantissa >= 10) {
+            mantissa /= 10;
+            ++exponent;
+        }
+        digits = FloatToStr(mantissa, numbers) + QLatin1Char('E') + QString::number(exponent);
+    } else {
+        const int magnitude =
+            half_width > 0 ? static_cast<int>(std::floor(std::log10(half_width))) : 0;
+        QLocale plain = numbers;
+        plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+        digits = plain.toString(half_width, 'f', std::max(0, 2 - magnitude));
+    }
+    return QStringLiteral("Tc ± %1 (95 %)").arg(digits);
+}
+
+// The node number a start or end field holds, or -1 while it holds none.
+int NodeIn(const QLineEdit* field) {
+    bool ok = false;
+    const int node = field->text().trimmed().toInt(&ok);
+    return ok ? node : -1;
+}
 
 // Disables the button and shows the busy cursor for one run, and undoes both however the run
 // ends. The button gets its focus back, which disabling it gave away.
@@ -101,6 +143,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     text_Tmax = form.text_Tmax;
     text_Trep = form.text_Trep;
     text_Kr = form.text_Kr;
+    N7 = form.N7;
+    N8 = form.N8;
+    N9 = form.N9;
+    N10 = form.N10;
+    Label12 = form.Label12;
+    text_Texact = form.text_Texact;
+    text_Tc_ci = form.text_Tc_ci;
     Image1 = form.Image1;
     CheckBox1 = form.CheckBox1;
 
@@ -122,14 +171,34 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({height(), GroupBox2->minimumHeight()});
 
-    Image1->setPixmap(NetworkPicture(engine::connectivity, model_.jstart, model_.jend));
-    Image1->setToolTip(NetworkSummary(engine::connectivity));
+    text_Tmin->setToolTip(QStringLiteral(
+        "Tmin: самое короткое время до разрыва связи среди испытаний"));
+    text_Tmax->setToolTip(QStringLiteral(
+        "Tmax: самое долгое время до разрыва связи среди испытаний; правый край оси времени"));
+    text_Tc->setToolTip(QStringLiteral(
+        "Tc: среднее по испытаниям время до разрыва связи, в единицах времени интенсивностей"));
+    text_Tc_ci->setToolTip(QStringLiteral(
+        "Погрешность Tc: истинное среднее лежит в пределах Tc ± это число с вероятностью 95 %"));
+    text_Texact->setToolTip(QStringLiteral(
+        "Tточн: точное среднее время до разрыва связи без восстановления; «—», когда его нет"));
+    text_Trep->setToolTip(QStringLiteral(
+        "Trep: среднее по испытаниям наибольшее время восстановления; 0 без восстановления"));
+    text_Kr->setToolTip(QStringLiteral(
+        "Kr: коэффициент готовности, доля времени работы в циклах отказ–восстановление; 0 без "
+        "восстановления"));
 
     if (const QScreen* desktop = screen()) {
         move(desktop->availableGeometry().center() - rect().center());
     }
 
     connect(btnModeling, &QPushButton::clicked, this, &TForm1::btnModelingClick);
+    // Return in any field runs the model, as the button does.
+    for (QLineEdit* field : {edit_jstart, edit_jend, edit_ntests, edit_nbars, edit_repair_speed}) {
+        connect(field, &QLineEdit::returnPressed, this, &TForm1::btnModelingClick);
+    }
+    for (QLineEdit* field : {edit_jstart, edit_jend}) {
+        connect(field, &QLineEdit::textChanged, this, &TForm1::ShowNetwork);
+    }
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
@@ -140,7 +209,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     engine::SeedRandom(static_cast<unsigned>(std::time(nullptr)));
     model_.repair = false;
     TransferSettings(0);
+    ShowNetwork();
     btnModeling->setFocus();
+}
+
+void TForm1::ShowNetwork() {
+    Image1->setPixmap(NetworkPicture(engine::connectivity, NodeIn(edit_jstart), NodeIn(edit_jend)));
+    Image1->setToolTip(NetworkSummary(engine::connectivity));
 }
 
 TForm1::~TForm1() = default;
@@ -152,13 +227,17 @@ void TForm1::TransferSettings(int flag) {
         model_.jend = StrToInt(edit_jend->text(), numbers);
         model_.ntests = StrToInt(edit_ntests->text(), numbers);
         model_.nbars = StrToInt(edit_nbars->text(), numbers);
-        // A rate out of range is no error: the field gets the rate in use back, and the run
-        // goes on with it, whether repair is on or not.
+        // With repair on, a rate out of range is refused with the others; with repair off it
+        // plays no part, and the field gets the rate in use back.
         const double rate = StrToFloat(edit_repair_speed->text(), numbers);
-        if (rate < kSlowestRepair || rate > kFastestRepair) {
-            edit_repair_speed->setText(FloatToStr(model_.repair_speed, numbers));
-        } else {
+        const bool in_range = rate >= engine::kSlowestRepair && rate <= engine::kFastestRepair;
+        engine::RunSettings settings = engine::SettingsOf(model_);
+        settings.repair_speed = rate;
+        engine::CheckRunSettings(settings, numbers.decimalPoint().toStdString());
+        if (in_range) {
             model_.repair_speed = rate;
+        } else {
+            edit_repair_speed->setText(FloatToStr(model_.repair_speed, numbers));
         }
     } else if (flag == 0) {
         edit_jstart->setText(IntToStr(model_.jstart));
@@ -167,14 +246,17 @@ void TForm1::TransferSettings(int flag) {
         edit_nbars->setText(IntToStr(model_.nbars));
         edit_t->setText(IntToStr(model_.t));
         edit_repair_speed->setText(FloatToStr(model_.repair_speed, numbers));
-        text_Tc->setText(FloatToStr(model_.Tc, numbers));
+        ShowResult(text_Tc, FloatToStr(model_.Tc, numbers));
         if (model_.Tmin < 0) {
             model_.Tmin = 0;
         }
-        text_Tmin->setText(FloatToStr(model_.Tmin, numbers));
-        text_Tmax->setText(FloatToStr(model_.Tmax, numbers));
-        text_Trep->setText(FloatToStr(model_.repair ? model_.Trep : 0.0, numbers));
-        text_Kr->setText(FloatToStr(model_.repair ? model_.Kr : 0.0, numbers));
+        ShowResult(text_Tmin, FloatToStr(model_.Tmin, numbers));
+        ShowResult(text_Tmax, FloatToStr(model_.Tmax, numbers));
+        ShowResult(text_Trep, FloatToStr(model_.repair ? model_.Trep : 0.0, numbers));
+        ShowResult(text_Kr, FloatToStr(model_.repair ? model_.Kr : 0.0, numbers));
+        ShowResult(text_Texact,
+                   std::isnan(model_.Texact) ? kNoResult : FloatToStr(model_.Texact, numbers));
+        ShowResult(text_Tc_ci, HalfWidthText(model_.Tc_ci, numbers));
     }
 }
 
@@ -183,7 +265,12 @@ void TForm1::btnModelingClick() {
         {
             const RunInProgress run(btnModeling);
             TransferSettings(1);
-            engine::RunModel(model_, *chart_sink_);
+            RunProgressDialog progress(this, run_clock_);
+            try {
+                engine::RunModel(model_, *chart_sink_, &progress);
+            } catch (const engine::RunStopped&) {
+                return;  // asked for, and nothing has changed: nothing to report
+            }
         }
         TransferSettings(0);
     });
@@ -202,9 +289,10 @@ void TForm1::N3Click() {
 }
 
 void TForm1::N5Click() {
-    ReportErrors(this, [] {
+    ReportErrors(this, [this] {
         if (form_add_prop != nullptr) {
             form_add_prop->exec();
+            ShowNetwork();
         }
     });
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include <QMainWindow>
 
 #include "engine/network.h"
+#include "ui/run_progress_dialog.h"
 
 class LabelledBars;
 class PlotChartSink;
@@ -44,6 +46,9 @@ class TForm1 : public QMainWindow {
     void TransferSettings(int flag);
 
     const engine::ModelState& Model() const { return model_; }
+
+    /// The clock a run's progress dialog goes by; tests put their own in its place.
+    void SetRunClock(RunClock clock) { run_clock_ = std::move(clock); }
 
     // The controls of the form, which the window owns.
     QMenuBar* MainMenu1 = nullptr;
@@ -83,13 +88,21 @@ class TForm1 : public QMainWindow {
     QLabel* text_Kr = nullptr;
     QAction* N5 = nullptr;
     QAction* N6 = nullptr;
+    QMenu* N7 = nullptr;
+    QAction* N8 = nullptr;
+    QAction* N9 = nullptr;
+    QAction* N10 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* text_Texact = nullptr;
+    QLabel* text_Tc_ci = nullptr;
     QLabel* Image1 = nullptr;
     QLineEdit* edit_repair_speed = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 
   public slots:
-    /// One modelling run. The button stays disabled and the cursor busy while it works; the run
-    /// keeps the user-interface thread until it is over.
+    /// One modelling run. The button stays disabled and the cursor busy while it works; a run
+    /// that takes long shows its progress and can be stopped, and no other input reaches the
+    /// window meanwhile. A stopped run leaves the fields, the results and the chart as they were.
     void btnModelingClick();
     /// Shows the about dialog modally.
     void N4Click();
@@ -101,8 +114,12 @@ class TForm1 : public QMainWindow {
     void CheckBox1Click();
 
   private:
+    /// The picture of the network in the tables, with the start and end of the fields marked.
+    void ShowNetwork();
+
     engine::ModelState model_;
     std::unique_ptr<PlotChartSink> chart_sink_;
+    RunClock run_clock_ = SteadyMilliseconds;
 };
 
 /// The program's three windows, set by the entry point as it creates them; the menu reaches the

@@ -97,8 +97,8 @@ class TestMainWindow : public QObject {
     void failedRunKeepsResults_data();
     void failedRunKeepsResults();
     void negativeShortestTimeShowsZero();
-    void runWithoutTrials_data();
-    void runWithoutTrials();
+    void exactMeanAndIntervalFollowTheRun_data();
+    void exactMeanAndIntervalFollowTheRun();
     void repairBoxShowsAtNextRun();
     void menuKeysOpenDialogs_data();
     void menuKeysOpenDialogs();
@@ -134,6 +134,9 @@ void TestMainWindow::freshWindowShowsDefaults() {
         QCOMPARE(result->text(), QString("0"));
     }
     QCOMPARE(w.text_Pc->text(), QString());
+    // Nothing has been modelled: no exact mean and no interval yet.
+    QCOMPARE(w.text_Texact->text(), QString("—"));
+    QCOMPARE(w.text_Tc_ci->text(), QString("—"));
     QVERIFY(!w.CheckBox1->isChecked());
     QVERIFY(!w.Model().repair);
     const QList<const QWidget*> hidden_controls = {w.edit_t, w.Label11, w.text_Pc, w.Label6};
@@ -311,119 +314,117 @@ void TestMainWindow::axisLabelsInLocale() {
 void TestMainWindow::repairRateOutsideBoundsIsPutBack_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("repair");
-    QTest::addColumn<bool>("run_fails");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("used");
-    QTest::newRow("lower bound taken") << "0.0001" << false << false << "0.0001" << 0.0001;
-    QTest::newRow("upper bound taken") << "0.005" << true << false << "0.005" << 0.005;
-    QTest::newRow("inside taken") << "0.003" << true << false << "0.003" << 0.003;
-    QTest::newRow("exponent taken") << "5e-4" << false << false << "0.0005" << 0.0005;
-    QTest::newRow("below put back") << "0.00009" << false << false << "0.001" << 0.001;
-    QTest::newRow("below put back, repair on") << "0.00009" << true << false << "0.001" << 0.001;
-    QTest::newRow("above put back") << "0.0051" << false << false << "0.001" << 0.001;
-    QTest::newRow("far above put back, repair on") << "1" << true << false << "0.001" << 0.001;
-    QTest::newRow("negative put back") << "-0.001" << false << false << "0.001" << 0.001;
-    // Only the put-back rewrites the field when the run then fails.
-    QTest::newRow("above put back, run fails") << "0.0051" << false << true << "0.001" << 0.001;
-    QTest::newRow("taken, run fails") << "0.004" << true << true << "0.004" << 0.004;
+    QTest::newRow("lower bound taken") << "0.0001" << false << "0.0001" << 0.0001;
+    QTest::newRow("upper bound taken") << "0.005" << true << "0.005" << 0.005;
+    QTest::newRow("inside taken") << "0.003" << true << "0.003" << 0.003;
+    QTest::newRow("exponent taken") << "5e-4" << false << "0.0005" << 0.0005;
+    QTest::newRow("below put back") << "0.00009" << false << "0.001" << 0.001;
+    QTest::newRow("above put back") << "0.0051" << false << "0.001" << 0.001;
+    QTest::newRow("negative put back") << "-0.001" << false << "0.001" << 0.001;
 }
 
+// Without repair the rate plays no part: one out of range is put back, as it always was.
 void TestMainWindow::repairRateOutsideBoundsIsPutBack() {
     QFETCH(QString, typed);
     QFETCH(bool, repair);
-    QFETCH(bool, run_fails);
     QFETCH(QString, shown);
     QFETCH(double, used);
     MainWindowFixture fixture;
     TForm1& w = fixture.window();
     w.CheckBox1->setChecked(repair);
     w.edit_ntests->setText("200");
-    w.edit_nbars->setText(run_fails ? "0" : "30");
     w.edit_repair_speed->setText(typed);
     fixture.Run();
-    QCOMPARE(fixture.messages,
-             run_fails ? QStringList{"Floating point division by zero"} : QStringList());
+    QCOMPARE(fixture.messages, QStringList());
     QCOMPARE(w.edit_repair_speed->text(), shown);
     QCOMPARE(w.Model().repair_speed, used);
 }
 
 void TestMainWindow::failedRunKeepsResults_data() {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("trials");
     QTest::addColumn<QString>("bars");
+    QTest::addColumn<bool>("repair");
     QTest::addColumn<QString>("rate");
+    QTest::addColumn<int>("network");  // 0 default, 1 without the link 3-4, 2 every rate 0
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("chart_kept");
 
-    const QString negative_bars = "Количество столбцов: допускается от 1 до 999";
-    const QString division = "Floating point division by zero";
-
-    QTest::newRow("letters in trials") << "0"
-                                       << "5"
-                                       << "abc"
-                                       << "30"
-                                       << "0.001"
-                                       << "'abc' is not a valid integer value" << true;
-    QTest::newRow("empty start") << ""
-                                 << "5"
-                                 << "6000"
-                                 << "30"
-                                 << "0.001"
-                                 << "'' is not a valid integer value" << true;
-    QTest::newRow("letters in bars") << "0"
-                                     << "5"
-                                     << "6000"
-                                     << "3x"
-                                     << "0.001"
-                                     << "'3x' is not a valid integer value" << true;
-    QTest::newRow("letters in repair rate") << "0"
-                                            << "5"
-                                            << "6000"
-                                            << "30"
-                                            << "fast"
-                                            << "'fast' is not a valid floating point value" << true;
-    QTest::newRow("comma in the C locale") << "0"
-                                           << "5"
-                                           << "6000"
-                                           << "30"
-                                           << "0,001"
-                                           << "'0,001' is not a valid floating point value" << true;
-    QTest::newRow("start equal to end") << "5"
-                                        << "5"
-                                        << "6000"
-                                        << "30"
-                                        << "0.001" << division << false;
-    QTest::newRow("no bars") << "0"
-                             << "5"
-                             << "6000"
-                             << "0"
-                             << "0.001" << division << false;
-    QTest::newRow("negative bars") << "0"
-                                   << "5"
-                                   << "6000"
-                                   << "-1"
-                                   << "0.001" << negative_bars << true;
+    const QLocale c = QLocale::c();
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const auto row = [&](const char* name, const QLocale& locale, const char* start,
+                         const char* end, const char* trials, const char* bars, bool repair,
+                         const char* rate, int network, const char* message) {
+        QTest::newRow(name) << locale << start << end << trials << bars << repair << rate
+                            << network << QString::fromUtf8(message);
+    };
+    row("letters in trials", c, "0", "5", "abc", "30", false, "0.001", 0,
+        "'abc' is not a valid integer value");
+    row("empty start", c, "", "5", "6000", "30", false, "0.001", 0,
+        "'' is not a valid integer value");
+    row("letters in bars", c, "0", "5", "6000", "3x", false, "0.001", 0,
+        "'3x' is not a valid integer value");
+    row("letters in repair rate", c, "0", "5", "6000", "30", false, "fast", 0,
+        "'fast' is not a valid floating point value");
+    row("comma in the C locale", c, "0", "5", "6000", "30", false, "0,001", 0,
+        "'0,001' is not a valid floating point value");
+    row("no trials", c, "0", "5", "0", "30", false, "0.001", 0,
+        "Nmod: допускается от 1 до 1000000 испытаний");
+    row("negative trials", c, "0", "5", "-5", "30", false, "0.001", 0,
+        "Nmod: допускается от 1 до 1000000 испытаний");
+    row("too many trials", c, "0", "5", "1000001", "30", false, "0.001", 0,
+        "Nmod: допускается от 1 до 1000000 испытаний");
+    row("no bars", c, "0", "5", "6000", "0", false, "0.001", 0,
+        "Количество столбцов: допускается от 1 до 999");
+    row("negative bars", c, "0", "5", "6000", "-1", false, "0.001", 0,
+        "Количество столбцов: допускается от 1 до 999");
+    row("start equal to end", c, "5", "5", "6000", "30", false, "0.001", 0,
+        "Начало и конец пути совпадают");
+    row("no path", c, "0", "5", "6000", "30", false, "0.001", 1, "Между узлами 0 и 5 нет пути");
+    row("nothing can fail", c, "0", "5", "6000", "30", false, "0.001", 2,
+        "Связь не может разорваться: на одном из путей все интенсивности отказов равны 0");
+    row("repair too fast", c, "0", "5", "6000", "30", true, "1.5", 0,
+        "Скорость восстановления: допускается от 0.0001 до 0.005");
+    row("repair negative", c, "0", "5", "6000", "30", true, "-1", 0,
+        "Скорость восстановления: допускается от 0.0001 до 0.005");
+    row("repair too slow, Russian", russian, "0", "5", "6000", "30", true, "0,00009", 0,
+        "Скорость восстановления: допускается от 0,0001 до 0,005");
 }
 
+// A refused run changes nothing the user sees: the fields keep what was typed, to be mended,
+// the results and the chart keep the last run, and the button answers at once.
 void TestMainWindow::failedRunKeepsResults() {
+    QFETCH(QLocale, locale);
     QFETCH(QString, start);
     QFETCH(QString, end);
     QFETCH(QString, trials);
     QFETCH(QString, bars);
+    QFETCH(bool, repair);
     QFETCH(QString, rate);
+    QFETCH(int, network);
     QFETCH(QString, message);
-    QFETCH(bool, chart_kept);
-    QVERIFY(!message.isEmpty());
 
-    MainWindowFixture fixture;
+    MainWindowFixture fixture(locale);
     TForm1& w = fixture.window();
     w.edit_ntests->setText("300");
     fixture.Run();
     QCOMPARE(fixture.messages, QStringList());
     const ResultTexts before = Results(w);
-    const int curve_points = CurvePoints(w).size();
+    const QVector<QCPGraphData> curve = CurvePoints(w);
+    const QCPRange axis = w.bgChart->xAxis->range();
 
+    if (network == 1) {
+        engine::connectivity[3][4] = engine::connectivity[4][3] = 0;
+    } else if (network == 2) {
+        for (double& r : engine::jfr) {
+            r = 0;
+        }
+        engine::frtie = 0;
+    }
+    w.CheckBox1->setChecked(repair);
     w.edit_jstart->setText(start);
     w.edit_jend->setText(end);
     w.edit_ntests->setText(trials);
@@ -435,26 +436,27 @@ void TestMainWindow::failedRunKeepsResults() {
     QVERIFY(Results(w) == before);
     QVERIFY(w.btnModeling->isEnabled());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
-    // The fields keep what the user typed, to be corrected.
+    QCOMPARE(w.edit_jstart->text(), start);
+    QCOMPARE(w.edit_jend->text(), end);
     QCOMPARE(w.edit_ntests->text(), trials);
     QCOMPARE(w.edit_nbars->text(), bars);
-    if (chart_kept) {
-        QCOMPARE(CurvePoints(w).size(), curve_points);
-        QCOMPARE(Bars(w).size(), 30);
-    } else {
-        QCOMPARE(CurvePoints(w).size(), 0);
-        QCOMPARE(Bars(w).size(), 0);
-    }
+    QCOMPARE(w.edit_repair_speed->text(), rate);
+    QCOMPARE(CurvePoints(w).size(), curve.size());
+    QCOMPARE(CurvePoints(w).last().value, curve.last().value);
+    QCOMPARE(Bars(w).size(), 30);
+    QCOMPARE(w.bgChart->xAxis->range(), axis);
 
     // The button answers again at once.
+    engine::ResetNetworkTables();
+    w.CheckBox1->setChecked(false);
     w.edit_jstart->setText("0");
     w.edit_jend->setText("5");
     w.edit_ntests->setText("300");
-    w.edit_nbars->setText("30");
-    w.edit_repair_speed->setText("0.001");
+    w.edit_nbars->setText("20");
+    w.edit_repair_speed->setText(locale.toString(0.001));
     fixture.Run(3);
     QCOMPARE(fixture.messages, QStringList{message});
-    QCOMPARE(Bars(w).size(), 30);
+    QCOMPARE(Bars(w).size(), 20);
 }
 
 void TestMainWindow::negativeShortestTimeShowsZero() {
@@ -473,33 +475,42 @@ void TestMainWindow::negativeShortestTimeShowsZero() {
     QVERIFY(Number(w.text_Tmax->text()) > 0);
 }
 
-void TestMainWindow::runWithoutTrials_data() {
+void TestMainWindow::exactMeanAndIntervalFollowTheRun_data() {
     QTest::addColumn<bool>("repair");
-    QTest::addColumn<QString>("repair_time");
-    QTest::addColumn<QString>("availability");
-    QTest::newRow("repair on") << true << "NAN"
-                               << "NAN";
-    QTest::newRow("repair off") << false << "0"
-                                << "0";
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("repair off") << false << QLocale::c();
+    QTest::newRow("repair off, Russian") << false << QLocale(QLocale::Russian, QLocale::Russia);
+    QTest::newRow("repair on") << true << QLocale::c();
 }
 
-void TestMainWindow::runWithoutTrials() {
+void TestMainWindow::exactMeanAndIntervalFollowTheRun() {
     QFETCH(bool, repair);
-    QFETCH(QString, repair_time);
-    QFETCH(QString, availability);
-    MainWindowFixture fixture;
+    QFETCH(QLocale, locale);
+    MainWindowFixture fixture(locale);
     TForm1& w = fixture.window();
     w.CheckBox1->setChecked(repair);
-    w.edit_ntests->setText("0");
     fixture.Run();
     QCOMPARE(fixture.messages, QStringList());
-    QCOMPARE(w.text_Tc->text(), QString("NAN"));
-    QCOMPARE(w.text_Tmin->text(), QString("268435455"));
-    QCOMPARE(w.text_Tmax->text(), QString("0"));
-    QCOMPARE(w.text_Trep->text(), repair_time);
-    QCOMPARE(w.text_Kr->text(), availability);
-    // Every bar stands at 0 without a height, and its count is no number, shown as 0.
-    QCOMPARE(w.Series1->Labels(), QVector<QString>(30, "0"));
+
+    // One path: the time to disconnection is exponential at the path's rate, so its exact
+    // mean is one over that rate.
+    const double exact = 1 / PathRate({0, 1, 2, 3, 4, 5});
+    if (repair) {
+        QCOMPARE(w.text_Texact->text(), QString("—"));
+    } else {
+        QVERIFY(std::abs(StrToFloat(w.text_Texact->text(), locale) / exact - 1) < 1e-9);
+    }
+    // Tc's interval, to three digits: without repair the times are exponential, so their
+    // standard deviation is their mean, and the half width 1.96 of it over the root of 6000.
+    const QString interval = w.text_Tc_ci->text();
+    QVERIFY2(interval.startsWith("Tc ± ") && interval.endsWith(" (95 %)"), qPrintable(interval));
+    const double half_width = StrToFloat(interval.mid(5, interval.size() - 12), locale);
+    QVERIFY2(std::abs(half_width / w.Model().Tc_ci - 1) < 0.005, qPrintable(interval));
+    if (!repair) {
+        const double tc = StrToFloat(w.text_Tc->text(), locale);
+        QVERIFY2(std::abs(half_width / (1.96 * tc / std::sqrt(6000.0)) - 1) < 0.1,
+                 qPrintable(interval));
+    }
 }
 
 void TestMainWindow::repairBoxShowsAtNextRun() {
@@ -604,7 +615,8 @@ void TestMainWindow::editedNetworkReachesNextRun() {
         const double expected = 1 - (1 - std::exp(-first * t)) * (1 - std::exp(-second * t));
         QVERIFY2(std::abs(point.value - expected) < 1e-12, qPrintable(QString::number(t)));
     }
-    QCOMPARE(w.Image1->pixmap().toImage(), picture);
+    // The picture follows the tables: it shows the new link.
+    QVERIFY(w.Image1->pixmap().toImage() != picture);
 }
 
 void TestMainWindow::controlsFoundByAccessibleName_data() {
