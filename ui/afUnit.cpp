@@ -144,11 +144,9 @@ void Tform_add_prop::Button1Click() {
             table = from;
             row = r;
             column = c;
-            return read_rate(CellText(from, r, c),
-                             QStringLiteral(" в строке %1, столбце %2 (узел %3)")
-                                 .arg(r + 1)
-                                 .arg(c + 1)
-                                 .arg(c));
+            return read_rate(
+                CellText(from, r, c),
+                QStringLiteral(" в строке %1, столбце %2 (узел %3)").arg(r + 1).arg(c + 1).arg(c));
         };
         const auto read_int = [&](QTableWidget* from, int r, int c) {
             table = from;

@@ -171,8 +171,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({height(), GroupBox2->minimumHeight()});
 
-    text_Tmin->setToolTip(QStringLiteral(
-        "Tmin: самое короткое время до разрыва связи среди испытаний"));
+    text_Tmin->setToolTip(
+        QStringLiteral("Tmin: самое короткое время до разрыва связи среди испытаний"));
     text_Tmax->setToolTip(QStringLiteral(
         "Tmax: самое долгое время до разрыва связи среди испытаний; правый край оси времени"));
     text_Tc->setToolTip(QStringLiteral(

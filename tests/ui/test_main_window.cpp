@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,9 @@ class TestMainWindow : public QObject {
     void editedNetworkReachesNextRun();
     void controlsFoundByAccessibleName_data();
     void controlsFoundByAccessibleName();
+    void resultsTellTheirValueAndMeaning();
+    void returnInAFieldRuns_data();
+    void returnInAFieldRuns();
     void tabOrderFollowsTheWork();
     void resizingGivesHeightToChart_data();
     void resizingGivesHeightToChart();
@@ -358,8 +362,8 @@ void TestMainWindow::failedRunKeepsResults_data() {
     const auto row = [&](const char* name, const QLocale& locale, const char* start,
                          const char* end, const char* trials, const char* bars, bool repair,
                          const char* rate, int network, const char* message) {
-        QTest::newRow(name) << locale << start << end << trials << bars << repair << rate
-                            << network << QString::fromUtf8(message);
+        QTest::newRow(name) << locale << start << end << trials << bars << repair << rate << network
+                            << QString::fromUtf8(message);
     };
     row("letters in trials", c, "0", "5", "abc", "30", false, "0.001", 0,
         "'abc' is not a valid integer value");
@@ -647,6 +651,10 @@ void TestMainWindow::controlsFoundByAccessibleName_data() {
                           << "text_Trep" << false;
     QTest::newRow("Kr") << "Kr"
                         << "text_Kr" << false;
+    QTest::newRow("Texact") << "Tточн"
+                            << "text_Texact" << false;
+    QTest::newRow("Tc interval") << "Доверительный интервал Tc"
+                                 << "text_Tc_ci" << false;
 }
 
 void TestMainWindow::controlsFoundByAccessibleName() {
@@ -673,6 +681,54 @@ void TestMainWindow::controlsFoundByAccessibleName() {
         QVERIFY(label != nullptr);
         QCOMPARE(label->text(), name + ":");
     }
+}
+
+// A screen reader reads a result's name and, as its description, the value it shows; a
+// sighted user gets a line on what it is by hovering it.
+void TestMainWindow::resultsTellTheirValueAndMeaning() {
+    MainWindowFixture fixture(QLocale(QLocale::Russian, QLocale::Russia));
+    TForm1& w = fixture.window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.edit_ntests->setText("500");
+    fixture.Run();
+    QCOMPARE(fixture.messages, QStringList());
+    for (QLabel* field : {w.text_Tmin, w.text_Tmax, w.text_Tc, w.text_Tc_ci, w.text_Texact,
+                          w.text_Trep, w.text_Kr}) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(reader != nullptr);
+        QCOMPARE(reader->text(QAccessible::Name), field->accessibleName());
+        QCOMPARE(reader->text(QAccessible::Description), field->text());
+        QVERIFY(!field->text().isEmpty());
+        const QString tip = field->toolTip();
+        QVERIFY2(!tip.isEmpty() && !tip.contains('\n'), qPrintable(field->objectName()));
+        QVERIFY2(tip.contains(QRegularExpression("[а-я]")), qPrintable(tip));
+    }
+}
+
+void TestMainWindow::returnInAFieldRuns_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("start") << "edit_jstart";
+    QTest::newRow("end") << "edit_jend";
+    QTest::newRow("trials") << "edit_ntests";
+    QTest::newRow("bars") << "edit_nbars";
+    QTest::newRow("repair rate") << "edit_repair_speed";
+}
+
+void TestMainWindow::returnInAFieldRuns() {
+    QFETCH(QString, field);
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* edit = w.findChild<QLineEdit*>(field);
+    QVERIFY(edit != nullptr);
+    w.edit_ntests->setText("300");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(fixture.messages, QStringList());
+    QVERIFY(Number(w.text_Tc->text()) > 0);
+    QCOMPARE(Bars(w).size(), 30);
 }
 
 void TestMainWindow::tabOrderFollowsTheWork() {

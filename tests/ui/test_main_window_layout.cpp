@@ -50,8 +50,8 @@ class TestMainWindowLayout : public QObject {
         // Fifteen significant digits in every result.
         QTest::newRow("Russian, after a run")
             << QLocale(QLocale::Russian, QLocale::Russia) << "6000";
-        // The shortest time keeps its start value when there is no trial.
-        QTest::newRow("C, no trials") << QLocale::c() << "0";
+        // One trial: no spread to give Tc an interval.
+        QTest::newRow("C, one trial") << QLocale::c() << "1";
     }
 
     void captionsAndResultsFit() {
@@ -67,6 +67,9 @@ class TestMainWindowLayout : public QObject {
             fixture.Run();
             QCOMPARE(fixture.messages, QStringList());
         }
+        CheckTopGroupFits(w);
+        // The widest interval the field shows before the number turns to an exponent.
+        w.text_Tc_ci->setText(QStringLiteral("Tc ± 999999 (95 %)"));
         CheckTopGroupFits(w);
     }
 

@@ -26,8 +26,8 @@ QProgressDialog* ShownProgressDialog() {
 }
 
 QStringList Shown(const TForm1& w) {
-    return {w.text_Tc->text(),   w.text_Tmin->text(),   w.text_Tmax->text(),
-            w.text_Trep->text(), w.text_Kr->text(),     w.text_Texact->text(),
+    return {w.text_Tc->text(),    w.text_Tmin->text(),   w.text_Tmax->text(),
+            w.text_Trep->text(),  w.text_Kr->text(),     w.text_Texact->text(),
             w.text_Tc_ci->text(), w.edit_ntests->text(), w.edit_nbars->text()};
 }
 
@@ -173,9 +173,9 @@ class TestRunProgress : public QObject {
             const QPoint centre = w.btnModeling->rect().center();
             const QPoint global = w.btnModeling->mapToGlobal(centre);
             for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                QCoreApplication::postEvent(
-                    w.btnModeling, new QMouseEvent(type, centre, global, Qt::LeftButton,
-                                                   Qt::LeftButton, Qt::NoModifier));
+                QCoreApplication::postEvent(w.btnModeling,
+                                            new QMouseEvent(type, centre, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
             }
             for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QCoreApplication::postEvent(w.edit_ntests,

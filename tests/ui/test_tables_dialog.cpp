@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +111,7 @@ class TablesDialogTest : public QObject {
     void closing_without_apply_stores_nothing();
     void any_integer_is_stored_and_shown();
     void tab_moves_from_control_to_control();
+    void grids_and_link_rate_have_accessible_names();
 
   private:
     void Apply(const Edit& edit);
@@ -303,6 +305,17 @@ void TablesDialogTest::bad_text_stores_nothing_data() {
     QTest::newRow("the link rate last")
         << kC << QList<Edit>{{Edit::LinkRate, 0, 0, "a"}, {Edit::Rate, 0, 9, "b"}} << 1
         << floating.arg("b");
+    // A rate is a number of failures per unit of time: a perfect element has 0, nothing less.
+    QTest::newRow("negative rate, its row and column named")
+        << kC << QList<Edit>{{Edit::Rate, 0, 0, "0"}, {Edit::Rate, 0, 3, "-1E-5"}} << 1
+        << QString(
+               "Интенсивность отказов не может быть отрицательной: «-1E-5» в строке 1, "
+               "столбце 4 (узел 3)");
+    QTest::newRow("negative link rate")
+        << kRussian << QList<Edit>{{Edit::LinkRate, 0, 0, "-2,5E-7"}} << 0
+        << QString(
+               "Интенсивность отказов не может быть отрицательной: «-2,5E-7» "
+               "(интенсивность отказов связей)");
 }
 
 void TablesDialogTest::bad_text_stores_nothing() {
@@ -427,6 +440,21 @@ void TablesDialogTest::tab_moves_from_control_to_control() {
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
+}
+
+// A screen reader names the two grids and the link rate, which have no label of their own
+// that it could take the name from.
+void TablesDialogTest::grids_and_link_rate_have_accessible_names() {
+    dialog_->show();
+    const QList<QPair<QWidget*, QString>> expected = {
+        {dialog_->ConnectivityTable, "Матрица связей"},
+        {dialog_->jfrTable, "Интенсивности отказов узлов"},
+        {dialog_->edit_frtie, "Интенсивность отказов связей"}};
+    for (const auto& [widget, name] : expected) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(reader != nullptr);
+        QCOMPARE(reader->text(QAccessible::Name), name);
     }
 }
 
