@@ -1,20 +1,28 @@
-// Whole modelling runs on arbitrary tables and settings. A run may refuse its settings or stop on
-// a division by zero; anything else (another error, a crash, a sanitizer report, a hang, a chart
-// call out of order) is a fault.
+// Whole modelling runs on arbitrary tables and settings, each from a fresh model state, so that
+// a fault reproduces from its input alone. A run may refuse its settings or stop on a division
+// by zero; anything else (another error, a crash, a sanitizer report, a hang, a chart call out
+// of order) is a fault, and so is a completed run on rates that are finite and not negative
+// whose results are impossible, or that gives another result for the same input and seed once
+// other runs have come before it.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/float_ops.h"
 #include "engine/model_run.h"
 #include "engine/network.h"
 #include "engine/random.h"
-#include "engine/trials.h"
+#include "engine/run_settings.h"
 
 namespace {
 
@@ -23,83 +31,290 @@ namespace {
     std::abort();
 }
 
-// Checks every call against what a run promises its chart.
+struct Point {
+    engine::SeriesId series;
+    double x;
+    double y;
+    std::string label;
+};
+
+// Checks every call against what a run promises its chart, and keeps the points.
 class CheckingSink : public engine::ChartSink {
   public:
     explicit CheckingSink(const engine::ModelState& model) : model_(model) {}
 
+    // Stages: 0 nothing yet, 1 bars cleared, 2 curve cleared, 3 axis set (curve, then bars),
+    // 4 exact cleared, 5 trials cleared (exact, then trials).
     void ClearSeries(engine::SeriesId series) override {
-        if (stage_ != (series == engine::SeriesId::Bars ? 0 : 1)) {
+        const int from[] = {0, 1, 3, 4};
+        const int at = static_cast<int>(series);
+        if (stage_ != from[at] || (series == engine::SeriesId::Exact && bars_ != model_.nbars)) {
             Fault("series cleared out of order");
         }
-        ++stage_;
+        stage_ = from[at] + 1;
     }
     void SetBottomAxisMaximum(double value) override {
         if (stage_ != 2 || !(value >= 0)) {
             Fault("axis maximum out of order or negative");
         }
-        ++stage_;
+        stage_ = 3;
+        axis_ = value;
     }
     void AddPoint(engine::SeriesId series, double x, double y, const std::string& label,
                   int colour) override {
-        (void)y;
-        if (stage_ < 3 || colour != engine::UseSeriesColor) {
-            Fault("point before the axis, or in a colour of its own");
+        if (colour != engine::UseSeriesColor) {
+            Fault("a point in a colour of its own");
         }
-        if (series == engine::SeriesId::Curve) {
-            if (bars_ > 0 || !label.empty()) {
-                Fault("curve point after the bars, or with a label");
+        points.push_back({series, x, y, label});
+        switch (series) {
+            case engine::SeriesId::Curve:
+                if (stage_ != 3 || bars_ > 0 || !label.empty()) {
+                    Fault("curve point out of place, or with a label");
+                }
+                if (++curve_ > 5LL * model_.nbars + 1) {
+                    Fault("more curve points than sub-steps");
+                }
+                Ascending(last_curve_x_, x, curve_ > 1, "curve points out of order");
+                break;
+            case engine::SeriesId::Bars: {
+                if (stage_ != 3 || ++bars_ > model_.nbars) {
+                    Fault("a bar out of place, or more bars than asked for");
+                }
+                char* end = nullptr;
+                std::strtol(label.c_str(), &end, 10);
+                if (label.empty() || *end != '\0') {
+                    Fault("bar label is no integer");
+                }
+                break;
             }
-            if (++curve_ > 5LL * model_.nbars + 1) {
-                Fault("more curve points than sub-steps");
-            }
-            if (curve_ > 1 && x < last_curve_x_) {
-                Fault("curve points out of order");
-            }
-            last_curve_x_ = x;
-        } else {
-            if (++bars_ > model_.nbars) {
-                Fault("more bars than asked for");
-            }
-            char* end = nullptr;
-            std::strtol(label.c_str(), &end, 10);
-            if (label.empty() || *end != '\0') {
-                Fault("bar label is no integer");
-            }
+            case engine::SeriesId::Exact:
+                if (stage_ != 5 || trials_ > 0 || model_.repair || !label.empty() ||
+                    ++exact_ > 1000) {
+                    Fault("exact point out of place, with repair, a label, or too many");
+                }
+                Ascending(last_exact_x_, x, exact_ > 1, "exact points out of order");
+                break;
+            case engine::SeriesId::Trials:
+                if (stage_ != 5 || !label.empty() || ++trials_ > 1000) {
+                    Fault("trials point out of place, with a label, or too many");
+                }
+                Ascending(last_trials_x_, x, trials_ > 1, "trials points out of order");
+                break;
         }
     }
     void Finished() const {
-        if (stage_ != 3 || bars_ != model_.nbars) {
+        if (stage_ != 5 || bars_ != model_.nbars || trials_ == 0) {
             Fault("a completed run left the chart unfinished");
         }
     }
 
+    std::vector<Point> points;
+    double axis_ = 0;
+
   private:
+    static void Ascending(double& last, double x, bool after_first, const char* what) {
+        if (after_first && x < last) {
+            Fault(what);
+        }
+        last = x;
+    }
+
     const engine::ModelState& model_;
     int stage_ = 0;
     long long curve_ = 0;
     int bars_ = 0;
+    int exact_ = 0;
+    int trials_ = 0;
     double last_curve_x_ = 0;
+    double last_exact_x_ = 0;
+    double last_trials_x_ = 0;
 };
 
-double Rate(FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange(0, 9)) {
+// Any double a user or a caller might hand the engine: magnitudes spread evenly on a log scale
+// from below the denormals to near the top, either sign, and the odd values.
+double AnyRate(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange(0, 15)) {
         case 0:
-            return 0;
+            return 0.0;
         case 1:
-            return -in.ConsumeFloatingPointInRange(0.0, 1e-3);
+            return -0.0;
         case 2:
-            return 1e-300;
+            return std::numeric_limits<double>::infinity();
         case 3:
-            return 1e300;
+            return -std::numeric_limits<double>::infinity();
         case 4:
             return std::numeric_limits<double>::quiet_NaN();
         case 5:
-            return std::numeric_limits<double>::infinity();
+            return std::numeric_limits<double>::denorm_min() * in.ConsumeIntegralInRange(1, 1000);
         case 6:
-            return in.ConsumeFloatingPoint<double>();
-        default:
-            return in.ConsumeFloatingPointInRange(1e-7, 1e-3);
+            return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
+        default: {
+            const double magnitude = std::pow(10.0, in.ConsumeFloatingPointInRange(-320.0, 300.0));
+            return in.ConsumeIntegralInRange(0, 7) == 0 ? -magnitude : magnitude;
+        }
+    }
+}
+
+// Mostly ordinary rates, so that networks that can run are common; the rest from anywhere.
+double Rate(FuzzedDataProvider& in) {
+    return in.ConsumeIntegralInRange(0, 3) == 3 ? AnyRate(in)
+                                                : in.ConsumeFloatingPointInRange(1e-7, 1e-3);
+}
+
+struct Input {
+    int connectivity[engine::kNodes][engine::kNodes];
+    double jfr[engine::kNodes];
+    double frtie;
+    int jstart, jend, ntests, nbars, t;
+    bool repair;
+    double repair_speed;
+    unsigned seed;
+};
+
+// The settings come first, so that short inputs already make runs that can go ahead; ranges
+// start at values a run accepts, since an exhausted input reads as the lowest of each.
+Input Read(FuzzedDataProvider& in) {
+    Input input{};
+    const bool odd_settings = in.ConsumeIntegralInRange(0, 7) == 7;
+    input.jstart =
+        odd_settings ? in.ConsumeIntegralInRange(-1, 10) : in.ConsumeIntegralInRange(0, 9);
+    input.jend = odd_settings ? in.ConsumeIntegralInRange(-1, 10) : in.ConsumeIntegralInRange(0, 9);
+    // Trials on a log scale from 1 to a million; bars from 1 to 999.
+    input.ntests = odd_settings
+                       ? in.ConsumeIntegralInRange(-5, 1000001)
+                       : static_cast<int>(std::pow(10.0, in.ConsumeFloatingPointInRange(0.0, 6.0)));
+    input.nbars =
+        odd_settings ? in.ConsumeIntegralInRange(-99, 1000) : in.ConsumeIntegralInRange(1, 999);
+    input.t = in.ConsumeIntegral<int>();
+    input.repair = in.ConsumeBool();
+    input.repair_speed = in.ConsumeIntegralInRange(0, 3) != 3
+                             ? in.ConsumeFloatingPointInRange(0.0001, 0.005)
+                             : AnyRate(in);
+    input.seed = in.ConsumeIntegral<unsigned>();
+    for (double& rate : input.jfr) {
+        rate = Rate(in);
+    }
+    input.frtie = Rate(in);
+
+    // Networks from empty to complete: each pair linked with a chance the input sets, the
+    // link one-way now and then, and odd cell values mixed in.
+    const int density = in.ConsumeIntegralInRange(0, 255);
+    const int odd = in.ConsumeIntegralInRange(0, 64);
+    for (int a = 0; a < engine::kNodes; ++a) {
+        for (int b = 0; b < a; ++b) {
+            const bool linked = in.ConsumeIntegralInRange(0, 254) < density;
+            const int one_way = in.ConsumeIntegralInRange(0, 15);
+            input.connectivity[a][b] = linked && one_way != 1 ? 1 : 0;
+            input.connectivity[b][a] = linked && one_way != 2 ? 1 : 0;
+        }
+    }
+    for (auto& row : input.connectivity) {
+        for (int& cell : row) {
+            if (in.ConsumeIntegralInRange(0, 255) < odd) {
+                cell =
+                    in.ConsumeBool() ? in.ConsumeIntegral<int>() : in.ConsumeIntegralInRange(-1, 2);
+            }
+        }
+    }
+    return input;
+}
+
+void Install(const Input& input, engine::ModelState& model) {
+    std::memcpy(engine::connectivity, input.connectivity, sizeof input.connectivity);
+    std::memcpy(engine::jfr, input.jfr, sizeof input.jfr);
+    engine::frtie = input.frtie;
+    model.jstart = input.jstart;
+    model.jend = input.jend;
+    model.ntests = input.ntests;
+    model.nbars = input.nbars;
+    model.t = input.t;
+    model.repair = input.repair;
+    model.repair_speed = input.repair_speed;
+    engine::SeedRandom(input.seed);
+}
+
+// An upper estimate of the draws one trial makes: at worst the fastest elements fail first, and
+// each failure waits through the steps a repair spares and the intervals of 1e10 or more drawn
+// again, both of which grow without bound as the rates left fall.
+double DrawsPerTrial(const Input& input) {
+    std::vector<double> rates;
+    for (int a = 0; a < engine::kNodes; ++a) {
+        rates.push_back(input.jfr[a]);
+        for (int b = 0; b < a; ++b) {
+            if (input.connectivity[a][b] == 1) {
+                rates.push_back(input.frtie);
+            }
+        }
+    }
+    for (double r : rates) {
+        if (!std::isfinite(r) || r < 0) {
+            return static_cast<double>(rates.size()) * 3;  // such rates end a step at once
+        }
+    }
+    std::sort(rates.begin(), rates.end());
+    double left = 0;
+    double draws = 0;
+    for (double r : rates) {
+        left += r;
+        const double accepted = std::max(-std::expm1(-1e10 * left), 1.0 / 32768);
+        const double failing =
+            input.repair && input.repair_speed > 0 ? left / (left + input.repair_speed) : 1.0;
+        draws += (1 / accepted + 2) / std::max(failing, 1e-300);
+    }
+    return draws;
+}
+
+bool Plain(const Input& input) {
+    const auto plain = [](double r) { return std::isfinite(r) && r >= 0; };
+    return std::all_of(std::begin(input.jfr), std::end(input.jfr), plain) && plain(input.frtie);
+}
+
+struct Outcome {
+    bool completed = false;
+    std::vector<std::uint64_t> results;
+    std::vector<Point> points;
+};
+
+Outcome Run(const Input& input, engine::ModelState& model) {
+    Install(input, model);
+    CheckingSink sink(model);
+    Outcome outcome;
+    try {
+        engine::RunModel(model, sink);
+        sink.Finished();
+        outcome.completed = true;
+    } catch (const engine::SettingsError&) {
+    } catch (const engine::DivisionByZeroError&) {
+    }
+    for (double v : {model.Tc, model.Tc_ci, model.Texact, model.Pc, model.Tmax, model.Tmin,
+                     model.Trep, model.Kr}) {
+        outcome.results.push_back(std::bit_cast<std::uint64_t>(v));
+    }
+    outcome.points = std::move(sink.points);
+    return outcome;
+}
+
+void CheckPossible(const engine::ModelState& m, const std::vector<Point>& points) {
+    const double slack = 1e-12;
+    if (!(m.Tmin >= 0 && m.Tmin <= m.Tc * (1 + slack) && m.Tc <= m.Tmax * (1 + slack))) {
+        Fault("not 0 <= Tmin <= Tc <= Tmax");
+    }
+    if (!(m.Kr >= 0 && m.Kr <= 1) && !std::isnan(m.Kr)) {
+        Fault("Kr outside [0, 1]");
+    }
+    if (!(m.Tc_ci >= 0) && !(std::isnan(m.Tc_ci) && m.ntests < 2)) {
+        Fault("Tc's interval negative or missing");
+    }
+    if (!(m.Texact >= 0) && !std::isnan(m.Texact)) {
+        Fault("negative exact mean");
+    }
+    for (const Point& p : points) {
+        if (!(p.y >= 0 && p.y <= 1)) {
+            Fault("a curve or a bar outside [0, 1]");
+        }
+        if (p.series == engine::SeriesId::Bars && p.label[0] == '-') {
+            Fault("a negative bar label");
+        }
     }
 }
 
@@ -107,36 +322,46 @@ double Rate(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    // One state for every input, as the window keeps one: each run starts from what the last
-    // one left.
-    static auto model = std::make_unique<engine::ModelState>();
-
-    const bool wild_matrix = in.ConsumeBool();
-    for (auto& row : engine::connectivity) {
-        for (int& cell : row) {
-            cell = wild_matrix ? in.ConsumeIntegral<int>() : in.ConsumeIntegralInRange(0, 2) % 2;
+    Input input = Read(in);
+    // What an input may cost is bounded by the draws it can make, not by its trials alone:
+    // cheap networks still reach a million trials.
+    constexpr double kMostDraws = 2e6;
+    const double per_trial = DrawsPerTrial(input);
+    if (input.ntests > 0 && per_trial * input.ntests > kMostDraws) {
+        input.ntests = std::max(1, static_cast<int>(kMostDraws / per_trial));
+        if (per_trial > kMostDraws) {
+            return -1;  // not even one trial fits: keep it out of the corpus
         }
     }
-    for (double& rate : engine::jfr) {
-        rate = Rate(in);
-    }
-    engine::frtie = Rate(in);
-    model->jstart = in.ConsumeIntegralInRange(-1, 10);
-    model->jend = in.ConsumeIntegralInRange(-1, 10);
-    model->ntests = in.ConsumeIntegralInRange(-5, 150);
-    model->nbars = in.ConsumeIntegralInRange(-99, 999);
-    model->t = in.ConsumeIntegral<int>();
-    model->repair = in.ConsumeBool();
-    model->repair_speed =
-        in.ConsumeBool() ? in.ConsumeFloatingPointInRange(0.0001, 0.005) : Rate(in);
-    engine::SeedRandom(in.ConsumeIntegral<unsigned>());
 
-    CheckingSink sink(*model);
-    try {
-        engine::RunModel(*model, sink);
-        sink.Finished();
-    } catch (const engine::SettingsError&) {
-    } catch (const engine::DivisionByZeroError&) {
+    auto model = std::make_unique<engine::ModelState>();
+    const Outcome first = Run(input, *model);
+    if (first.completed && Plain(input)) {
+        CheckPossible(*model, first.points);
+    }
+    // Dense networks cost a whole search of their paths for every run: asked again only now
+    // and then.
+    constexpr int kFewPaths = 2000;
+    if (first.completed && (model->npaths <= kFewPaths || input.seed % 16 == 0)) {
+        // The same input and seed after other runs, on the state they left: the same answer.
+        Input other = input;
+        other.jstart = (input.jstart + 1) % engine::kNodes;
+        other.ntests = std::min(input.ntests, 50);
+        Run(other, *model);
+        const Outcome again = Run(input, *model);
+        if (!again.completed || again.results != first.results ||
+            again.points.size() != first.points.size()) {
+            Fault("the same input and seed gave another result after other runs");
+        }
+        for (std::size_t i = 0; i < first.points.size(); ++i) {
+            const Point& a = first.points[i];
+            const Point& b = again.points[i];
+            if (std::bit_cast<std::uint64_t>(a.x) != std::bit_cast<std::uint64_t>(b.x) ||
+                std::bit_cast<std::uint64_t>(a.y) != std::bit_cast<std::uint64_t>(b.y) ||
+                a.label != b.label) {
+                Fault("the same input and seed drew another chart after other runs");
+            }
+        }
     }
     engine::ResetNetworkTables();
     return 0;
