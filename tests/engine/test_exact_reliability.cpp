@@ -668,4 +668,278 @@ TEST_P(CompleteNetworkTest, AgreesWithTheSumOverCompleteGraphs) {
 INSTANTIATE_TEST_SUITE_P(Rates, CompleteNetworkTest, ::testing::ValuesIn(kCompleteCases),
                          [](const auto& test_info) { return test_info.param.name; });
 
+// ---------------------------------------------------------------------------------------------
+// The answers that are no polynomial.
+
+TEST(ExactReliabilityTest, StartEqualToTheEndOrNoPathGivesZero) {
+    Network cut = DefaultNetwork();
+    cut.matrix[3][4] = 0;
+    cut.matrix[4][3] = 0;
+    Network wrong_way = DefaultNetwork();
+    wrong_way.matrix[4][5] = 2;  // only 5 -> 4 is left
+    Network upper_only = DefaultNetwork();
+    upper_only.matrix[3][4] = 0;  // 4 -> 3 is left, and the element of the pair with it
+    const Network cases[] = {DefaultNetwork(3, 3), cut, wrong_way, upper_only,
+                             DefaultNetwork(5, 5)};
+    for (const Network& n : cases) {
+        const engine::ExactReliability exact = n.Exact();
+        for (double t : {0.0, 1.0, 2000.0, 1e9}) {
+            EXPECT_EQ(exact.At(t), 0) << n.start << " -> " << n.end << " at " << t;
+        }
+        EXPECT_EQ(exact.Mttf(), 0) << n.start << " -> " << n.end;
+    }
+    engine::ResetNetworkTables();
+}
+
+struct RateCase {
+    std::string name;
+    std::function<Network()> network;
+    // The chain every path of the network must take when the odd rate does not count: the sum
+    // of its rates; not-a-number when the odd rate counts.
+    long double chain_rate;
+};
+
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// 0 -> 1 -> 2 over arcs without link elements.
+Network UpwardChain() {
+    Network n;
+    n.matrix[0][1] = 1;
+    n.matrix[1][2] = 1;
+    n.node_rates[0] = 1e-4;
+    n.node_rates[1] = 2e-4;
+    n.node_rates[2] = 5e-5;
+    n.link_rate = kNan;
+    n.end = 2;
+    return n;
+}
+
+template <typename Change>
+std::function<Network()> Default(Change change) {
+    return [change] {
+        Network n = DefaultNetwork();
+        change(n);
+        return n;
+    };
+}
+
+const long double kNotANumber = std::numeric_limits<long double>::quiet_NaN();
+
+const RateCase kRateCases[] = {
+    {"NoNumberOnTheStart", Default([](Network& n) { n.node_rates[0] = kNan; }), kNotANumber},
+    {"NegativeOnAMiddleNode", Default([](Network& n) { n.node_rates[3] = -1e-5; }), kNotANumber},
+    {"NegativeZeroIsZero", Default([](Network& n) { n.node_rates[3] = -0.0; }),
+     DefaultPathRate() - 7.27992e-05L},
+    {"NoNumberForTheLinks", Default([](Network& n) { n.link_rate = kNan; }), kNotANumber},
+    {"NegativeForTheLinks", Default([](Network& n) { n.link_rate = -2e-7; }), kNotANumber},
+    // Node 6 is reached from 0 and reaches 5, but only back through 2; 9 lies further out.
+    {"NoNumberOnANodeOnNoSimplePath", Default([](Network& n) { n.node_rates[6] = kNan; }),
+     DefaultPathRate()},
+    {"NegativeOnANodeOffThePaths", Default([](Network& n) { n.node_rates[9] = -1; }),
+     DefaultPathRate()},
+    {"NoNumberForLinksThatDoNotExist", UpwardChain, 1e-4L + 2e-4L + 5e-5L},
+    {"NoNumberForLinksOffThePaths",
+     [] {
+         Network n = UpwardChain();
+         n.Link(5, 6);
+         n.Link(2, 7);  // reached from the end only
+         return n;
+     },
+     1e-4L + 2e-4L + 5e-5L},
+    // A second route that fails at once leaves the chain 0-1-3.
+    {"InfiniteOnAMiddleNode",
+     [] {
+         Network n = ParallelPair(4e-5, 9e-5);
+         n.node_rates[2] = kInf;
+         return n;
+     },
+     kRouteOne + kEnds},
+    // The links go at once; what is left is the way over arcs that have none.
+    {"InfiniteForTheLinks",
+     [] {
+         Network n = UpwardChain();
+         n.link_rate = kInf;
+         n.Link(0, 2);
+         n.Link(1, 5);
+         n.Link(5, 2);
+         return n;
+     },
+     1e-4L + 2e-4L + 5e-5L},
+};
+
+class RateTest : public ::testing::TestWithParam<RateCase> {};
+
+TEST_P(RateTest, ARateThatCountsSpoilsTheAnswerAndOneThatDoesNotChangesNothing) {
+    const RateCase& c = GetParam();
+    const engine::ExactReliability exact = c.network().Exact();
+    if (std::isnan(c.chain_rate)) {
+        for (double t : {0.5, 100.0, 3000.0}) {
+            EXPECT_TRUE(std::isnan(exact.At(t))) << exact.At(t) << " at " << t;
+        }
+        EXPECT_TRUE(std::isnan(exact.Mttf())) << exact.Mttf();
+        engine::ResetNetworkTables();
+        return;
+    }
+    for (long double share : {0.0L, 0.01L, 0.5L, 1.0L, 3.0L, 20.0L}) {
+        const double t = static_cast<double>(share / c.chain_rate);
+        EXPECT_NEAR(exact.At(t), static_cast<double>(Survival(c.chain_rate, t)), 1e-12)
+            << "t " << t;
+    }
+    const double mttf = static_cast<double>(1 / c.chain_rate);
+    EXPECT_NEAR(exact.Mttf(), mttf, 1e-9 * mttf);
+    engine::ResetNetworkTables();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, RateTest, ::testing::ValuesIn(kRateCases),
+                         [](const auto& test_info) { return test_info.param.name; });
+
+TEST(ExactReliabilityTest, APathThatCannotFailLastsForEver) {
+    // Perfect nodes on the default path, and links that do not fail.
+    Network perfect_links = DefaultNetwork();
+    for (int node = 0; node <= 5; ++node) {
+        perfect_links.node_rates[node] = 0;
+    }
+    perfect_links.link_rate = 0;
+    // Perfect nodes, and arcs from each node to the next higher without a link element, while
+    // a failing route runs beside them.
+    Network perfect_arcs = perfect_links;
+    perfect_arcs.link_rate = 3e-4;
+    for (int a = 0; a < 5; ++a) {
+        perfect_arcs.matrix[a + 1][a] = 0;
+    }
+    perfect_arcs.Link(0, 9);
+    perfect_arcs.Link(9, 5);
+    perfect_arcs.node_rates[9] = 1e-3;
+    for (const Network& n : {perfect_links, perfect_arcs}) {
+        const engine::ExactReliability exact = n.Exact();
+        for (double t : {0.0, 1e4, 1e8, 1e15, 1e300, kInf}) {
+            EXPECT_NEAR(exact.At(t), 1, 1e-12) << "t " << t;
+        }
+        EXPECT_EQ(exact.Mttf(), kInf);
+    }
+    engine::ResetNetworkTables();
+}
+
+TEST(ExactReliabilityTest, EndsThatFailAtOnceOrEverythingFailingAtOnceGiveZero) {
+    Network start_gone = DefaultNetwork();
+    start_gone.node_rates[0] = kInf;
+    Network all_gone = DefaultNetwork();
+    std::fill(std::begin(all_gone.node_rates), std::end(all_gone.node_rates), kInf);
+    all_gone.link_rate = kInf;
+    for (const Network& n : {start_gone, all_gone}) {
+        const engine::ExactReliability exact = n.Exact();
+        EXPECT_EQ(exact.At(0), 1);
+        for (double t : {1e-300, 1.0, 1e6}) {
+            EXPECT_EQ(exact.At(t), 0) << "t " << t;
+        }
+        EXPECT_EQ(exact.Mttf(), 0);
+    }
+    engine::ResetNetworkTables();
+}
+
+TEST(ExactReliabilityTest, TimesUpToZeroGiveOneAndNoTimeGivesNoNumber) {
+    Network n = DefaultNetwork();
+    n.Link(5, 9);
+    const engine::ExactReliability exact = n.Exact();
+    const double times[] = {0.0, -0.0, -1.0, -kInf, kNan, 1e-300, 500.0, 3165.7, 1e5, kInf};
+    for (double t : {0.0, -0.0, -1.0, -1e300, -kInf}) {
+        EXPECT_EQ(exact.At(t), 1) << "t " << t;
+    }
+    EXPECT_TRUE(std::isnan(exact.At(kNan)));
+    EXPECT_EQ(exact.At(kInf), 0);
+    double values[std::size(times)];
+    exact.AtTimes(times, static_cast<int>(std::size(times)), values);
+    for (std::size_t i = 0; i < std::size(times); ++i) {
+        const double at = exact.At(times[i]);
+        EXPECT_TRUE(values[i] == at || (std::isnan(values[i]) && std::isnan(at)))
+            << "t " << times[i] << ": " << values[i] << " against " << at;
+    }
+    engine::ResetNetworkTables();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The trials against the exact mean.
+
+// The mean of -ln(u) over the draws the trials make, the last of which waits no time.
+double MeanMinusLogOfTheDraws() {
+    long double sum = 0;
+    for (int r = 0; r < engine::kRandomMax; ++r) {
+        sum += -std::log((r + 0.00001L) / 32767);
+    }
+    return static_cast<double>(sum / (engine::kRandomMax + 1));
+}
+
+struct TrialsCase {
+    std::string name;
+    std::function<void()> network;  // changes to the default tables
+    int start;
+    int end;
+};
+
+void PrintTo(const TrialsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const TrialsCase kTrialsCases[] = {
+    {"DefaultWithFiveNine",
+     [] {
+         engine_test::AddLinks({{5, 9}});
+     },
+     0, 5},
+    {"BridgeWithFailingNodes",
+     [] {
+         engine_test::ClearLinks();
+         engine_test::AddLinks({{0, 1}, {0, 2}, {1, 2}, {1, 3}, {2, 3}});
+         const double rates[] = {2e-5, 3e-4, 1e-4, 5e-5};
+         std::copy(std::begin(rates), std::end(rates), engine::jfr);
+         engine::frtie = 2e-4;
+     },
+     0, 3},
+    // Five nodes all linked, one pair only one way and without an element: 3 -> 4 lasts as
+    // long as its nodes.
+    {"SmallDense",
+     [] {
+         engine_test::ClearLinks();
+         for (int a = 0; a < 5; ++a) {
+             for (int b = 0; b < 5; ++b) {
+                 engine::connectivity[a][b] = a == b ? 0 : 1;
+             }
+         }
+         engine::connectivity[4][3] = 2;
+         engine::frtie = 4e-4;
+     },
+     0, 4},
+};
+
+class TrialsAgainstExactTest : public engine_test::NetworkTest,
+                               public ::testing::WithParamInterface<TrialsCase> {};
+
+TEST_P(TrialsAgainstExactTest, MeanTimeLiesWithinFourStandardErrorsOfTheExactMean) {
+    const TrialsCase& c = GetParam();
+    c.network();
+    model->jstart = c.start;
+    model->jend = c.end;
+    model->ntests = 200000;
+    model->nbars = 20;
+    model->repair = false;
+    engine::SeedRandom(27182818);
+    engine_test::RecordingSink sink;
+    engine::RunModel(*model, sink);
+
+    const double exact =
+        engine::ExactReliability(engine::connectivity, engine::jfr, engine::frtie, c.start, c.end)
+            .Mttf();
+    EXPECT_EQ(model->Texact, exact);
+    EXPECT_NEAR(MeanMinusLogOfTheDraws(), 1.00045, 1e-5);
+    const double standard_error = model->Tc_ci / 1.96;
+    ASSERT_GT(standard_error, 0);
+    EXPECT_LT(standard_error, 0.005 * exact);
+    EXPECT_NEAR(model->Tc, exact * MeanMinusLogOfTheDraws(), 4 * standard_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, TrialsAgainstExactTest, ::testing::ValuesIn(kTrialsCases),
+                         [](const auto& test_info) { return test_info.param.name; });
+
 }  // namespace
