@@ -369,8 +369,13 @@ Network RandomSmallNetwork(unsigned seed, int nodes) {
         n.link_rate = 1e-5 + 2e-4 * uniform();
         n.start = labels[0];
         n.end = labels[1];
-        const EveryState states(n);
-        if (states.Elements() <= 15 && states.At(0) == 1) {
+        int links = 0;
+        for (int j = 0; j < kNodes; ++j) {
+            for (int k = 0; k < j; ++k) {
+                links += n.matrix[j][k] == 1 ? 1 : 0;
+            }
+        }
+        if (nodes + links <= 15 && EveryState(n).At(0) == 1) {
             return n;
         }
     }
@@ -382,6 +387,7 @@ const SmallCase kSmallCases[] = {
     {"RandomDirectedC", [] { return RandomSmallNetwork(303, 6); }},
     {"RandomDirectedD", [] { return RandomSmallNetwork(404, 7); }},
     {"RandomDirectedE", [] { return RandomSmallNetwork(505, 7); }},
+    {"RandomDirectedSparse", [] { return RandomSmallNetwork(606, 8); }},
     // 1 -> 0 and 2 -> 0 have link elements; 3 -> 1 and 3 -> 2 too; nothing leads back.
     {"OneWayLinks",
      [] {
