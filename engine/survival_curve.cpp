@@ -7,9 +7,10 @@ namespace engine {
 
 namespace {
 
-// Not-a-number after every number, so that the order stays strict.
+// Not-a-number before every number, so that the order stays strict and trials over at no time
+// join those over at time 0.
 bool Earlier(double a, double b) {
-    return a < b || (!std::isnan(a) && std::isnan(b));
+    return a < b || (std::isnan(a) && !std::isnan(b));
 }
 
 int AtTrialTimes(const double times[], int n, double x[], double y[]) {

@@ -73,6 +73,15 @@ const CurveCase kCases[] = {
      [] {
          return std::vector<double>{2.5, 2.5, 2.5};
      }},
+    // A trial over at no time is over from the start, whatever the other trials did.
+    {"NoNumberAmongTimes",
+     [] {
+         return std::vector<double>{5, kNan, 2};
+     }},
+    {"NoNumberAndZero",
+     [] {
+         return std::vector<double>{kNan, 0, 6, kNan, 1};
+     }},
     {"OnlyNoNumbers",
      [] {
          return std::vector<double>{kNan, kNan};
