@@ -43,9 +43,12 @@ int AtTrialTimes(const double times[], int n, double x[], double y[]) {
 
 int AtEvenTimes(const double times[], int n, double tmax, double x[], double y[]) {
     constexpr int kLast = kMaxSurvivalPoints - 1;
-    for (int j = 0; j <= kLast; ++j) {
+    for (int j = 0; j < kLast; ++j) {
         x[j] = tmax * j / kLast;
     }
+    // tmax * kLast / kLast may round to a neighbour of tmax; the curve ends at tmax itself, where
+    // no trial is left.
+    x[kLast] = tmax;
     // still[j] counts the trials whose time lies in (x[j], x[j + 1]]: they are still connected
     // at every point up to j.
     int still[kMaxSurvivalPoints] = {};

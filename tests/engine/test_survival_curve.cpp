@@ -95,6 +95,13 @@ const CurveCase kCases[] = {
          times[8] = kNan;
          return times;
      }},
+    // A longest time whose 999 even steps, taken as tmax * 999 / 999, round to below it.
+    {"EvenRuleEndsAtALongestThatRoundsAway",
+     [] {
+         std::vector<double> times(2000, 1000.0);
+         times[0] = times[1] = 1898.5833606160013;
+         return times;
+     }},
 };
 
 class SurvivalCurveTest : public ::testing::TestWithParam<CurveCase> {};
