@@ -77,7 +77,7 @@ const AlongCase kCases[] = {
 class AlongTest : public engine_test::NetworkTest,
                   public ::testing::WithParamInterface<AlongCase> {};
 
-TEST_P(AlongTest, AgreesWithTheProductPathByPath) {
+TEST_P(AlongTest, AgreesWithTheProductPathByPathAndWithAt) {
     const AlongCase& c = GetParam();
     engine_test::LinkAll();
     int expected_paths = 109601;
@@ -127,11 +127,15 @@ TEST_P(AlongTest, AgreesWithTheProductPathByPath) {
 
     const std::size_t every = times.size() > 200 ? 13 : 3;
     for (std::size_t i = 0; i < times.size(); ++i) {
+        EXPECT_NEAR(out[i], product.At(times[i], c.scale, c.extra), 1e-12) << "time " << i;
         // The carried exponentials are taken anew every 32 times: those just before are the
         // furthest carried.
         if (i % every == 0 || i % 32 == 31 || i + 1 == times.size()) {
             const long double expected = reference.Product(times[i], c.scale, c.extra);
             EXPECT_NEAR(1 - out[i], static_cast<double>(1 - expected), 1e-12) << "time " << i;
+            EXPECT_NEAR(1 - product.At(times[i], c.scale, c.extra),
+                        static_cast<double>(1 - expected), 1e-12)
+                << "time " << i;
         }
     }
     EXPECT_EQ(out[0], 0);
