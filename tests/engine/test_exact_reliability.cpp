@@ -162,6 +162,21 @@ const ClosedFormCase kClosedForms[] = {
          return 2 * p * p + 2 * p * p * p - 5 * p * p * p * p + 2 * p * p * p * p * p;
      },
      49.0L / (60 * kBridgeLink)},
+    // The same chain at rates so small that the mean lies near the largest double.
+    {"SeriesChainOfTinyRates",
+     [] {
+         Network n;
+         for (int a = 0; a < 4; ++a) {
+             n.Link(a, a + 1);
+         }
+         for (int a = 0; a < 5; ++a) {
+             n.node_rates[a] = kChainNodes[a] * 1e-302;
+         }
+         n.link_rate = kChainLink * 1e-302;
+         n.end = 4;
+         return n;
+     },
+     [](long double t) { return Survival(kChainRate * 1e-302L, t); }, 1 / (kChainRate * 1e-302L)},
     // Nothing hangs off the chain 0-1-2-3-4-5 that a path from 0 to 5 could use.
     {"DefaultNetworkSinglePath", [] { return DefaultNetwork(); },
      [](long double t) { return Survival(DefaultPathRate(), t); }, 1 / DefaultPathRate()},
@@ -826,6 +841,18 @@ TEST(ExactReliabilityTest, APathThatCannotFailLastsForEver) {
         EXPECT_EQ(exact.Mttf(), kInf);
     }
     engine::ResetNetworkTables();
+}
+
+TEST(ExactReliabilityTest, AMeanBeyondTheLargestDoubleIsInfinite) {
+    // The mean is at least the time to the first failure of anything, 1 / (5e-310).
+    Network n;
+    n.Link(0, 1);
+    n.node_rates[0] = 1e-310;
+    n.node_rates[1] = 2e-310;
+    n.link_rate = 2e-310;
+    n.end = 1;
+    EXPECT_EQ(n.Exact().Mttf(), kInf);
+    EXPECT_NEAR(n.Exact().At(1e308), static_cast<double>(Survival(5e-310L, 1e308L)), 1e-12);
 }
 
 TEST(ExactReliabilityTest, EndsThatFailAtOnceOrEverythingFailingAtOnceGiveZero) {
