@@ -119,6 +119,12 @@ long double DefaultPathRate() {
     return rate;
 }
 
+// The default rates of nodes 0 and 9.
+long double EndRates() {
+    engine::ResetNetworkTables();
+    return static_cast<long double>(engine::jfr[0]) + engine::jfr[9];
+}
+
 const ClosedFormCase kClosedForms[] = {
     {"SeriesChain",
      [] {
@@ -177,6 +183,9 @@ const ClosedFormCase kClosedForms[] = {
          return n;
      },
      [](long double t) { return Survival(kChainRate * 1e-302L, t); }, 1 / (kChainRate * 1e-302L)},
+    // Links that never fail join the two ends directly as long as both work.
+    {"CompleteNetworkWithPerfectLinks", [] { return CompleteNetwork(0); },
+     [](long double t) { return Survival(EndRates(), t); }, 1 / EndRates()},
     // Nothing hangs off the chain 0-1-2-3-4-5 that a path from 0 to 5 could use.
     {"DefaultNetworkSinglePath", [] { return DefaultNetwork(); },
      [](long double t) { return Survival(DefaultPathRate(), t); }, 1 / DefaultPathRate()},

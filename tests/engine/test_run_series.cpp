@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -81,6 +82,7 @@ void ExpectExactAndTrialsSeries(const SeriesCase& c, const engine::ModelState& m
     const double tmax = m.Tmax;
     if (c.repair) {
         EXPECT_TRUE(exact_points.empty());
+        EXPECT_TRUE(std::isnan(m.Texact)) << m.Texact;
     } else {
         const engine::ExactReliability exact(engine::connectivity, engine::jfr, engine::frtie,
                                              m.jstart, m.jend);
@@ -142,6 +144,12 @@ TEST_P(RunSeriesTest, ExactAndTrialsCurvesFollowTheOldSeries) {
     const SeriesCase& c = GetParam();
     if (c.second_path) {
         engine_test::AddLinks({{5, 9}});
+    }
+    if (c.repair) {
+        // A run without repair first, so that the exact mean it leaves must go.
+        Run(c.ntests, c.nbars, false, 22);
+        ASSERT_GT(model->Texact, 0);
+        sink.calls.clear();
     }
     Run(c.ntests, c.nbars, c.repair, 23);
     ExpectExactAndTrialsSeries(c, *model, sink);
