@@ -405,6 +405,37 @@ Network RandomSmallNetwork(unsigned seed, int nodes) {
     }
 }
 
+// All ten nodes, with nearly half the arcs from a lower node to a higher one and only a few
+// link elements, so that the arcs are many but the states few enough to try; drawn until the
+// two ends are joined by something that can fail.
+Network RandomTenNodeNetwork(unsigned seed) {
+    std::mt19937 draw(seed);
+    const auto uniform = [&draw] { return draw() / 4294967296.0; };
+    for (;;) {
+        Network n;
+        int links = 0;
+        for (int a = 0; a < kNodes; ++a) {
+            for (int b = 0; b < kNodes; ++b) {
+                if (a < b) {
+                    n.matrix[a][b] = uniform() < 0.45 ? 1 : draw() % 2 == 0 ? 2 : 0;
+                } else if (a > b) {
+                    const bool link = links < 6 && uniform() < 0.08;
+                    n.matrix[a][b] = link ? 1 : draw() % 3 == 0 ? -1 : 0;
+                    links += link ? 1 : 0;
+                }
+            }
+            n.node_rates[a] = uniform() < 0.1 ? 0 : 1e-5 + 3e-4 * uniform();
+        }
+        n.link_rate = 1e-5 + 2e-4 * uniform();
+        n.start = static_cast<int>(draw() % kNodes);
+        n.end = (n.start + 1 + static_cast<int>(draw() % (kNodes - 1))) % kNodes;
+        const EveryState states(n);
+        if (states.At(0) == 1 && std::isfinite(states.Mttf())) {
+            return n;
+        }
+    }
+}
+
 const SmallCase kSmallCases[] = {
     {"RandomDirectedA", [] { return RandomSmallNetwork(101, 5); }},
     {"RandomDirectedB", [] { return RandomSmallNetwork(202, 6); }},
@@ -412,6 +443,8 @@ const SmallCase kSmallCases[] = {
     {"RandomDirectedD", [] { return RandomSmallNetwork(404, 7); }},
     {"RandomDirectedE", [] { return RandomSmallNetwork(505, 7); }},
     {"RandomDirectedSparse", [] { return RandomSmallNetwork(606, 8); }},
+    {"TenNodesManyArcsA", [] { return RandomTenNodeNetwork(11); }},
+    {"TenNodesManyArcsB", [] { return RandomTenNodeNetwork(12); }},
     // 1 -> 0 and 2 -> 0 have link elements; 3 -> 1 and 3 -> 2 too; nothing leads back.
     {"OneWayLinks",
      [] {
