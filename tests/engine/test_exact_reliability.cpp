@@ -709,14 +709,14 @@ TEST_P(CompleteNetworkTest, AgreesWithTheSumOverCompleteGraphs) {
         const double got = exact.At(t);
         EXPECT_NEAR(got, static_cast<double>(expected), 1e-12) << "t " << t;
         // Every term is positive: the digits survive however small the chance, down to where
-        // the terms left out, below a part in 1e17 of the whole, begin to count.
+        // the terms left out, below 1e-17 of the whole, begin to count.
         if (expected > 1e-12) {
             EXPECT_NEAR(got, static_cast<double>(expected), 1e-9 * static_cast<double>(expected))
                 << "t " << t;
         }
     }
     if (c.failing_nodes) {
-        // Beyond this even the ends alone are gone but for a part in 1e22.
+        // Beyond this even the ends alone are left with a chance below 1e-21.
         const long double ends = n.node_rates[n.start] + n.node_rates[n.end];
         long double all = 45.0L * n.link_rate;
         for (double r : n.node_rates) {
