@@ -457,11 +457,19 @@ double ExactReliability::Mttf() const {
     // both sides, where the trapezoidal rule converges exponentially as its step halves. The
     // first failure of anything comes at 1 / scale_rate on average: a time scale to start from.
     const double tau = 1 / scale_rate;
+    // The integral is at least tau, the mean time to the first failure of anything.
+    if (!std::isfinite(tau)) {
+        return std::numeric_limits<double>::infinity();
+    }
     std::vector<double> weights;
     std::vector<double> sums;
     constexpr double kHalfPi = std::numbers::pi / 2;
     const auto time_at = [&](double x) { return tau * std::exp(kHalfPi * std::sinh(x)); };
-    const auto weight_at = [&](double x) { return time_at(x) * kHalfPi * std::cosh(x); };
+    // In units of tau, so that a tau near the largest double cannot overflow the sum; the
+    // estimate is scaled back at the end.
+    const auto weight_at = [&](double x) {
+        return std::exp(kHalfPi * std::sinh(x)) * kHalfPi * std::cosh(x);
+    };
     const auto term = [&](double x) {
         const double t = time_at(x);
         return std::isfinite(t) ? Evaluate(t, weights, sums) * weight_at(x) : 0.0;
@@ -524,7 +532,7 @@ double ExactReliability::Mttf() const {
         }
         change = new_change;
     }
-    return estimate;
+    return estimate * tau;
 }
 
 }  // namespace engine

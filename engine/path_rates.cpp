@@ -110,8 +110,9 @@ double FailureProduct::At(double t, double scale, double extra) const {
         if (e * g.paths_from < kNegligible) {
             break;
         }
-        const double factor = 1 - e;
-        product *= g.count == 1 ? factor : std::pow(factor, g.count);
+        // 1 - e rounded once and raised to the group's count would carry that rounding count
+        // times over, some 1e-12 on the complete network; the logarithm keeps e's own digits.
+        product *= g.count == 1 ? 1 - e : std::exp(g.count * std::log1p(-e));
         if (product == 0) {
             break;
         }

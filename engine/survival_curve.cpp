@@ -7,9 +7,10 @@ namespace engine {
 
 namespace {
 
-// Not-a-number after every number, so that the order stays strict.
+// Not-a-number before every number, so that the order stays strict and trials over at no time
+// join those over at time 0.
 bool Earlier(double a, double b) {
-    return a < b || (!std::isnan(a) && std::isnan(b));
+    return a < b || (std::isnan(a) && !std::isnan(b));
 }
 
 int AtTrialTimes(const double times[], int n, double x[], double y[]) {
@@ -42,9 +43,12 @@ int AtTrialTimes(const double times[], int n, double x[], double y[]) {
 
 int AtEvenTimes(const double times[], int n, double tmax, double x[], double y[]) {
     constexpr int kLast = kMaxSurvivalPoints - 1;
-    for (int j = 0; j <= kLast; ++j) {
+    for (int j = 0; j < kLast; ++j) {
         x[j] = tmax * j / kLast;
     }
+    // tmax * kLast / kLast may round to a neighbour of tmax; the curve ends at tmax itself, where
+    // no trial is left.
+    x[kLast] = tmax;
     // still[j] counts the trials whose time lies in (x[j], x[j + 1]]: they are still connected
     // at every point up to j.
     int still[kMaxSurvivalPoints] = {};

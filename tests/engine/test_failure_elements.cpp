@@ -246,4 +246,87 @@ TEST(RandomTest, DrawsCoverTheWholeRangeAndRepeatForASeed) {
     }
 }
 
+// Whether the failure of `e` takes the cell [a][b] with it, by what a failure means: a node
+// all its cells, a link the two cells of its pair.
+bool Takes(const FailureElement& e, int a, int b) {
+    if (e.kind == engine::kNodeElement) {
+        return a == e.j || b == e.j;
+    }
+    return (a == e.j && b == e.k) || (a == e.k && b == e.j);
+}
+
+const FailureElement kCutElements[] = {
+    {engine::kNodeElement, 0, 0, 1.0}, {engine::kNodeElement, 4, 0, 1.0},
+    {engine::kNodeElement, 9, 0, 1.0}, {engine::kLinkElement, 1, 0, 1.0},
+    {engine::kLinkElement, 7, 2, 1.0}, {engine::kLinkElement, 9, 8, 1.0},
+    {engine::kLinkElement, 9, 0, 1.0},
+};
+
+TEST(ElementCutTest, ANodeTakesItsRowAndColumnALinkItsTwoCells) {
+    for (const FailureElement& e : kCutElements) {
+        const engine::ElementCut cut = engine::CutOf(e);
+        for (int a = 0; a < 10; ++a) {
+            for (int b = 0; b < 10; ++b) {
+                EXPECT_EQ((cut.keep[a] >> b & 1u) == 0, Takes(e, a, b))
+                    << "element " << int{e.kind} << " " << e.j << "," << e.k << " cell " << a << ","
+                    << b;
+            }
+        }
+    }
+}
+
+TEST(ElementCutTest, AFailureCutsTheMatrixAsTheCutOfItsElementSays) {
+    // Every cell a link, but for some holding 2 or -1, which are none.
+    int full[10][10];
+    for (int a = 0; a < 10; ++a) {
+        for (int b = 0; b < 10; ++b) {
+            full[a][b] = (a * 7 + b * 3) % 5 == 0 ? 2 : (a * b) % 11 == 5 ? -1 : 1;
+        }
+    }
+    for (const FailureElement& e : kCutElements) {
+        int matrix[10][10];
+        std::copy(&full[0][0], &full[0][0] + 100, &matrix[0][0]);
+        FailureElement list[] = {e};
+        double total = e.rate;
+        engine::FailRandomElement(matrix, list, total, 1);
+        const engine::ElementCut cut = engine::CutOf(e);
+        for (int a = 0; a < 10; ++a) {
+            EXPECT_EQ(engine::NeighbourMask(matrix[a]),
+                      engine::NeighbourMask(full[a]) & cut.keep[a])
+                << "element " << e.j << "," << e.k << " row " << a;
+            for (int b = 0; b < 10; ++b) {
+                if (!Takes(e, a, b)) {
+                    EXPECT_EQ(matrix[a][b], full[a][b]) << "cell " << a << "," << b;
+                }
+            }
+        }
+    }
+}
+
+TEST(ElementCutTest, OnlyAnArcWhosePairHasALinkElementFailsWithIt) {
+    struct Case {
+        int upper;  // cell [1][3]
+        int lower;  // cell [3][1], which decides the link element
+        bool up;    // 1 -> 3 fails with the link element
+        bool down;  // 3 -> 1 does
+    };
+    const Case cases[] = {
+        {1, 1, true, true},    // both ways, one element
+        {1, 0, false, false},  // 1 -> 3 without an element; 3 -> 1 no arc
+        {0, 1, false, true},   // 3 -> 1 only
+        {1, 2, false, false},  // 2 below gives no element
+        {2, 1, false, true},   // 2 above is no arc
+        {1, -1, false, false},
+    };
+    for (const Case& c : cases) {
+        int matrix[10][10] = {};
+        matrix[1][3] = c.upper;
+        matrix[3][1] = c.lower;
+        matrix[4][4] = 1;
+        EXPECT_EQ(engine::LinkElementCarries(matrix, 1, 3), c.up) << c.upper << "/" << c.lower;
+        EXPECT_EQ(engine::LinkElementCarries(matrix, 3, 1), c.down) << c.upper << "/" << c.lower;
+        EXPECT_FALSE(engine::LinkElementCarries(matrix, 4, 4));
+    }
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ TEST(DivideTest, FollowsTheRunsArithmetic) {
     }
     try {
         engine::Divide(1.0, 0.0);
+        ADD_FAILURE() << "1 / 0 threw nothing";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Floating point division by zero");
     }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/exact_reliability.h"
 #include "engine/model_run.h"
 #include "engine/path_search.h"
 #include "engine/random.h"
+#include "engine/run_scratch.h"
 #include "engine/trials.h"
 #include "network_fixture.h"
 #include "recording_sink.h"
@@ -207,6 +210,172 @@ TEST_F(TrialsTest, EveryTrialEndsAndIsCountedWhateverTheRates) {
         }
         EXPECT_EQ(counted, 20) << "repair rate " << speed;
     }
+}
+
+// The waiting time of a draw as the trials take it: the last draw, whose u would exceed 1,
+// waits no time.
+// u is formed in doubles, as the program forms it; its logarithm is then taken in extended
+// precision, so that only the rounding of the result is left to differ.
+long double WaitOf(int r) {
+    const double u = (r + 0.00001) / 32767;
+    return r == engine::kRandomMax ? 0 : -std::log(static_cast<long double>(u));
+}
+
+// Replays `ntests` trials of the default network from `seed`: each one step of three draws,
+// interval, repair and failure, the interval drawn again while it would be 1e10 or longer.
+std::vector<long double> ReplayDefaultTrials(unsigned seed, int ntests, double rate,
+                                             std::vector<int>* interval_draws = nullptr) {
+    engine::SeedRandom(seed);
+    std::vector<long double> times;
+    for (int i = 0; i < ntests; ++i) {
+        long double interval;
+        int r;
+        do {
+            r = engine::RandomDraw();
+            interval = WaitOf(r) / rate;
+        } while (interval >= 1e10L);
+        if (interval_draws != nullptr) {
+            interval_draws->push_back(r);
+        }
+        engine::RandomDraw();
+        engine::RandomDraw();
+        times.push_back(interval);
+    }
+    return times;
+}
+
+TEST_F(TrialsTest, ConfidenceIntervalIsTheStandardErrorOfTheTrialTimesTimesOneNinetySix) {
+    for (int ntests : {2, 9, 5000}) {
+        const std::vector<long double> times =
+            ReplayDefaultTrials(61, ntests, DefaultInitialRate());
+        long double mean = 0;
+        for (long double t : times) {
+            mean += t;
+        }
+        mean /= ntests;
+        long double squares = 0;
+        for (long double t : times) {
+            squares += (t - mean) * (t - mean);
+        }
+        const long double expected = 1.96L * std::sqrt(squares / (ntests - 1) / ntests);
+        PlayTrials(*model, 0, 5, ntests, 10, 61);
+        EXPECT_NEAR(model->Tc, static_cast<double>(mean), 1e-12 * static_cast<double>(mean));
+        EXPECT_NEAR(model->Tc_ci, static_cast<double>(expected),
+                    1e-12 * static_cast<double>(expected))
+            << ntests << " trials";
+    }
+    // One time tells no spread.
+    PlayTrials(*model, 0, 5, 1, 10, 61);
+    EXPECT_GT(model->Tc, 0);
+    EXPECT_TRUE(std::isnan(model->Tc_ci)) << model->Tc_ci;
+}
+
+TEST_F(TrialsTest, TheIntervalHoldsTheExpectedMeanInNineteenRunsOfTwenty) {
+    engine_test::AddLinks({{5, 9}});
+    const double exact =
+        engine::ExactReliability(engine::connectivity, engine::jfr, engine::frtie, 0, 5).Mttf();
+    long double wait = 0;
+    for (int r = 0; r <= engine::kRandomMax; ++r) {
+        wait += WaitOf(r);
+    }
+    const double expected = exact * static_cast<double>(wait / (engine::kRandomMax + 1));
+    engine::SearchPaths(*model, 0, 5, engine::connectivity, 1);
+    engine::SavePathTable(*model);
+    engine::SeedRandom(4242);
+    const int runs = 400;
+    int held = 0;
+    for (int run = 0; run < runs; ++run) {
+        engine::RunTrials(*model, 0, 5, 2000, 10);
+        held += std::abs(model->Tc - expected) <= model->Tc_ci ? 1 : 0;
+    }
+    // 95 % of 400 runs is 380, give or take 4.4; this allows some 3.5 of that either way.
+    EXPECT_GE(held, 364);
+    EXPECT_LE(held, 394);
+}
+
+TEST_F(TrialsTest, EveryDrawWaitsItsOwnTimeAndTheLastNone) {
+    // A million one-step trials draw every one of the 32768 values as an interval.
+    const int ntests = 1000000;
+    std::vector<int> draws;
+    const std::vector<long double> times =
+        ReplayDefaultTrials(2718, ntests, DefaultInitialRate(), &draws);
+    PlayTrials(*model, 0, 5, ntests, 10, 2718);
+    std::vector<char> seen(engine::kRandomMax + 1, 0);
+    const double* trial_times = engine::run_scratch.trial_times;
+    int wrong = 0;
+    for (int i = 0; i < ntests; ++i) {
+        seen[draws[i]] = 1;
+        const double expected = static_cast<double>(times[i]);
+        if (std::abs(trial_times[i] - expected) > 1e-15 * expected) {
+            if (++wrong <= 5) {
+                ADD_FAILURE() << "trial " << i << " drew " << draws[i] << ": " << trial_times[i]
+                              << " against " << expected;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), engine::kRandomMax + 1);
+    EXPECT_GE(model->Tmin, 0);
+    EXPECT_EQ(model->Tmin, 0) << "the last draw ends a trial at once";
+}
+
+TEST_F(TrialsTest, RatesSoSmallThatOnlyTheLastDrawIsKeptGiveTrialsOfNoTime) {
+    // Every other draw waits far beyond 1e10 and is drawn again; the last waits 0.
+    for (double& rate : engine::jfr) {
+        rate = 4.9e-324;
+    }
+    engine::frtie = 4.9e-324;
+    PlayTrials(*model, 0, 5, 3, 10, 8);
+    EXPECT_EQ(model->Tc, 0);
+    EXPECT_EQ(model->Tmin, 0);
+    EXPECT_EQ(model->Tmax, 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(engine::run_scratch.trial_times[i], 0) << "trial " << i;
+    }
+}
+
+TEST_F(TrialsTest, ShortestTimeIsFoundWhenEveryTimeIsLongerThanItsStartingValue) {
+    for (double& rate : engine::jfr) {
+        rate = 1e-10;
+    }
+    engine::frtie = 1e-10;
+    const double rate = DefaultInitialRate();
+    for (int ntests : {1, 3}) {
+        // The first seed whose draws make every time that long.
+        unsigned seed = 1;
+        std::vector<long double> times = ReplayDefaultTrials(seed, ntests, rate);
+        while (*std::min_element(times.begin(), times.end()) <= 268435455.0L) {
+            times = ReplayDefaultTrials(++seed, ntests, rate);
+        }
+        const long double shortest = *std::min_element(times.begin(), times.end());
+        const long double longest = *std::max_element(times.begin(), times.end());
+        PlayTrials(*model, 0, 5, ntests, 10, seed);
+        EXPECT_NEAR(model->Tmin, static_cast<double>(shortest),
+                    1e-15 * static_cast<double>(shortest));
+        EXPECT_NEAR(model->Tmax, static_cast<double>(longest),
+                    1e-15 * static_cast<double>(longest));
+    }
+}
+
+TEST_F(TrialsTest, ATotalRateThatCancelsToZeroWhileRatesAreLeftIsTakenAnew) {
+    // 1 + 54 * 1e-20 is 1 in doubles: once node 3 fails, the total is 0 while 54 elements can
+    // still fail, and each waits so long that only the last draw, waiting 0, is kept.
+    engine_test::LinkAll();
+    for (double& r : engine::jfr) {
+        r = 1e-20;
+    }
+    engine::jfr[3] = 1;
+    engine::frtie = 1e-20;
+    engine::SeedRandom(31);
+    const long double first_wait = WaitOf(engine::RandomDraw());
+    PlayTrials(*model, 0, 9, 3, 10, 31);
+    // The first interval, at the total rate 1, is all the time there is in the first trial.
+    EXPECT_NEAR(engine::run_scratch.trial_times[0], static_cast<double>(first_wait), 1e-15);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(engine::run_scratch.trial_times[i], 0) << "trial " << i;
+        EXPECT_LE(engine::run_scratch.trial_times[i], static_cast<double>(WaitOf(0)));
+    }
+    EXPECT_LE(model->Tmin, model->Tmax);
 }
 
 }  // namespace
