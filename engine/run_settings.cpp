@@ -6,7 +6,7 @@ RunSettings SettingsOf(const ModelState& model) {
     return {model.jstart, model.jend, model.ntests, model.nbars, model.repair, model.repair_speed};
 }
 
-void CheckRunSettings(const RunSettings& s, std::string_view decimal_separator) {
+void CheckSettingRanges(const RunSettings& s, std::string_view decimal_separator) {
     if (s.jstart < 0 || s.jstart >= kNodes) {
         throw SettingsError(StartNodeMessage());
     }
@@ -19,14 +19,18 @@ void CheckRunSettings(const RunSettings& s, std::string_view decimal_separator) 
     if (s.nbars < 1 || s.nbars > kMaxBars) {
         throw SettingsError(BarsMessage());
     }
-    if (s.jstart == s.jend) {
-        throw SettingsError("Начало и конец пути совпадают");
-    }
     // A rate that is no number lies in no range.
     if (s.repair && !(s.repair_speed >= kSlowestRepair && s.repair_speed <= kFastestRepair)) {
         const std::string point(decimal_separator);
         throw SettingsError("Скорость восстановления: допускается от 0" + point + "0001 до 0" +
                             point + "005");
+    }
+}
+
+void CheckRunSettings(const RunSettings& s, std::string_view decimal_separator) {
+    CheckSettingRanges(s, decimal_separator);
+    if (s.jstart == s.jend) {
+        throw SettingsError("Начало и конец пути совпадают");
     }
 }
 

@@ -35,9 +35,13 @@ struct RunSettings {
 
 RunSettings SettingsOf(const ModelState& model);
 
-/// Throws SettingsError unless both nodes are 0..9 and differ, there are 1..kMaxTrials trials
-/// and 1..kMaxBars bars, and, with repair on, the repair rate lies within kSlowestRepair ..
-/// kFastestRepair. Decimal numbers in the message are written with `decimal_separator`.
+/// Throws SettingsError unless both nodes are 0..9, there are 1..kMaxTrials trials and
+/// 1..kMaxBars bars, and, with repair on, the repair rate lies within kSlowestRepair ..
+/// kFastestRepair: what settings may hold, as a document keeps them. Decimal numbers in the
+/// message are written with `decimal_separator`.
+void CheckSettingRanges(const RunSettings& settings, std::string_view decimal_separator = ".");
+
+/// CheckSettingRanges, and then that the two nodes differ: what a run may start from.
 void CheckRunSettings(const RunSettings& settings, std::string_view decimal_separator = ".");
 
 /// The messages of the refusals that need the network, for the run that finds them.

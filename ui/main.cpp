@@ -1,10 +1,12 @@
-// The program's entry point: the three windows, then the event loop until the main one closes.
+// The program's entry point: the three windows, a network file named on the command line, then
+// the event loop until the main window closes.
 #include <exception>
 #include <memory>
 #include <stdexcept>
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
@@ -12,7 +14,7 @@
 #include "ui/show_exception.h"
 
 int main(int argc, char* argv[]) {
-    // The program takes no command line; Qt only gets to see its own platform options.
+    // Qt takes its own platform options off the command line; what is left may name a file.
     QApplication application(argc, argv);
     // The name titles the error box. It is set as the application's name, not its display name,
     // which Qt would append to every window's caption.
@@ -26,6 +28,10 @@ int main(int argc, char* argv[]) {
         form_add_prop = new Tform_add_prop(Form1);
         form_about = new Tform_about(Form1);
         Form1->show();
+        const QStringList arguments = QCoreApplication::arguments();
+        if (arguments.size() > 1) {
+            Form1->OpenFile(arguments.at(1));
+        }
         QApplication::exec();
     } catch (const std::exception& error) {
         ShowException(error, Form1);

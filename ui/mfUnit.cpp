@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <stdexcept>
 
 #include <qcustomplot.h>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -14,9 +20,12 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QUrl>
 
 #include "engine/model_run.h"
 #include "engine/random.h"
@@ -143,6 +152,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     text_Tmax = form.text_Tmax;
     text_Trep = form.text_Trep;
     text_Kr = form.text_Kr;
+    N11 = form.N11;
+    N12 = form.N12;
+    N13 = form.N13;
+    N14 = form.N14;
+    N15 = form.N15;
+    N16 = form.N16;
     N7 = form.N7;
     N8 = form.N8;
     N9 = form.N9;
@@ -199,6 +214,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     for (QLineEdit* field : {edit_jstart, edit_jend}) {
         connect(field, &QLineEdit::textChanged, this, &TForm1::ShowNetwork);
     }
+    for (QLineEdit* field : {edit_jstart, edit_jend, edit_ntests, edit_nbars, edit_repair_speed}) {
+        connect(field, &QLineEdit::textChanged, this, &TForm1::ShowDocumentState);
+    }
+    connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::ShowDocumentState);
+    connect(N11, &QAction::triggered, this, &TForm1::N11Click);
+    connect(N12, &QAction::triggered, this, &TForm1::N12Click);
+    connect(N13, &QAction::triggered, this, &TForm1::N13Click);
+    connect(N14, &QAction::triggered, this, &TForm1::N14Click);
+    connect(N15, &QAction::triggered, this, &TForm1::N15Click);
+    setAcceptDrops(true);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
@@ -293,8 +318,222 @@ void TForm1::N5Click() {
         if (form_add_prop != nullptr) {
             form_add_prop->exec();
             ShowNetwork();
+            ShowDocumentState();
         }
     });
+}
+
+std::optional<files::DocumentSettings> TForm1::SettingsShown() const {
+    const QLocale numbers;
+    try {
+        return files::DocumentSettings{StrToInt(edit_jstart->text(), numbers),
+                                       StrToInt(edit_jend->text(), numbers),
+                                       StrToInt(edit_ntests->text(), numbers),
+                                       StrToInt(edit_nbars->text(), numbers),
+                                       CheckBox1->isChecked(),
+                                       StrToFloat(edit_repair_speed->text(), numbers)};
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+files::DocumentSettings TForm1::SettingsToSave() {
+    const QLocale numbers;
+    engine::RunSettings s;
+    s.jstart = StrToInt(edit_jstart->text(), numbers);
+    s.jend = StrToInt(edit_jend->text(), numbers);
+    s.ntests = StrToInt(edit_ntests->text(), numbers);
+    s.nbars = StrToInt(edit_nbars->text(), numbers);
+    s.repair = CheckBox1->isChecked();
+    s.repair_speed = StrToFloat(edit_repair_speed->text(), numbers);
+    // As for a run: a rate out of range is refused with repair, and without it the rate in use
+    // is the one kept.
+    engine::CheckSettingRanges(s, numbers.decimalPoint().toStdString());
+    if (!(s.repair_speed >= engine::kSlowestRepair && s.repair_speed <= engine::kFastestRepair)) {
+        s.repair_speed = model_.repair_speed;
+        edit_repair_speed->setText(FloatToStr(s.repair_speed, numbers));
+    }
+    return {s.jstart, s.jend, s.ntests, s.nbars, s.repair, s.repair_speed};
+}
+
+void TForm1::ShowDocumentState() {
+    if (!document_.IsOpen()) {
+        return;
+    }
+    const std::optional<files::DocumentSettings> shown = SettingsShown();
+    setWindowModified(!shown || document_.Differs(DocumentOfTables(*shown)));
+}
+
+bool TForm1::LeaveDocument() {
+    if (!document_.IsOpen() || !isWindowModified()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationName(),
+                    QStringLiteral("Сохранить изменения?"), QMessageBox::NoButton, this);
+    box.setInformativeText(QStringLiteral("Сеть «%1» изменена после сохранения.")
+                               .arg(QFileInfo(document_.Path()).fileName()));
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return SaveTo(document_.Path());
+    }
+    return box.clickedButton() == discard;
+}
+
+bool TForm1::SaveTo(const QString& path) {
+    try {
+        const files::NetworkDocument document = DocumentOfTables(SettingsToSave());
+        files::WriteNetworkDocument(path, document);
+        document_.Hold(path, document);
+        setWindowTitle(QString());
+        setWindowFilePath(path);
+        setWindowModified(false);
+        return true;
+    } catch (const std::exception& error) {
+        ShowException(error, this);
+        return false;
+    }
+}
+
+void TForm1::Load(const QString& path) {
+    const files::NetworkDocument document = files::ReadNetworkDocument(path);
+    const QLocale numbers;
+    InstallTables(document);
+    const files::DocumentSettings& s = document.settings;
+    edit_jstart->setText(IntToStr(s.start));
+    edit_jend->setText(IntToStr(s.end));
+    edit_ntests->setText(IntToStr(s.trials));
+    edit_nbars->setText(IntToStr(s.bars));
+    edit_repair_speed->setText(FloatToStr(s.repair_rate, numbers));
+    CheckBox1->setChecked(s.repair);
+    document_.Hold(path, document);
+    setWindowTitle(QString());
+    setWindowFilePath(path);
+    setWindowModified(false);
+    ShowNetwork();
+}
+
+void TForm1::OpenFile(const QString& path) {
+    ReportErrors(this, [&] {
+        if (LeaveDocument()) {
+            Load(path);
+        }
+    });
+}
+
+QString TForm1::ChooseFile(FileQuestion question) {
+    if (choose_file_) {
+        return choose_file_(question);
+    }
+    const QString networks = QStringLiteral("Сети Ирвенты (*.irventa.json);;Все файлы (*)");
+    switch (question) {
+        case FileQuestion::Open:
+            return QFileDialog::getOpenFileName(this, QStringLiteral("Открыть сеть"), QString(),
+                                                networks);
+        case FileQuestion::Save: {
+            QFileDialog dialog(this, QStringLiteral("Сохранить сеть"), document_.Path(),
+                               networks);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(QStringLiteral("irventa.json"));
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0)
+                                                      : QString();
+        }
+        case FileQuestion::ExportChart: {
+            QFileDialog dialog(this, QStringLiteral("Экспорт графика"), QString(),
+                               QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(QStringLiteral("png"));
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0)
+                                                      : QString();
+        }
+        case FileQuestion::ExportResults: {
+            QFileDialog dialog(this, QStringLiteral("Экспорт результатов"), QString(),
+                               QStringLiteral("Таблица CSV (*.csv)"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(QStringLiteral("csv"));
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0)
+                                                      : QString();
+        }
+    }
+    return {};
+}
+
+void TForm1::N11Click() {
+    ReportErrors(this, [this] {
+        if (!LeaveDocument()) {
+            return;
+        }
+        const QString path = ChooseFile(FileQuestion::Open);
+        if (!path.isEmpty()) {
+            Load(path);
+        }
+    });
+}
+
+void TForm1::N12Click() {
+    if (document_.IsOpen()) {
+        SaveTo(document_.Path());
+    } else {
+        N13Click();
+    }
+}
+
+void TForm1::N13Click() {
+    const QString path = ChooseFile(FileQuestion::Save);
+    if (!path.isEmpty()) {
+        SaveTo(path);
+    }
+}
+
+void TForm1::N14Click() {
+    ReportErrors(this, [this] {
+        const QString path = ChooseFile(FileQuestion::ExportChart);
+        if (path.isEmpty()) {
+            return;
+        }
+        // Twice the pixels of the chart on the screen, for print; a PDF is drawn as lines.
+        const int width = bgChart->width();
+        const int height = bgChart->height();
+        const bool saved = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                               ? bgChart->savePdf(path, width, height)
+                               : bgChart->savePng(path, width, height, 2.0);
+        if (!saved) {
+            throw std::runtime_error(
+                QStringLiteral("График не сохранён в файл «%1»").arg(path).toStdString());
+        }
+    });
+}
+
+void TForm1::N15Click() {}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool leave = true;
+    ReportErrors(this, [&] { leave = LeaveDocument(); });
+    if (leave) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+        OpenFile(urls.front().toLocalFile());
+    }
 }
 
 void TForm1::CheckBox1Click() {

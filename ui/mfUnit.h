@@ -2,18 +2,25 @@
 /// The main window: a run's settings and results, the chart, the network picture and the menu.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <QMainWindow>
 
 #include "engine/network.h"
+#include "files/network_document.h"
 #include "ui/run_progress_dialog.h"
+#include "ui/window_document.h"
 
 class LabelledBars;
 class PlotChartSink;
 class QAction;
+class QCloseEvent;
 class QCPGraph;
+class QDragEnterEvent;
+class QDropEvent;
 class QCheckBox;
 class QCustomPlot;
 class QGroupBox;
@@ -49,6 +56,18 @@ class TForm1 : public QMainWindow {
 
     /// The clock a run's progress dialog goes by; tests put their own in its place.
     void SetRunClock(RunClock clock) { run_clock_ = std::move(clock); }
+
+    /// What a file dialog is asked for.
+    enum class FileQuestion { Open, Save, ExportChart, ExportResults };
+    /// Answers a file question with a path, or an empty text when the user backs out. The
+    /// window asks the platform's file dialog; tests put their own answers in its place.
+    using FileChooser = std::function<QString(FileQuestion)>;
+    void SetFileChooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
+
+    /// Opens the network document at `path` into the tables and the fields, as "Открыть…"
+    /// does once a file is chosen; a file that cannot be read is reported and changes nothing.
+    /// Asks first about unsaved changes of the document that is open.
+    void OpenFile(const QString& path);
 
     // The controls of the form, which the window owns.
     QMenuBar* MainMenu1 = nullptr;
@@ -92,6 +111,12 @@ class TForm1 : public QMainWindow {
     QAction* N8 = nullptr;
     QAction* N9 = nullptr;
     QAction* N10 = nullptr;
+    QAction* N11 = nullptr;
+    QAction* N12 = nullptr;
+    QAction* N13 = nullptr;
+    QAction* N14 = nullptr;
+    QAction* N15 = nullptr;
+    QAction* N16 = nullptr;
     QLabel* Label12 = nullptr;
     QLabel* text_Texact = nullptr;
     QLabel* text_Tc_ci = nullptr;
@@ -112,14 +137,47 @@ class TForm1 : public QMainWindow {
     void N5Click();
     /// Repair follows the box; the result fields show it only after the next run.
     void CheckBox1Click();
+    /// "Открыть…": a network document into the tables and the fields; it runs nothing.
+    void N11Click();
+    /// "Сохранить": into the open document, or as "Сохранить как…" without one.
+    void N12Click();
+    /// "Сохранить как…": the tables and the settings in the fields into a new document.
+    void N13Click();
+    /// "Экспорт графика…": the chart as a PNG or a PDF.
+    void N14Click();
+    /// "Экспорт результатов…": the settings, the results and every series as CSV.
+    void N15Click();
+
+  protected:
+    /// Asks about unsaved changes of the open document; the window stays if the user cancels.
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     /// The picture of the network in the tables, with the start and end of the fields marked.
     void ShowNetwork();
 
+    /// The settings the fields show, or none while a field holds no number.
+    std::optional<files::DocumentSettings> SettingsShown() const;
+    /// The settings in the fields for a document, read and checked as a run reads them.
+    files::DocumentSettings SettingsToSave();
+    /// The caption: the program's name, or the open document's file name and whether it has
+    /// changed since it was opened or saved.
+    void ShowDocumentState();
+    /// Whether the open document may be left: without changes, or once the user has saved or
+    /// dropped them.
+    bool LeaveDocument();
+    /// Saves into `path`; false, with the reason shown, when the save fails.
+    bool SaveTo(const QString& path);
+    void Load(const QString& path);
+    QString ChooseFile(FileQuestion question);
+
     engine::ModelState model_;
     std::unique_ptr<PlotChartSink> chart_sink_;
     RunClock run_clock_ = SteadyMilliseconds;
+    FileChooser choose_file_;
+    WindowDocument document_;
 };
 
 /// The program's three windows, set by the entry point as it creates them; the menu reaches the
