@@ -436,28 +436,24 @@ QString TForm1::ChooseFile(FileQuestion question) {
             return QFileDialog::getOpenFileName(this, QStringLiteral("Открыть сеть"), QString(),
                                                 networks);
         case FileQuestion::Save: {
-            QFileDialog dialog(this, QStringLiteral("Сохранить сеть"), document_.Path(),
-                               networks);
+            QFileDialog dialog(this, QStringLiteral("Сохранить сеть"), document_.Path(), networks);
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setDefaultSuffix(QStringLiteral("irventa.json"));
-            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0)
-                                                      : QString();
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
         }
         case FileQuestion::ExportChart: {
             QFileDialog dialog(this, QStringLiteral("Экспорт графика"), QString(),
                                QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"));
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setDefaultSuffix(QStringLiteral("png"));
-            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0)
-                                                      : QString();
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
         }
         case FileQuestion::ExportResults: {
             QFileDialog dialog(this, QStringLiteral("Экспорт результатов"), QString(),
                                QStringLiteral("Таблица CSV (*.csv)"));
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setDefaultSuffix(QStringLiteral("csv"));
-            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0)
-                                                      : QString();
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
         }
     }
     return {};

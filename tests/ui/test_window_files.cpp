@@ -1,0 +1,315 @@
+// The main window's network files as a user meets them: opening, changing, saving and opening
+// again; a file it refuses; the question about unsaved changes and its three answers; a file
+// dropped on the window; the chart and the results written out.
+#include <cstring>
+#include <functional>
+#include <utility>
+
+#include <qcustomplot.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "engine/network.h"
+#include "files/network_document.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+// A network that is not the default one: the link 5-9 more, other rates, other settings.
+files::NetworkDocument OtherNetwork() {
+    files::NetworkDocument document;
+    for (auto [a, b] : {std::pair{0, 1},
+                        {1, 2},
+                        {2, 3},
+                        {2, 6},
+                        {2, 8},
+                        {3, 4},
+                        {4, 5},
+                        {6, 7},
+                        {8, 9},
+                        {5, 9}}) {
+        document.connectivity[a][b] = document.connectivity[b][a] = 1;
+    }
+    for (int k = 0; k < engine::kNodes; ++k) {
+        document.node_rates[k] = 1e-4 * (k + 1);
+    }
+    document.link_rate = 3e-6;
+    document.settings = {7, 9, 800, 12, true, 0.002};
+    return document;
+}
+
+bool TablesHold(const files::NetworkDocument& d) {
+    return std::memcmp(engine::connectivity, d.connectivity, sizeof d.connectivity) == 0 &&
+           std::memcmp(engine::jfr, d.node_rates, sizeof d.node_rates) == 0 &&
+           engine::frtie == d.link_rate;
+}
+
+QStringList Fields(const TForm1& w) {
+    return {w.edit_jstart->text(),       w.edit_jend->text(),
+            w.edit_ntests->text(),       w.edit_nbars->text(),
+            w.edit_repair_speed->text(), w.CheckBox1->isChecked() ? "on" : "off"};
+}
+
+QStringList Results(const TForm1& w) {
+    return {w.text_Tc->text(), w.text_Tmin->text(), w.text_Tmax->text(), w.text_Texact->text()};
+}
+
+// Clicks the button of that text on the next question the window asks.
+void AnswerNextQuestion(const QString& answer, QString* asked = nullptr) {
+    QTimer::singleShot(0, [answer, asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        if (asked != nullptr) {
+            *asked = box->text();
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == answer) {
+                button->click();
+            }
+        }
+    });
+}
+
+}  // namespace
+
+class TestWindowFiles : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        path_ = dir_.filePath("other.irventa.json");
+        files::WriteNetworkDocument(path_, OtherNetwork());
+    }
+
+    void openFillsTablesAndFieldsAndRunsNothing() {
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        QCOMPARE(w.windowTitle(), QString("Ирвента"));
+        const QStringList results = Results(w);
+        w.SetFileChooser([this](TForm1::FileQuestion q) {
+            return q == TForm1::FileQuestion::Open ? path_ : QString();
+        });
+        w.N11->trigger();
+        QCOMPARE(fixture.messages, QStringList());
+        QVERIFY(TablesHold(OtherNetwork()));
+        QCOMPARE(Fields(w), QStringList({"7", "9", "800", "12", "0.002", "on"}));
+        QVERIFY(w.Model().repair);
+        QCOMPARE(Results(w), results);
+        QCOMPARE(w.windowFilePath(), path_);
+        QVERIFY(w.windowTitle().startsWith("other.irventa.json"));
+        QVERIFY(!w.isWindowModified());
+        // The picture shows the opened network: its marks moved to 7 and 9, the link 5-9 on it.
+        QVERIFY(w.Image1->toolTip().contains("10 связей"));
+    }
+
+    void changeSaveAndOpenAgain() {
+        {
+            MainWindowFixture fixture;
+            TForm1& w = fixture.window();
+            w.OpenFile(path_);
+            w.edit_ntests->setText("900");
+            QVERIFY(w.isWindowModified());
+            w.edit_ntests->setText("800");
+            QVERIFY(!w.isWindowModified());  // back as it was saved
+            w.edit_ntests->setText("900");
+            engine::jfr[4] = 0.25;
+            w.N12->trigger();
+            QCOMPARE(fixture.messages, QStringList());
+            QVERIFY(!w.isWindowModified());
+        }
+        const files::NetworkDocument saved = files::ReadNetworkDocument(path_);
+        QCOMPARE(saved.settings.trials, 900);
+        QCOMPARE(saved.node_rates[4], 0.25);
+
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.OpenFile(path_);
+        QCOMPARE(w.edit_ntests->text(), QString("900"));
+        QCOMPARE(engine::jfr[4], 0.25);
+    }
+
+    void saveWithoutADocumentAsksWhere() {
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        const QString fresh = dir_.filePath("fresh.irventa.json");
+        QList<TForm1::FileQuestion> asked;
+        w.SetFileChooser([&](TForm1::FileQuestion q) {
+            asked << q;
+            return fresh;
+        });
+        w.N12->trigger();
+        QCOMPARE(asked, QList<TForm1::FileQuestion>{TForm1::FileQuestion::Save});
+        QCOMPARE(fixture.messages, QStringList());
+        const files::NetworkDocument saved = files::ReadNetworkDocument(fresh);
+        QVERIFY(TablesHold(saved));
+        QCOMPARE(saved.settings.trials, 6000);
+        QCOMPARE(saved.settings.bars, 30);
+        QCOMPARE(saved.settings.repair_rate, 0.001);
+        QCOMPARE(w.windowFilePath(), fresh);
+    }
+
+    void refusedFileChangesNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not JSON") << QByteArray("{\n  \"format\": ")
+                                  << "Файл «bad.irventa.json» не читается как JSON";
+        QTest::newRow("not a network") << QByteArray("{\"format\": \"picture\"}")
+                                       << "Файл «bad.irventa.json» не является файлом сети";
+    }
+
+    void refusedFileChangesNothing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString bad = dir_.filePath("bad.irventa.json");
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.OpenFile(path_);
+        fixture.Run();
+        QCOMPARE(fixture.messages, QStringList());
+        QVERIFY(!w.isWindowModified());
+        const QStringList fields = Fields(w);
+        const QStringList results = Results(w);
+        const int curve = w.Series2->dataCount();
+        const QString title = w.windowTitle();
+
+        w.OpenFile(bad);
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY2(fixture.messages[0].startsWith(message), qPrintable(fixture.messages[0]));
+        QVERIFY(TablesHold(OtherNetwork()));
+        QCOMPARE(Fields(w), fields);
+        QCOMPARE(Results(w), results);
+        QCOMPARE(w.Series2->dataCount(), curve);
+        QCOMPARE(w.windowTitle(), title);
+        QCOMPARE(w.windowFilePath(), path_);
+    }
+
+    // A save that fails says so and loses nothing: the document stays as it was, changed.
+    void failedSaveKeepsTheChange() {
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.OpenFile(path_);
+        w.edit_ntests->setText("900");
+        w.SetFileChooser([this](TForm1::FileQuestion) { return dir_.filePath("no/such.json"); });
+        w.N13->trigger();
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY2(fixture.messages[0].contains("не сохранён"), qPrintable(fixture.messages[0]));
+        QVERIFY(w.isWindowModified());
+        QCOMPARE(w.windowFilePath(), path_);
+        QCOMPARE(files::ReadNetworkDocument(path_).settings.trials, 800);
+    }
+
+    void promptAnswers_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<int>("saved_trials");
+        QTest::addColumn<bool>("still_changed");
+        QTest::newRow("save") << "Сохранить" << true << 900 << false;
+        QTest::newRow("discard") << "Не сохранять" << true << 800 << true;
+        QTest::newRow("cancel") << "Отмена" << false << 800 << true;
+    }
+
+    void promptAnswers() {
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        QFETCH(int, saved_trials);
+        QFETCH(bool, still_changed);
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.OpenFile(path_);
+        w.edit_ntests->setText("900");
+        QString asked;
+        AnswerNextQuestion(answer, &asked);
+        w.N3->trigger();
+        QCOMPARE(asked, QString("Сохранить изменения?"));
+        QCOMPARE(w.isVisible(), !closed);
+        QCOMPARE(files::ReadNetworkDocument(path_).settings.trials, saved_trials);
+        QCOMPARE(w.isWindowModified(), still_changed);
+        QCOMPARE(fixture.messages, QStringList());
+    }
+
+    void closingWithoutADocumentAsksNothing() {
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.edit_ntests->setText("900");
+        engine::jfr[0] = 1;
+        QVERIFY(w.close());
+        QVERIFY(!w.isVisible());
+    }
+
+    void fileDroppedOnTheWindowOpens() {
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path_)});
+        const QPoint at = w.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &drop);
+        QCOMPARE(fixture.messages, QStringList());
+        QVERIFY(TablesHold(OtherNetwork()));
+        QCOMPARE(w.windowFilePath(), path_);
+    }
+
+    void chartExports_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << "chart.png";
+        QTest::newRow("PDF") << "chart.pdf";
+    }
+
+    void chartExports() {
+        QFETCH(QString, name);
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        fixture.Run();
+        const QString out = dir_.filePath(name);
+        w.SetFileChooser([&](TForm1::FileQuestion) { return out; });
+        w.N14->trigger();
+        QCOMPARE(fixture.messages, QStringList());
+        if (name.endsWith(".png")) {
+            const QImage image(out);
+            QVERIFY(!image.isNull());
+            QVERIFY(image.width() >= w.bgChart->width() && image.height() >= w.bgChart->height());
+        } else {
+            QFile pdf(out);
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            QVERIFY(pdf.read(5) == "%PDF-");
+        }
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+QTEST_MAIN(TestWindowFiles)
+#include "test_window_files.moc"
