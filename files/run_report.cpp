@@ -274,7 +274,10 @@ QString ReportText(const RunReport& report) {
     }
     rows.push_back({});
     for (const Entry& entry : ResultEntries(report)) {
-        rows.push_back({QLatin1String(entry.name), ShownResult(entry, report)});
+        // The interval follows Tc on its line, to the digits that mean something.
+        if (std::string_view(entry.name) != "Tc_ci") {
+            rows.push_back({QLatin1String(entry.name), ShownResult(entry, report)});
+        }
     }
     QString out = Table(rows);
     for (const ReportSeries& series : report.series) {

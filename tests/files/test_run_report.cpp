@@ -254,9 +254,9 @@ void RunReportTest::repairRunHasNoExactSeries() {
 void RunReportTest::textLinesUp() {
     const QStringList lines = files::ReportText(report_).split(QLatin1Char('\n'));
     // Settings, a blank line, results; each line a name and, from one column on, its value.
-    const QStringList names = {"start",  "end",  "trials", "bars", "repair", "repair_rate",
-                               "seed",   "",     "Tmin",   "Tmax", "Tc",     "Tc_ci",
-                               "Texact", "Trep", "Kr",     "paths"};
+    const QStringList names = {"start",       "end",    "trials", "bars", "repair",
+                               "repair_rate", "seed",   "",       "Tmin", "Tmax",
+                               "Tc",          "Texact", "Trep",   "Kr",   "paths"};
     QVERIFY(lines.size() > names.size());
     const qsizetype column = lines[0].indexOf(QLatin1Char('0'));
     QVERIFY(column > static_cast<qsizetype>(QStringLiteral("repair_rate").size()));
