@@ -21,12 +21,13 @@ constexpr SeriesId kAllSeries[] = {SeriesId::Bars, SeriesId::Curve, SeriesId::Ex
 // Shown where a result does not exist, as the window shows it.
 const QString kNoResult = QStringLiteral("—");
 
-// One named value of a report, kept as the exports write it: whole numbers apart, since their
-// text never needs a decimal point.
+// One named value of a report. Whole numbers and the switch are kept apart from the doubles,
+// since their text never has a decimal point; every one of them fits a double exactly.
 struct Entry {
+    enum Kind { Real, Whole, Switch };
     const char* name;
     double value;
-    bool whole;
+    Kind kind = Real;
 };
 
 // The settings a run took from the user; the seed is not among them, since a network document's
@@ -34,12 +35,12 @@ struct Entry {
 std::vector<Entry> SettingEntries(const RunReport& r) {
     const engine::RunSettings& s = r.settings;
     return {
-        {"start", static_cast<double>(s.jstart), true},
-        {"end", static_cast<double>(s.jend), true},
-        {"trials", static_cast<double>(s.ntests), true},
-        {"bars", static_cast<double>(s.nbars), true},
-        {"repair", s.repair ? 1.0 : 0.0, true},
-        {"repair_rate", s.repair_speed, false},
+        {"start", static_cast<double>(s.jstart), Entry::Whole},
+        {"end", static_cast<double>(s.jend), Entry::Whole},
+        {"trials", static_cast<double>(s.ntests), Entry::Whole},
+        {"bars", static_cast<double>(s.nbars), Entry::Whole},
+        {"repair", s.repair ? 1.0 : 0.0, Entry::Switch},
+        {"repair_rate", s.repair_speed},
     };
 }
 
@@ -47,28 +48,27 @@ std::vector<Entry> SettingEntries(const RunReport& r) {
 std::vector<Entry> SettingAndSeedEntries(const RunReport& r) {
     std::vector<Entry> entries = SettingEntries(r);
     if (r.seed) {
-        entries.push_back({"seed", static_cast<double>(*r.seed), true});
+        entries.push_back({"seed", static_cast<double>(*r.seed), Entry::Whole});
     }
     return entries;
 }
 
 std::vector<Entry> ResultEntries(const RunReport& r) {
     return {
-        {"Tmin", r.Tmin, false},     {"Tmax", r.Tmax, false},
-        {"Tc", r.Tc, false},         {"Tc_ci", r.Tc_ci, false},
-        {"Texact", r.Texact, false}, {"Trep", r.Trep, false},
-        {"Kr", r.Kr, false},         {"paths", static_cast<double>(r.paths), true},
+        {"Tmin", r.Tmin},     {"Tmax", r.Tmax},
+        {"Tc", r.Tc},         {"Tc_ci", r.Tc_ci},
+        {"Texact", r.Texact}, {"Trep", r.Trep},
+        {"Kr", r.Kr},         {"paths", static_cast<double>(r.paths), Entry::Whole},
     };
 }
 
-// Every whole number of a report fits a double exactly (an unsigned seed included), so it is
-// written from the double without a fraction.
 QByteArray WholeText(double value) {
     return QByteArray::number(static_cast<qlonglong>(value));
 }
 
+// The switch is 0 or 1 in CSV.
 QByteArray EntryText(const Entry& entry) {
-    return entry.whole ? WholeText(entry.value) : NumberText(entry.value);
+    return entry.kind == Entry::Real ? NumberText(entry.value) : WholeText(entry.value);
 }
 
 QByteArray JsonNumber(double value) {
@@ -84,10 +84,16 @@ void AppendMembers(QByteArray& out, const std::vector<Entry>& entries, const cha
         out += '"';
         out += entry.name;
         out += "\": ";
-        if (std::string_view(entry.name) == "repair") {
-            out += entry.value != 0 ? "true" : "false";
-        } else {
-            out += entry.whole ? WholeText(entry.value) : JsonNumber(entry.value);
+        switch (entry.kind) {
+            case Entry::Real:
+                out += JsonNumber(entry.value);
+                break;
+            case Entry::Whole:
+                out += WholeText(entry.value);
+                break;
+            case Entry::Switch:
+                out += entry.value != 0 ? "true" : "false";
+                break;
         }
         out += i + 1 < entries.size() ? ",\n" : "\n";
     }
@@ -117,10 +123,15 @@ QString HalfWidthDigits(double half_width) {
     return plain.toString(half_width, 'f', std::max(0, 2 - magnitude));
 }
 
-QString ShownResult(const Entry& entry, const RunReport& r) {
+QString ShownValue(const Entry& entry, const RunReport& r) {
     const QString name = QLatin1String(entry.name);
-    if (entry.whole) {
-        return QString::number(static_cast<qlonglong>(entry.value));
+    switch (entry.kind) {
+        case Entry::Whole:
+            return QString::number(static_cast<qlonglong>(entry.value));
+        case Entry::Switch:
+            return entry.value != 0 ? QStringLiteral("on") : QStringLiteral("off");
+        case Entry::Real:
+            break;
     }
     if (name == QLatin1String("Texact") && std::isnan(entry.value)) {
         return kNoResult;
@@ -264,19 +275,13 @@ QByteArray ReportJson(const RunReport& report) {
 QString ReportText(const RunReport& report) {
     std::vector<QStringList> rows;
     for (const Entry& entry : SettingAndSeedEntries(report)) {
-        const QString name = QLatin1String(entry.name);
-        if (name == QLatin1String("repair")) {
-            rows.push_back({name, entry.value != 0 ? QStringLiteral("on") : QStringLiteral("off")});
-        } else {
-            rows.push_back({name, entry.whole ? QString::number(static_cast<qlonglong>(entry.value))
-                                              : Shown(entry.value)});
-        }
+        rows.push_back({QLatin1String(entry.name), ShownValue(entry, report)});
     }
     rows.push_back({});
     for (const Entry& entry : ResultEntries(report)) {
         // The interval follows Tc on its line, to the digits that mean something.
         if (std::string_view(entry.name) != "Tc_ci") {
-            rows.push_back({QLatin1String(entry.name), ShownResult(entry, report)});
+            rows.push_back({QLatin1String(entry.name), ShownValue(entry, report)});
         }
     }
     QString out = Table(rows);

@@ -376,7 +376,7 @@ void CliTest::allPairsWithoutPath() {
     QCOMPARE(lines.takeLast(), QByteArray());
     QCOMPARE(lines.takeFirst(), QByteArray("from,to,exact,trials"));
     QCOMPARE(lines.size(), kNodes * (kNodes - 1) + 1);
-    // Without 8-9 the weakest pair is still 5 and 7, which 9 took no part in.
+    // Without 8-9 the weakest pair is still 5 and 7, which 9 does not lie on.
     const QByteArray last = lines.takeLast();
     QVERIFY2(last == "weakest,5,7," || last == "weakest,7,5,", last.constData());
     for (const QByteArray& line : lines) {
