@@ -103,26 +103,6 @@ QString Shown(double value) {
     return FloatToStr(value, QLocale::c());
 }
 
-// Half the width of Tc's interval to three significant digits, as the window shows it: more
-// would only claim a certainty it does not have. Whole digits are dropped only past six, where
-// the number goes over to an exponent as the other values do.
-QString HalfWidthDigits(double half_width) {
-    const QLocale numbers = QLocale::c();
-    if (half_width > 0 && (half_width >= 1e6 || half_width < 1e-4)) {
-        int exponent = static_cast<int>(std::floor(std::log10(half_width)));
-        double mantissa = std::round(half_width / std::pow(10.0, exponent) * 100) / 100;
-        if (mantissa >= 10) {
-            mantissa /= 10;
-            ++exponent;
-        }
-        return FloatToStr(mantissa, numbers) + QLatin1Char('E') + QString::number(exponent);
-    }
-    const int magnitude = half_width > 0 ? static_cast<int>(std::floor(std::log10(half_width))) : 0;
-    QLocale plain = numbers;
-    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
-    return plain.toString(half_width, 'f', std::max(0, 2 - magnitude));
-}
-
 QString ShownValue(const Entry& entry, const RunReport& r) {
     const QString name = QLatin1String(entry.name);
     switch (entry.kind) {
@@ -137,7 +117,8 @@ QString ShownValue(const Entry& entry, const RunReport& r) {
         return kNoResult;
     }
     if (name == QLatin1String("Tc") && std::isfinite(r.Tc_ci)) {
-        return Shown(entry.value) + QStringLiteral(" ± %1 (95 %)").arg(HalfWidthDigits(r.Tc_ci));
+        return Shown(entry.value) +
+               QStringLiteral(" ± %1 (95 %)").arg(HalfWidthDigits(r.Tc_ci, QLocale::c()));
     }
     return Shown(entry.value);
 }
@@ -162,6 +143,24 @@ QString Table(const std::vector<QStringList>& rows) {
 }
 
 }  // namespace
+
+// More digits would only claim a certainty the interval does not have. Whole digits are dropped
+// only past six, where the number goes over to an exponent as the other values do.
+QString HalfWidthDigits(double half_width, const QLocale& numbers) {
+    if (half_width > 0 && (half_width >= 1e6 || half_width < 1e-4)) {
+        int exponent = static_cast<int>(std::floor(std::log10(half_width)));
+        double mantissa = std::round(half_width / std::pow(10.0, exponent) * 100) / 100;
+        if (mantissa >= 10) {
+            mantissa /= 10;
+            ++exponent;
+        }
+        return FloatToStr(mantissa, numbers) + QLatin1Char('E') + QString::number(exponent);
+    }
+    const int magnitude = half_width > 0 ? static_cast<int>(std::floor(std::log10(half_width))) : 0;
+    QLocale plain = numbers;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    return plain.toString(half_width, 'f', std::max(0, 2 - magnitude));
+}
 
 QString SeriesName(SeriesId series) {
     switch (series) {

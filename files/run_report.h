@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 
 #include "engine/model_run.h"
@@ -80,6 +81,10 @@ class SeriesRecorder final : public engine::ChartSink {
     static constexpr int kSeriesCount = 4;
     std::vector<ReportPoint> points_[kSeriesCount];
 };
+
+/// Half the width of Tc's 95 % interval to three significant digits, as "59.1", "0.0123" or
+/// "2.5E6", with the decimal separator of `locale`: the digits the window shows after "Tc ± ".
+QString HalfWidthDigits(double half_width, const QLocale& locale);
 
 /// The shortest text with a decimal point that reads back as `value`, or an empty text when
 /// `value` is not finite.

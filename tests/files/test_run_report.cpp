@@ -72,6 +72,7 @@ class RunReportTest : public QObject {
     void textLinesUp();
     void intervalDigits_data();
     void intervalDigits();
+    void intervalDigitsInTheWindowsLocale();
     void recorderKeepsPointsPerSeries();
 
   private:
@@ -327,6 +328,15 @@ void RunReportTest::intervalDigits() {
         }
     }
     QCOMPARE(tc, QStringLiteral("2318.5 ± %1 (95 %)").arg(shown));
+}
+
+void RunReportTest::intervalDigitsInTheWindowsLocale() {
+    // The window shows the user's separator; the exports and the tool always a point.
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QCOMPARE(files::HalfWidthDigits(59.1234, russian), QStringLiteral("59,1"));
+    QCOMPARE(files::HalfWidthDigits(2.5e6, russian), QStringLiteral("2,5E6"));
+    QCOMPARE(files::HalfWidthDigits(1234567.0, QLocale::c()), QStringLiteral("1.23E6"));
+    QCOMPARE(files::HalfWidthDigits(123456.0, russian), QStringLiteral("123456"));
 }
 
 void RunReportTest::recorderKeepsPointsPerSeries() {
