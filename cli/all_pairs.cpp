@@ -1,0 +1,228 @@
+#include "cli/all_pairs.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <QLocale>
+#include <QStringList>
+
+#include "engine/exact_reliability.h"
+#include "engine/model_run.h"
+#include "engine/random.h"
+#include "files/conversions.h"
+#include "files/run_report.h"
+
+namespace cli {
+
+namespace {
+
+using engine::kNodes;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+const QString kNoValue = QStringLiteral("—");
+
+// A chart nobody looks at: the pairs' runs only leave their Tc behind.
+class NoChart final : public engine::ChartSink {
+  public:
+    void ClearSeries(engine::SeriesId) override {}
+    void SetBottomAxisMaximum(double) override {}
+    void AddPoint(engine::SeriesId, double, double, const std::string&, int) override {}
+};
+
+QByteArray JsonNumber(double value) {
+    const QByteArray text = files::NumberText(value);
+    return text.isEmpty() ? QByteArrayLiteral("null") : text;
+}
+
+void AppendJsonMatrix(QByteArray& out, const char* name, const double (&values)[kNodes][kNodes]) {
+    out += "    \"";
+    out += name;
+    out += "\": [\n";
+    for (int from = 0; from < kNodes; ++from) {
+        out += "        [";
+        for (int to = 0; to < kNodes; ++to) {
+            out += JsonNumber(values[from][to]);
+            out += to + 1 < kNodes ? ", " : "]";
+        }
+        out += from + 1 < kNodes ? ",\n" : "\n";
+    }
+    out += "    ],\n";
+}
+
+// Ten columns of fifteen digits would not fit a terminal: the tables for people keep six
+// significant digits, which tell the pairs apart; JSON and CSV have every digit.
+QString Shown(double value) {
+    if (std::isnan(value)) {
+        return kNoValue;
+    }
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    double rounded = value;
+    std::from_chars(buffer, written.ptr, rounded);
+    return FloatToStr(rounded, QLocale::c());
+}
+
+// One matrix as right-aligned columns, the `marked` cell followed by a `*`; every other cell
+// keeps a space there, so that the digits of a column stay in line.
+QString TextMatrix(const QString& heading, const double (&values)[kNodes][kNodes],
+                   const std::optional<std::pair<int, int>>& marked) {
+    QString cells[kNodes][kNodes];
+    qsizetype width = 0;
+    for (int from = 0; from < kNodes; ++from) {
+        for (int to = 0; to < kNodes; ++to) {
+            const bool star = marked && marked->first == from && marked->second == to;
+            cells[from][to] = Shown(values[from][to]) + QLatin1Char(star ? '*' : ' ');
+            width = std::max(width, cells[from][to].size());
+        }
+    }
+    const QString corner = QStringLiteral("from\\to");
+    QString out = heading + QLatin1Char('\n') + corner;
+    for (int to = 0; to < kNodes; ++to) {
+        out +=
+            QStringLiteral("  ") + (QString::number(to) + QLatin1Char(' ')).rightJustified(width);
+    }
+    out.chop(1);
+    out += QLatin1Char('\n');
+    for (int from = 0; from < kNodes; ++from) {
+        QString line = QString::number(from).leftJustified(corner.size());
+        for (int to = 0; to < kNodes; ++to) {
+            line += QStringLiteral("  ") + cells[from][to].rightJustified(width);
+        }
+        // The space kept for a mark is not wanted at the end of a line.
+        while (line.endsWith(QLatin1Char(' '))) {
+            line.chop(1);
+        }
+        out += line + QLatin1Char('\n');
+    }
+    return out;
+}
+
+}  // namespace
+
+PairTable ComputePairTable(const std::optional<engine::RunSettings>& trial_settings,
+                           std::optional<unsigned> seed) {
+    PairTable table;
+    table.trial_settings = trial_settings;
+    double least = std::numeric_limits<double>::infinity();
+    for (int from = 0; from < kNodes; ++from) {
+        for (int to = 0; to < kNodes; ++to) {
+            table.trials[from][to] = kNaN;
+            table.exact[from][to] = kNaN;
+            if (from == to) {
+                continue;
+            }
+            const engine::ExactReliability exact(engine::connectivity, engine::jfr, engine::frtie,
+                                                 from, to);
+            const double mttf = exact.Mttf();
+            // A pair without a path has the mean 0, which would pass for the weakest of all.
+            if (mttf > 0) {
+                table.exact[from][to] = mttf;
+                if (mttf < least) {
+                    least = mttf;
+                    table.weakest = {from, to};
+                }
+            }
+        }
+    }
+    if (!trial_settings) {
+        return table;
+    }
+    const auto model = std::make_unique<engine::ModelState>();
+    NoChart chart;
+    for (int from = 0; from < kNodes; ++from) {
+        for (int to = 0; to < kNodes; ++to) {
+            if (from == to) {
+                continue;
+            }
+            model->jstart = from;
+            model->jend = to;
+            model->ntests = trial_settings->ntests;
+            model->nbars = trial_settings->nbars;
+            model->repair = trial_settings->repair;
+            model->repair_speed = trial_settings->repair_speed;
+            if (seed) {
+                engine::SeedRandom(*seed);
+            }
+            try {
+                engine::RunModel(*model, chart);
+                table.trials[from][to] = model->Tc;
+            } catch (const engine::SettingsError&) {
+                // No path, or one that cannot fail: this pair has no Tc, the others still do.
+            }
+        }
+    }
+    return table;
+}
+
+QByteArray PairTableCsv(const PairTable& table) {
+    QByteArray out = "from,to,exact,trials\n";
+    for (int from = 0; from < kNodes; ++from) {
+        for (int to = 0; to < kNodes; ++to) {
+            if (from == to) {
+                continue;
+            }
+            out += QByteArray::number(from) + ',' + QByteArray::number(to) + ',' +
+                   files::NumberText(table.exact[from][to]) + ',' +
+                   files::NumberText(table.trials[from][to]) + '\n';
+        }
+    }
+    out += "weakest,";
+    if (table.weakest) {
+        out += QByteArray::number(table.weakest->first) + ',' +
+               QByteArray::number(table.weakest->second);
+    } else {
+        out += ',';
+    }
+    out += ",\n";
+    return out;
+}
+
+QByteArray PairTableJson(const PairTable& table) {
+    QByteArray out = "{\n";
+    AppendJsonMatrix(out, "exact", table.exact);
+    if (table.trial_settings) {
+        AppendJsonMatrix(out, "trials", table.trials);
+    }
+    out += "    \"weakest\": ";
+    if (table.weakest) {
+        out += '[' + QByteArray::number(table.weakest->first) + ", " +
+               QByteArray::number(table.weakest->second) + ']';
+    } else {
+        out += "null";
+    }
+    out += "\n}\n";
+    return out;
+}
+
+QString PairTableText(const PairTable& table) {
+    QString out = TextMatrix(
+        QStringLiteral("Exact mean time to disconnection, from the row's node to the column's:"),
+        table.exact, table.weakest);
+    if (table.weakest) {
+        const auto [from, to] = *table.weakest;
+        out += QStringLiteral("Weakest pair (*): from %1 to %2, exact mean %3\n")
+                   .arg(from)
+                   .arg(to)
+                   .arg(Shown(table.exact[from][to]));
+    } else {
+        out += QStringLiteral("No two nodes are joined by a path.\n");
+    }
+    if (const auto& s = table.trial_settings) {
+        const QString repair = s->repair ? QStringLiteral(" with repair at ") +
+                                               FloatToStr(s->repair_speed, QLocale::c())
+                                         : QString();
+        out += QLatin1Char('\n') +
+               TextMatrix(QStringLiteral("Tc of %1 trials%2, from the row's node to the column's:")
+                              .arg(s->ntests)
+                              .arg(repair),
+                          table.trials, std::nullopt);
+    }
+    return out;
+}
+
+}  // namespace cli

@@ -1,0 +1,310 @@
+#include "cli/command_line.h"
+
+#include <charconv>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QLocale>
+
+#include "cli/all_pairs.h"
+#include "engine/model_run.h"
+#include "engine/network.h"
+#include "engine/random.h"
+#include "engine/run_settings.h"
+#include "files/conversions.h"
+#include "files/network_document.h"
+#include "files/run_report.h"
+#include "irventa/version.h"
+
+namespace cli {
+
+namespace {
+
+constexpr char kToolName[] = "irventa-cli";
+
+/// Input that is wrong before the engine or a file could say so: what() is the message.
+class InputError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Refuse(const QString& message) {
+    throw InputError(message.toStdString());
+}
+
+enum class Format { Text, Json, Csv };
+
+// What the command line asks for, read but not yet checked against any limit.
+struct Request {
+    bool help = false;
+    bool version = false;
+    QString help_text;
+    std::optional<QString> file;
+    std::optional<int> from;
+    std::optional<int> to;
+    std::optional<int> trials;
+    std::optional<int> bars;
+    std::optional<double> repair_rate;
+    std::optional<unsigned> seed;
+    Format format = Format::Text;
+    bool curve = false;
+    bool all_pairs = false;
+};
+
+// Numbers read as the window reads them, with a decimal point: the same text gives the same
+// number and a bad one the same message.
+std::optional<int> WholeOption(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    if (!parser.isSet(option)) {
+        return std::nullopt;
+    }
+    return StrToInt(parser.value(option), QLocale::c());
+}
+
+// A seed is an unsigned, which StrToInt cannot hold all of: decimal digits alone, surrounding
+// white space allowed as for the other numbers.
+unsigned SeedOf(const QString& text) {
+    const std::string digits = text.trimmed().toStdString();
+    unsigned seed = 0;
+    const char* end = digits.data() + digits.size();
+    const auto result = std::from_chars(digits.data(), end, seed);
+    if (digits.empty() || digits.front() == '-' || result.ec != std::errc() || result.ptr != end) {
+        Refuse(QStringLiteral("'%1' is not a valid seed: a seed is a whole number from 0 to %2")
+                   .arg(text)
+                   .arg(std::numeric_limits<unsigned>::max()));
+    }
+    return seed;
+}
+
+Format FormatOf(const QString& text) {
+    if (text == QLatin1String("text")) {
+        return Format::Text;
+    }
+    if (text == QLatin1String("json")) {
+        return Format::Json;
+    }
+    if (text == QLatin1String("csv")) {
+        return Format::Csv;
+    }
+    Refuse(QStringLiteral("'%1' is not a valid format: text, json or csv").arg(text));
+}
+
+Request Parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Models how reliably two nodes of a ten-node network stay connected while its nodes and "
+        "links fail at random, and prints the results."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption from(QStringLiteral("from"),
+                                  QStringLiteral("The start node, 0 to 9 (0 by default)."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption to(QStringLiteral("to"),
+                                QStringLiteral("The end node, 0 to 9 (5 by default)."),
+                                QStringLiteral("N"));
+    const QCommandLineOption trials(
+        QStringLiteral("trials"),
+        QStringLiteral("The number of Monte-Carlo trials, 1 to 1000000 (6000 by default)."),
+        QStringLiteral("N"));
+    const QCommandLineOption bars(
+        QStringLiteral("bars"),
+        QStringLiteral("The number of chart bars, 1 to 999 (30 by default)."), QStringLiteral("N"));
+    const QCommandLineOption repair(
+        QStringLiteral("repair"),
+        QStringLiteral("Switch repair on at RATE, 0.0001 to 0.005 (off by default)."),
+        QStringLiteral("RATE"));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"),
+        QStringLiteral("Seed the generator with N, 0 to 4294967295, so that the run repeats "
+                       "exactly; without it the seed is the calendar time."),
+        QStringLiteral("N"));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("The output: text (the default), json or csv."),
+                                    QStringLiteral("FORMAT"));
+    const QCommandLineOption curve(
+        QStringLiteral("curve"),
+        QStringLiteral("Add the chart's series (bars, curve, exact, trials) to the output."));
+    const QCommandLineOption all_pairs(
+        QStringLiteral("all-pairs"),
+        QStringLiteral("For every ordered pair of nodes, the exact mean time to disconnection, "
+                       "and Tc when --trials is given, as a 10 x 10 table with the weakest pair "
+                       "marked. Ignores --from, --to and --curve."));
+    parser.addOptions({from, to, trials, bars, repair, seed, format, curve, all_pairs});
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("A network file; without it, the default network and settings. "
+                       "Options override the file's settings."),
+        QStringLiteral("[FILE]"));
+
+    if (!parser.parse(arguments)) {
+        Refuse(parser.errorText());
+    }
+    Request request;
+    // --help-all comes with the help option; with no options of Qt's own it shows the same.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        request.help = true;
+        request.help_text = parser.helpText();
+        return request;
+    }
+    if (parser.isSet(version)) {
+        request.version = true;
+        return request;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        Refuse(QStringLiteral("'%1': only one FILE can be read").arg(files[1]));
+    }
+    if (!files.isEmpty()) {
+        request.file = files[0];
+    }
+    request.from = WholeOption(parser, from);
+    request.to = WholeOption(parser, to);
+    request.trials = WholeOption(parser, trials);
+    request.bars = WholeOption(parser, bars);
+    if (parser.isSet(repair)) {
+        request.repair_rate = StrToFloat(parser.value(repair), QLocale::c());
+    }
+    if (parser.isSet(seed)) {
+        request.seed = SeedOf(parser.value(seed));
+    }
+    if (parser.isSet(format)) {
+        request.format = FormatOf(parser.value(format));
+    }
+    request.curve = parser.isSet(curve);
+    request.all_pairs = parser.isSet(all_pairs);
+    return request;
+}
+
+// Puts the network into the engine's tables and returns the settings it comes with.
+engine::RunSettings LoadNetwork(const Request& request) {
+    if (!request.file) {
+        engine::ResetNetworkTables();
+        return {};
+    }
+    const files::NetworkDocument document = files::ReadNetworkDocument(*request.file);
+    std::memcpy(engine::connectivity, document.connectivity, sizeof engine::connectivity);
+    std::memcpy(engine::jfr, document.node_rates, sizeof engine::jfr);
+    engine::frtie = document.link_rate;
+    const files::DocumentSettings& s = document.settings;
+    return {s.start, s.end, s.trials, s.bars, s.repair, s.repair_rate};
+}
+
+engine::RunSettings Overridden(engine::RunSettings settings, const Request& request) {
+    settings.jstart = request.from.value_or(settings.jstart);
+    settings.jend = request.to.value_or(settings.jend);
+    settings.ntests = request.trials.value_or(settings.ntests);
+    settings.nbars = request.bars.value_or(settings.nbars);
+    if (request.repair_rate) {
+        settings.repair = true;
+        settings.repair_speed = *request.repair_rate;
+    }
+    return settings;
+}
+
+QByteArray RunOne(const engine::RunSettings& settings, const Request& request) {
+    const auto model = std::make_unique<engine::ModelState>();
+    model->jstart = settings.jstart;
+    model->jend = settings.jend;
+    model->ntests = settings.ntests;
+    model->nbars = settings.nbars;
+    model->repair = settings.repair;
+    model->repair_speed = settings.repair_speed;
+    files::SeriesRecorder recorder;
+    engine::RunModel(*model, recorder);
+    files::RunReport report = files::ReportOf(*model, request.seed);
+    if (request.curve) {
+        report.series = recorder.Series();
+    }
+    switch (request.format) {
+        case Format::Json:
+            return files::ReportJson(report);
+        case Format::Csv:
+            return files::ReportCsv(report);
+        case Format::Text:
+            break;
+    }
+    return files::ReportText(report).toUtf8();
+}
+
+QByteArray RunAllPairs(const engine::RunSettings& settings, const Request& request) {
+    const PairTable table = ComputePairTable(
+        request.trials ? std::optional<engine::RunSettings>(settings) : std::nullopt, request.seed);
+    switch (request.format) {
+        case Format::Json:
+            return PairTableJson(table);
+        case Format::Csv:
+            return PairTableCsv(table);
+        case Format::Text:
+            break;
+    }
+    return PairTableText(table).toUtf8();
+}
+
+QByteArray Run(const Request& request) {
+    if (request.help) {
+        return request.help_text.toUtf8();
+    }
+    if (request.version) {
+        return QByteArray(kToolName) + ' ' + kIrventaVersion + '\n';
+    }
+    // As in the window: one sequence of draws per start, different in different seconds.
+    engine::SeedRandom(request.seed.value_or(static_cast<unsigned>(std::time(nullptr))));
+    const engine::RunSettings settings = Overridden(LoadNetwork(request), request);
+    // Every pair has its own start and end, so only the other settings are checked for all of
+    // them: with any two distinct nodes.
+    engine::RunSettings checked = settings;
+    if (request.all_pairs) {
+        checked.jstart = 0;
+        checked.jend = 1;
+    }
+    engine::CheckRunSettings(checked, ".");
+    return request.all_pairs ? RunAllPairs(settings, request) : RunOne(settings, request);
+}
+
+// The message as one line after the tool's name, whatever it holds.
+void Complain(QIODevice& err, const char* message) {
+    QByteArray line = QByteArray(kToolName) + ": " + message;
+    line.replace('\n', ' ');
+    err.write(line + '\n');
+}
+
+}  // namespace
+
+int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err) {
+    QByteArray output;
+    try {
+        output = Run(Parse(arguments));
+    } catch (const InputError& error) {
+        Complain(err, error.what());
+        return kBadInput;
+    } catch (const ConversionError& error) {
+        Complain(err, error.what());
+        return kBadInput;
+    } catch (const files::DocumentError& error) {
+        Complain(err, error.what());
+        return kBadInput;
+    } catch (const engine::SettingsError& error) {
+        Complain(err, error.what());
+        return kBadInput;
+    } catch (const std::exception& error) {
+        Complain(err, error.what());
+        return kModellingFailed;
+    } catch (...) {
+        Complain(err, "modelling failed for an unknown reason");
+        return kModellingFailed;
+    }
+    if (out.write(output) != output.size()) {
+        Complain(err, "the results could not be written");
+        return kModellingFailed;
+    }
+    return kSuccess;
+}
+
+}  // namespace cli

@@ -1,0 +1,461 @@
+// irventa-cli as a user starts it: repeatable seeded runs, the three output forms, network files
+// and the options that override them, every pair of nodes, and bad input refused with one line.
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "engine/exact_reliability.h"
+#include "engine/network.h"
+#include "engine/run_settings.h"
+#include "files/conversions.h"
+#include "files/network_document.h"
+#include "irventa/version.h"
+
+namespace {
+
+using engine::kNodes;
+
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome Run(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(IRVENTA_CLI), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        qFatal("irventa-cli did not finish normally");
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QJsonObject Json(const Outcome& outcome) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(outcome.out, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        qFatal("no JSON object: %s", qPrintable(error.errorString()));
+    }
+    return document.object();
+}
+
+// One result of a run's JSON report.
+double Result(const QJsonObject& top, const char* name) {
+    return top.value(QStringLiteral("results")).toObject().value(QLatin1String(name)).toDouble();
+}
+
+double RelativeError(double value, double expected) {
+    return std::abs(value - expected) / std::abs(expected);
+}
+
+files::NetworkDocument DefaultDocument() {
+    engine::ResetNetworkTables();
+    files::NetworkDocument document;
+    std::memcpy(document.connectivity, engine::connectivity, sizeof document.connectivity);
+    std::memcpy(document.node_rates, engine::jfr, sizeof document.node_rates);
+    document.link_rate = engine::frtie;
+    return document;
+}
+
+void SetLink(files::NetworkDocument& document, int a, int b, int cell) {
+    document.connectivity[a][b] = cell;
+    document.connectivity[b][a] = cell;
+}
+
+// The default network is a tree, two chains crossing at node 2: every pair has exactly one
+// path, which lasts until its first node or link fails, so its mean time is one over the sum
+// of their rates. The path comes from a search of the tree, not from the engine.
+double ClosedFormMean(int from, int to) {
+    engine::ResetNetworkTables();
+    int parent[kNodes];
+    std::fill(std::begin(parent), std::end(parent), -2);
+    parent[from] = -1;
+    std::vector<int> queue = {from};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (int next = 0; next < kNodes; ++next) {
+            if (engine::connectivity[queue[i]][next] == 1 && parent[next] == -2) {
+                parent[next] = queue[i];
+                queue.push_back(next);
+            }
+        }
+    }
+    double rate = 0;
+    int nodes = 0;
+    for (int node = to; node != -1; node = parent[node]) {
+        rate += engine::jfr[node];
+        ++nodes;
+    }
+    return 1 / (rate + (nodes - 1) * engine::frtie);
+}
+
+double ExactMean(int from, int to) {
+    engine::ResetNetworkTables();
+    return engine::ExactReliability(engine::connectivity, engine::jfr, engine::frtie, from, to)
+        .Mttf();
+}
+
+// The message an exception of type Error carries when `action` throws it.
+template <typename Error, typename Action>
+QString MessageOf(Action action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return QString::fromUtf8(error.what());
+    }
+    qFatal("nothing was thrown");
+}
+
+QString SettingsMessage(engine::RunSettings settings) {
+    return MessageOf<engine::SettingsError>([&] { engine::CheckRunSettings(settings, "."); });
+}
+
+}  // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void seededRunsRepeat();
+    void jsonHoldsSettingsAndResults();
+    void csvWithCurveHoldsAllSeries();
+    void fileAndOverrides_data();
+    void fileAndOverrides();
+    void allPairsExact();
+    void allPairsTrialsRepeatSingleRuns();
+    void allPairsTextMarksTheWeakest();
+    void allPairsWithoutPath();
+    void badInput_data();
+    void badInput();
+    void helpAndVersion();
+
+  private:
+    QTemporaryDir dir_;
+    QString network_;  // the default network plus the link 4-9, with settings of its own
+    QString cut_off_;  // the default network without the link 8-9: node 9 stands alone
+    QString refused_;  // a JSON file that is no network
+    files::NetworkDocument network_document_;
+};
+
+void CliTest::initTestCase() {
+    QVERIFY(dir_.isValid());
+    network_document_ = DefaultDocument();
+    SetLink(network_document_, 4, 9, 1);
+    network_document_.settings = {1, 5, 700, 12, false, 0.002};
+    network_ = dir_.filePath(QStringLiteral("ring.irventa.json"));
+    files::WriteNetworkDocument(network_, network_document_);
+
+    files::NetworkDocument cut_off = DefaultDocument();
+    SetLink(cut_off, 8, 9, 0);
+    cut_off_ = dir_.filePath(QStringLiteral("cut.irventa.json"));
+    files::WriteNetworkDocument(cut_off_, cut_off);
+
+    refused_ = dir_.filePath(QStringLiteral("other.json"));
+    QFile file(refused_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": \"something else\"}\n");
+}
+
+void CliTest::seededRunsRepeat() {
+    const Outcome first = Run({"--seed", "7"});
+    const Outcome again = Run({"--seed", "7"});
+    QCOMPARE(first.status, 0);
+    QCOMPARE(first.err, QByteArray());
+    QVERIFY(first.out.contains("Tc "));
+    QCOMPARE(again.out, first.out);
+
+    const double tc7 = Result(Json(Run({"--seed", "7", "--format", "json"})), "Tc");
+    const double tc8 = Result(Json(Run({"--seed", "8", "--format", "json"})), "Tc");
+    QVERIFY(tc7 > 0 && tc8 > 0);
+    QVERIFY(tc7 != tc8);
+
+    // Both ends of the seed's range are seeds.
+    for (const char* seed : {"0", "4294967295"}) {
+        const QJsonObject top = Json(Run({"--seed", seed, "--trials", "10", "--format", "json"}));
+        QCOMPARE(top["seed"].toInteger(), QByteArray(seed).toLongLong());
+    }
+}
+
+void CliTest::jsonHoldsSettingsAndResults() {
+    const Outcome outcome = Run({"--seed", "3", "--format", "json"});
+    QCOMPARE(outcome.status, 0);
+    const QJsonObject top = Json(outcome);
+    QCOMPARE(top.keys(), QStringList({"results", "seed", "settings"}));
+    QCOMPARE(top["seed"].toInt(), 3);
+    const QJsonObject settings = top["settings"].toObject();
+    QCOMPARE(settings["start"].toInt(-1), 0);
+    QCOMPARE(settings["end"].toInt(-1), 5);
+    QCOMPARE(settings["trials"].toInt(-1), 6000);
+    QCOMPARE(settings["bars"].toInt(-1), 30);
+    QCOMPARE(settings["repair"], QJsonValue(false));
+    QCOMPARE(settings["repair_rate"].toDouble(), 0.001);
+
+    const QJsonObject results = top["results"].toObject();
+    engine::ResetNetworkTables();
+    double rate = 5 * 2e-7;
+    for (int node = 0; node <= 5; ++node) {
+        rate += engine::jfr[node];
+    }
+    QVERIFY(RelativeError(results["Texact"].toDouble(), 1 / rate) < 1e-9);
+    QCOMPARE(results["paths"].toInt(), 1);
+    const double tc = results["Tc"].toDouble();
+    const double half_width = results["Tc_ci"].toDouble();
+    QVERIFY(results["Tmin"].toDouble() < tc && tc < results["Tmax"].toDouble());
+    QVERIFY(half_width > 0 && std::abs(tc - 1 / rate) < 4 * half_width);
+}
+
+void CliTest::csvWithCurveHoldsAllSeries() {
+    const Outcome outcome = Run({"--seed", "3", "--format", "csv", "--curve", "--bars", "12"});
+    QCOMPARE(outcome.status, 0);
+    QList<QByteArray> lines = outcome.out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    QCOMPARE(lines.value(0), QByteArray("kind,name,time,value"));
+    QVERIFY(lines.contains("setting,bars,,12"));
+    QVERIFY(lines.contains("setting,seed,,3"));
+    QVERIFY(lines.contains("result,paths,,1"));
+    std::map<QByteArray, int> points;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split(',');
+        QCOMPARE(fields.size(), 4);
+        if (fields[0] == "series") {
+            ++points[fields[1]];
+        }
+    }
+    QCOMPARE(points.size(), std::size_t{4});
+    QCOMPARE(points["bars"], 12);
+    for (const char* name : {"curve", "exact", "trials"}) {
+        QVERIFY2(points[name] > 12, name);
+    }
+}
+
+void CliTest::fileAndOverrides_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<int>>("whole");  // start, end, trials, bars
+    QTest::addColumn<bool>("repair");
+    QTest::addColumn<double>("repair_rate");
+    // The file's settings, then each overridden; the ring through 4-9 gives two paths to 5 or
+    // to 4 from either start.
+    QTest::newRow("the file's settings")
+        << QStringList() << QList<int>{1, 5, 700, 12} << false << 0.002;
+    QTest::newRow("overridden") << QStringList{"--from", "0",      "--to", "4",        "--trials",
+                                               "900",    "--bars", "20",   "--repair", "0.003"}
+                                << QList<int>{0, 4, 900, 20} << true << 0.003;
+}
+
+void CliTest::fileAndOverrides() {
+    QFETCH(QStringList, options);
+    QFETCH(QList<int>, whole);
+    QFETCH(bool, repair);
+    QFETCH(double, repair_rate);
+    const Outcome outcome =
+        Run(QStringList{network_, "--seed", "11", "--format", "json"} + options);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    const QJsonObject top = Json(outcome);
+    const QJsonObject settings = top["settings"].toObject();
+    QCOMPARE(settings["start"].toInt(-1), whole[0]);
+    QCOMPARE(settings["end"].toInt(-1), whole[1]);
+    QCOMPARE(settings["trials"].toInt(-1), whole[2]);
+    QCOMPARE(settings["bars"].toInt(-1), whole[3]);
+    QCOMPARE(settings["repair"], QJsonValue(repair));
+    QCOMPARE(settings["repair_rate"].toDouble(), repair_rate);
+    const QJsonObject results = top["results"].toObject();
+    QCOMPARE(results["paths"].toInt(), 2);
+    if (repair) {
+        QVERIFY(results["Texact"].isNull());
+    } else {
+        const files::NetworkDocument& d = network_document_;
+        const double expected =
+            engine::ExactReliability(d.connectivity, d.node_rates, d.link_rate, whole[0], whole[1])
+                .Mttf();
+        QCOMPARE(results["Texact"].toDouble(), expected);
+    }
+}
+
+void CliTest::allPairsExact() {
+    const Outcome outcome = Run({"--all-pairs", "--format", "json", "--from", "3", "--to", "3"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    const QJsonObject top = Json(outcome);
+    QCOMPARE(top.keys(), QStringList({"exact", "weakest"}));
+    const QJsonArray exact = top["exact"].toArray();
+    QCOMPARE(exact.size(), kNodes);
+    double least = std::numeric_limits<double>::infinity();
+    for (int from = 0; from < kNodes; ++from) {
+        const QJsonArray row = exact[from].toArray();
+        QCOMPARE(row.size(), kNodes);
+        for (int to = 0; to < kNodes; ++to) {
+            if (from == to) {
+                QVERIFY(row[to].isNull());
+                continue;
+            }
+            const double mean = ClosedFormMean(from, to);
+            QVERIFY2(RelativeError(row[to].toDouble(), mean) < 1e-9,
+                     qPrintable(QStringLiteral("%1 to %2").arg(from).arg(to)));
+            least = std::min(least, mean);
+        }
+    }
+    for (const auto& [from, to] :
+         std::vector<std::pair<int, int>>{{0, 5}, {5, 7}, {9, 3}, {6, 1}}) {
+        QCOMPARE(exact[from].toArray()[to].toDouble(), ExactMean(from, to));
+    }
+    // The pair with the most to fail; it and its reverse have the same mean, to rounding.
+    const QJsonArray weakest = top["weakest"].toArray();
+    QCOMPARE(weakest.size(), 2);
+    const int from = weakest[0].toInt();
+    const int to = weakest[1].toInt();
+    QVERIFY(from != to);
+    QVERIFY(RelativeError(ClosedFormMean(from, to), least) < 1e-12);
+    const std::set<int> ends = {from, to};
+    QCOMPARE(ends, (std::set<int>{5, 7}));
+}
+
+void CliTest::allPairsTrialsRepeatSingleRuns() {
+    const QStringList trials = {"--trials", "300", "--seed", "5", "--format", "json"};
+    const QJsonObject top = Json(Run(QStringList{"--all-pairs"} + trials));
+    QCOMPARE(top.keys(), QStringList({"exact", "trials", "weakest"}));
+    const QJsonArray table = top["trials"].toArray();
+    QCOMPARE(table.size(), kNodes);
+    for (int node = 0; node < kNodes; ++node) {
+        QVERIFY(table[node].toArray()[node].isNull());
+    }
+    // Each pair is seeded afresh, so it gives what a run of that pair alone gives.
+    for (const auto& [from, to] : std::vector<std::pair<int, int>>{{0, 5}, {7, 9}, {4, 2}}) {
+        const QJsonObject single = Json(Run(
+            QStringList{"--from", QString::number(from), "--to", QString::number(to)} + trials));
+        QCOMPARE(table[from].toArray()[to].toDouble(), Result(single, "Tc"));
+    }
+}
+
+void CliTest::allPairsTextMarksTheWeakest() {
+    const QJsonArray weakest = Json(Run({"--all-pairs", "--format", "json"}))["weakest"].toArray();
+    const Outcome outcome = Run({"--all-pairs"});
+    QCOMPARE(outcome.status, 0);
+    const QStringList lines = QString::fromUtf8(outcome.out).split(QLatin1Char('\n'));
+    // Ten rows of ten cells each after the row's node, one cell marked.
+    QStringList marked;
+    int rows = 0;
+    for (const QString& line : lines) {
+        const QStringList cells = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (cells.size() != kNodes + 1 || cells[0] != QString::number(rows)) {
+            continue;
+        }
+        QCOMPARE(cells[rows + 1], QStringLiteral("—"));
+        for (int to = 0; to < kNodes; ++to) {
+            if (cells[to + 1].endsWith(QLatin1Char('*'))) {
+                marked.push_back(QStringLiteral("%1 %2").arg(rows).arg(to));
+            }
+        }
+        ++rows;
+    }
+    QCOMPARE(rows, kNodes);
+    const int from = weakest[0].toInt();
+    const int to = weakest[1].toInt();
+    QCOMPARE(marked, QStringList{QStringLiteral("%1 %2").arg(from).arg(to)});
+    QVERIFY(lines.contains(QStringLiteral("Weakest pair (*): from %1 to %2, exact mean %3")
+                               .arg(from)
+                               .arg(to)
+                               .arg(QString::number(ExactMean(from, to), 'g', 6))));
+}
+
+void CliTest::allPairsWithoutPath() {
+    const Outcome outcome = Run({cut_off_, "--all-pairs", "--format", "csv"});
+    QCOMPARE(outcome.status, 0);
+    QList<QByteArray> lines = outcome.out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    QCOMPARE(lines.takeFirst(), QByteArray("from,to,exact,trials"));
+    QCOMPARE(lines.size(), kNodes * (kNodes - 1) + 1);
+    // Without 8-9 the weakest pair is still 5 and 7, which 9 does not lie on.
+    const QByteArray last = lines.takeLast();
+    QVERIFY2(last == "weakest,5,7," || last == "weakest,7,5,", last.constData());
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split(',');
+        QCOMPARE(fields.size(), 4);
+        QVERIFY(fields[3].isEmpty());
+        const bool alone = fields[0] == "9" || fields[1] == "9";
+        QVERIFY2(fields[2].isEmpty() == alone, line.constData());
+    }
+}
+
+void CliTest::badInput_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");  // empty: any one line will do
+    engine::RunSettings same_nodes;
+    same_nodes.jstart = same_nodes.jend = 5;
+    engine::RunSettings fast_repair;
+    fast_repair.repair = true;
+    fast_repair.repair_speed = 1.5;
+    const QString missing = dir_.filePath(QStringLiteral("missing.irventa.json"));
+
+    QTest::newRow("unknown option")
+        << QStringList{"--bogus"} << QStringLiteral("Unknown option 'bogus'.");
+    QTest::newRow("no value") << QStringList{"--trials"}
+                              << QStringLiteral("Missing value after '--trials'.");
+    QTest::newRow("trials x") << QStringList{"--trials", "x"}
+                              << MessageOf<ConversionError>([] { StrToInt("x", QLocale::c()); });
+    QTest::newRow("rate with a comma")
+        << QStringList{"--repair", "0,002"}
+        << MessageOf<ConversionError>([] { StrToFloat("0,002", QLocale::c()); });
+    QTest::newRow("trials 0") << QStringList{"--trials", "0"} << engine::TrialsMessage().c_str();
+    QTest::newRow("node 10") << QStringList{"--to", "10"} << engine::EndNodeMessage().c_str();
+    QTest::newRow("same nodes") << QStringList{"--from", "5", "--to", "5"}
+                                << SettingsMessage(same_nodes);
+    QTest::newRow("repair 1.5") << QStringList{"--repair", "1.5"} << SettingsMessage(fast_repair);
+    QTest::newRow("bars 0 for all pairs")
+        << QStringList{"--all-pairs", "--bars", "0"} << engine::BarsMessage().c_str();
+    QTest::newRow("missing file") << QStringList{missing} << MessageOf<files::DocumentError>([&] {
+        files::ReadNetworkDocument(missing);
+    });
+    QTest::newRow("refused file") << QStringList{refused_} << MessageOf<files::DocumentError>([&] {
+        files::ReadNetworkDocument(refused_);
+    });
+    QTest::newRow("no path") << QStringList{cut_off_, "--to", "9"}
+                             << QString::fromStdString(engine::NoPathMessage(0, 9));
+    QTest::newRow("seed x") << QStringList{"--seed", "x"} << QString();
+    QTest::newRow("seed -1") << QStringList{"--seed", "-1"} << QString();
+    QTest::newRow("seed 2^32") << QStringList{"--seed", "4294967296"} << QString();
+    QTest::newRow("format xml") << QStringList{"--format", "xml"} << QString();
+    QTest::newRow("two files") << QStringList{network_, cut_off_} << QString();
+}
+
+void CliTest::badInput() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Outcome outcome = Run(arguments);
+    QCOMPARE(outcome.status, 2);
+    QCOMPARE(outcome.out, QByteArray());
+    const QString err = QString::fromUtf8(outcome.err);
+    QVERIFY2(err.startsWith(QStringLiteral("irventa-cli: ")), qPrintable(err));
+    QVERIFY2(err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1, qPrintable(err));
+    if (!message.isEmpty()) {
+        QCOMPARE(err, QStringLiteral("irventa-cli: ") + message + QLatin1Char('\n'));
+    }
+}
+
+void CliTest::helpAndVersion() {
+    const Outcome help = Run({"--help"});
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.err, QByteArray());
+    for (const char* option : {"--from", "--to", "--trials", "--bars", "--repair", "--seed",
+                               "--format", "--curve", "--all-pairs", "FILE"}) {
+        QVERIFY2(help.out.contains(option), option);
+    }
+    const Outcome version = Run({"--version"});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.err, QByteArray());
+    QCOMPARE(version.out, QByteArray("irventa-cli ") + kIrventaVersion + '\n');
+}
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "test_cli.moc"
