@@ -61,7 +61,8 @@ struct RunReport {
 /// The name a series goes by in every form of a report.
 QString SeriesName(engine::SeriesId series);
 
-/// Fills a report from a completed run's model state; its series stay empty.
+/// Fills a report from a completed run's model state with the results as the window shows
+/// them (Trep and Kr only with repair, 0 without); its series stay empty.
 RunReport ReportOf(const engine::ModelState& model, std::optional<unsigned> seed);
 
 /// A ChartSink that keeps every point a run hands it, per series, for a report.

@@ -51,10 +51,16 @@ QList<QByteArray> Lines(const QByteArray& text) {
     return lines;
 }
 
-// The model's results by the names every form of a report gives them.
+// The model's results by the names every form of a report gives them, as the window shows
+// them: the repair results only with repair.
 std::map<QByteArray, double> Results(const engine::ModelState& m) {
-    return {{"Tmin", m.Tmin},     {"Tmax", m.Tmax}, {"Tc", m.Tc}, {"Tc_ci", m.Tc_ci},
-            {"Texact", m.Texact}, {"Trep", m.Trep}, {"Kr", m.Kr}};
+    return {{"Tmin", m.Tmin},
+            {"Tmax", m.Tmax},
+            {"Tc", m.Tc},
+            {"Tc_ci", m.Tc_ci},
+            {"Texact", m.Texact},
+            {"Trep", m.repair ? m.Trep : 0.0},
+            {"Kr", m.repair ? m.Kr : 0.0}};
 }
 
 }  // namespace
