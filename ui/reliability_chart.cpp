@@ -74,6 +74,18 @@ void SetUpAxis(QCPAxis& axis, const QFont& font, const QString& title, double up
     axis.setBasePen(QPen(Qt::white, 1));
 }
 
+QCPGraph* AddLine(QCustomPlot& chart, const QString& name, const QPen& pen,
+                  QCPGraph::LineStyle style, bool antialiased) {
+    QCPGraph* graph = chart.addGraph(chart.xAxis, chart.yAxis);
+    graph->setName(name);
+    graph->setSelectable(QCP::stNone);
+    graph->setPen(pen);
+    graph->setLineStyle(style);
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+    graph->setAntialiased(antialiased);
+    return graph;
+}
+
 }  // namespace
 
 LabelledBars::LabelledBars(QCPAxis* key_axis, QCPAxis* value_axis)
@@ -157,6 +169,8 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     probability.setTicker(tenths);
     SetUpAxis(probability, chart.font(), QStringLiteral("Вероятность"), 1);
 
+    // Created in the order they are drawn: bars, the violet curve, the trials' steps, and the
+    // exact line over them all.
     auto* bars = new LabelledBars(&time, &probability);
     bars->setName(QStringLiteral("BarChart"));
     bars->setSelectable(QCP::stNone);
@@ -172,13 +186,17 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     chart.addLayer(marks, chart.layer(QStringLiteral("axes")), QCustomPlot::limAbove);
     new BarLabelLayer(chart, marks, *bars);
 
-    QCPGraph* curve = chart.addGraph(&time, &probability);
-    curve->setName(QStringLiteral("Graph"));
-    curve->setSelectable(QCP::stNone);
-    curve->setPen(QPen(QColor(128, 0, 255), 3));
-    curve->setLineStyle(QCPGraph::lsLine);
-    curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
-    curve->setAntialiased(true);
+    ReliabilitySeries series;
+    series.bars = bars;
+    series.curve = AddLine(chart, QStringLiteral("Graph"), QPen(QColor(128, 0, 255), 3),
+                           QCPGraph::lsLine, true);
+    // Orange reads on both ends of the grey-to-pink background and stays apart from the violet
+    // curve, the green bars and the blue labels. Steps are only level and upright lines, crisp
+    // one pixel wide without antialiasing, where it would blur them into two pale ones.
+    series.trials = AddLine(chart, QStringLiteral("Trials"), QPen(QColor(220, 70, 0), 1),
+                            QCPGraph::lsStepLeft, false);
+    series.exact = AddLine(chart, QStringLiteral("Exact"), QPen(QColor(32, 40, 56), 2),
+                           QCPGraph::lsLine, true);
 
     // The time axis ends at 95 % of the width and the probability axis starts 5 % below the
     // top, and never so low that the label of a bar of height 1 would leave the chart.
@@ -188,5 +206,5 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
             QMargins(0, std::max(bars->LabelRoom() + 2, area.height() * 5 / 100),
                      area.width() * 5 / 100, 0));
     });
-    return {bars, curve};
+    return series;
 }

@@ -1,5 +1,6 @@
 /// @file
-/// The look of the main window's chart and its two series: labelled bars and the curve.
+/// The look of the main window's chart and its series: labelled bars, the independent-paths
+/// curve, the exact curve and the trials' steps.
 #pragma once
 
 #include <qcustomplot.h>
@@ -42,12 +43,14 @@ class LabelledBars : public QCPBars {
     int stem_length_ = 10;
 };
 
-/// The chart's two series, owned by the chart.
+/// The chart's series, owned by the chart, in the order they are drawn.
 struct ReliabilitySeries {
     LabelledBars* bars = nullptr;
     QCPGraph* curve = nullptr;
+    QCPGraph* trials = nullptr;
+    QCPGraph* exact = nullptr;
 };
 
 /// Gives `chart` its fixed look (gradient background, fixed axes with their titles, no legend,
-/// no zoom), formats tick labels in `locale`, and creates the two series.
+/// no zoom), formats tick labels in `locale`, and creates the four series.
 ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& locale);
