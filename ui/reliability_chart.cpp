@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int kLabelPadding = 2;  // pixels between a label's text and the edge of its box
+constexpr double kLabelGap = 2;   // least pixels between two labels that are drawn
 
 // Time is counted in whole units; a fractional step would print the same label twice.
 class WholeNumberTicker : public QCPAxisTicker {
@@ -94,11 +96,18 @@ LabelledBars::LabelledBars(QCPAxis* key_axis, QCPAxis* value_axis)
 void LabelledBars::AddBar(double key, double value, const QString& label) {
     addData(key, value);
     labels_.append(label);
+    placed_valid_ = false;
 }
 
 void LabelledBars::ClearBars() {
     data()->clear();
     labels_.clear();
+    placed_valid_ = false;
+}
+
+void LabelledBars::SetLabelFont(const QFont& font) {
+    label_font_ = font;
+    placed_valid_ = false;
 }
 
 void LabelledBars::SetLabelColours(const QColor& text, const QColor& background) {
@@ -106,11 +115,24 @@ void LabelledBars::SetLabelColours(const QColor& text, const QColor& background)
     label_background_ = background;
 }
 
+void LabelledBars::SetStemLength(int pixels) {
+    stem_length_ = pixels;
+    placed_valid_ = false;
+}
+
 int LabelledBars::LabelRoom() const {
     return QFontMetrics(label_font_).height() + 2 * kLabelPadding + stem_length_;
 }
 
-QRectF LabelledBars::LabelBox(int index) const {
+void LabelledBars::PlaceLabelsOn(const QString& layer) {
+    label_drawer_ = new BarLabelLayer(*parentPlot(), layer, *this);
+}
+
+QCPLayer* LabelledBars::LabelLayer() const {
+    return label_drawer_.isNull() ? nullptr : label_drawer_->layer();
+}
+
+QRectF LabelledBars::WantedBox(int index) const {
     QCPAxis* key_axis = keyAxis();
     if (key_axis == nullptr || valueAxis() == nullptr || index < 0 || index >= labels_.size() ||
         index >= data()->size() || labels_[index].isEmpty()) {
@@ -127,6 +149,70 @@ QRectF LabelledBars::LabelBox(int index) const {
     const double height = metrics.height() + 2 * kLabelPadding;
     const double top = std::min(shape.top(), shape.bottom());
     return {shape.center().x() - width / 2, top - stem_length_ - height, width, height};
+}
+
+const QVector<QRectF>& LabelledBars::Placed() const {
+    const QCustomPlot* chart = parentPlot();
+    Geometry now;
+    if (chart != nullptr && keyAxis() != nullptr && valueAxis() != nullptr) {
+        now = {keyAxis()->axisRect()->rect(), chart->viewport(), keyAxis()->range(),
+               valueAxis()->range(), width()};
+    }
+    if (placed_valid_ && now == placed_for_) {
+        return placed_;
+    }
+    placed_.fill(QRectF(), labels_.size());
+    const QRectF room = chart != nullptr ? QRectF(chart->viewport()) : QRectF();
+    // Each label drawn so far, as its box and its stem; a box grown by the gap must miss both
+    // of every one of them, and a stem must miss their boxes.
+    QVector<std::pair<QRectF, QRectF>> drawn;
+    for (int index = 0; index < labels_.size(); ++index) {
+        const QRectF box = WantedBox(index);
+        if (box.isEmpty() || !room.contains(box)) {
+            continue;
+        }
+        const QRectF stem(box.center().x() - 0.5, box.bottom(), 1, stem_length_);
+        const QRectF clear = box.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
+        const bool clashes = std::any_of(drawn.cbegin(), drawn.cend(), [&](const auto& other) {
+            return clear.intersects(other.first) || clear.intersects(other.second) ||
+                   stem.intersects(other.first);
+        });
+        if (!clashes) {
+            placed_[index] = box;
+            drawn.append({box, stem});
+        }
+    }
+    placed_for_ = now;
+    placed_valid_ = true;
+    return placed_;
+}
+
+QRectF LabelledBars::LabelBox(int index) const {
+    if (!realVisibility() || label_drawer_.isNull() || !label_drawer_->realVisibility()) {
+        return {};
+    }
+    const QVector<QRectF>& placed = Placed();
+    return index >= 0 && index < placed.size() ? placed[index] : QRectF();
+}
+
+bool LabelledBars::OutlinesShown() const {
+    if (keyAxis() == nullptr) {
+        return false;
+    }
+    double lower = 0;
+    double upper = 0;
+    getPixelWidth(keyAxis()->range().lower, lower, upper);
+    return std::abs(upper - lower) >= kLeastOutlinedWidth;
+}
+
+void LabelledBars::draw(QCPPainter* painter) {
+    // Outlines a pixel apart would melt into one black mass; narrow bars show their fill only.
+    const QPen outline = pen();
+    if (!OutlinesShown()) {
+        setPen(Qt::NoPen);
+    }
+    QCPBars::draw(painter);
+    setPen(outline);
 }
 
 void LabelledBars::DrawLabels(QCPPainter* painter) const {
@@ -184,7 +270,7 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     bars->SetStemLength(10);
     const QString marks = QStringLiteral("marks");
     chart.addLayer(marks, chart.layer(QStringLiteral("axes")), QCustomPlot::limAbove);
-    new BarLabelLayer(chart, marks, *bars);
+    bars->PlaceLabelsOn(marks);
 
     ReliabilitySeries series;
     series.bars = bars;
