@@ -1,11 +1,12 @@
 /// @file
-/// The look of the main window's chart and its series: labelled bars, the independent-paths
-/// curve, the exact curve and the trials' steps.
+/// The look of the main window's chart: labelled bars, the independent-paths curve, the exact
+/// curve and the trials' steps, their legend with its tooltips, and showing or hiding them.
 #pragma once
 
 #include <qcustomplot.h>
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
@@ -15,7 +16,7 @@
 /// Bars that carry a text each, shown in a small box above the bar on a short white stem.
 /// QCustomPlot's bars have no marks of their own; the texts are kept in the order of the data,
 /// which stays the order of adding as long as bars come in ascending order of key. The labels
-/// are drawn on a layer of their own (PlaceLabelsOn), over the curves and the axes.
+/// are drawn on a layer of their own (PlaceLabelsOn), over the curves, the axes and the legend.
 ///
 /// Labels that would not fit are left out: from the left, a label is drawn only when its box
 /// stays inside the chart's viewport and clears every label drawn before it, box and stem, by a
@@ -92,6 +93,22 @@ struct ReliabilitySeries {
     QCPGraph* exact = nullptr;
 };
 
-/// Gives `chart` its fixed look (gradient background, fixed axes with their titles, no legend,
-/// no zoom), formats tick labels in `locale`, and creates the four series.
+/// Gives `chart` its fixed look (gradient background, fixed axes with their titles, no zoom),
+/// formats tick labels in `locale`, creates the four series and the legend at the top right,
+/// whose entries explain themselves in a tooltip.
 ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& locale);
+
+/// The parts of the chart a user may show or hide.
+enum class ChartPart {
+    Exact,
+    Trials,
+    IndependentPaths,  ///< the violet curve, the bars and their labels
+};
+
+/// Shows or hides `part` on the plot and in the legend at once. A hidden part keeps its points
+/// and goes on taking new ones, so showing it again shows the latest run. Redraws queued.
+void ShowChartPart(const ReliabilitySeries& series, ChartPart part, bool shown);
+
+/// The tooltip of the legend entry at `position` in chart pixels, as of the last layout; empty
+/// off the entries or with the legend hidden.
+QString LegendToolTipAt(const QCustomPlot& chart, QPoint position);
