@@ -3,23 +3,34 @@
 #include <qcustomplot.h>
 #include <QString>
 
-#include "ui/reliability_chart.h"
-
 namespace {
 
 constexpr double kBarWidthShare = 0.9;
 
 }  // namespace
 
-PlotChartSink::PlotChartSink(QCustomPlot& chart, LabelledBars& bars, QCPGraph& curve)
-    : chart_(chart), bars_(bars), curve_(curve), axis_maximum_(chart.xAxis->range().upper) {}
+PlotChartSink::PlotChartSink(QCustomPlot& chart, const ReliabilitySeries& series)
+    : chart_(chart), series_(series), axis_maximum_(chart.xAxis->range().upper) {}
+
+QCPGraph& PlotChartSink::Line(engine::SeriesId series) const {
+    switch (series) {
+        case engine::SeriesId::Exact:
+            return *series_.exact;
+        case engine::SeriesId::Trials:
+            return *series_.trials;
+        case engine::SeriesId::Bars:
+        case engine::SeriesId::Curve:
+            break;
+    }
+    return *series_.curve;
+}
 
 void PlotChartSink::ClearSeries(engine::SeriesId series) {
     if (series == engine::SeriesId::Bars) {
-        bars_.ClearBars();
+        series_.bars->ClearBars();
         has_bar_ = false;
     } else {
-        curve_.data()->clear();
+        Line(series).data()->clear();
     }
     chart_.replot(QCustomPlot::rpQueuedReplot);
 }
@@ -37,13 +48,13 @@ void PlotChartSink::AddPoint(engine::SeriesId series, double x, double y, const 
         // the whole axis, as it does when it is the only one.
         const double spacing = has_bar_ ? x - last_bar_x_ : axis_maximum_;
         if (spacing > 0) {
-            bars_.setWidth(kBarWidthShare * spacing);
+            series_.bars->setWidth(kBarWidthShare * spacing);
         }
         last_bar_x_ = x;
         has_bar_ = true;
-        bars_.AddBar(x, y, QString::fromStdString(label));
+        series_.bars->AddBar(x, y, QString::fromStdString(label));
     } else {
-        curve_.addData(x, y);
+        Line(series).addData(x, y);
     }
     chart_.replot(QCustomPlot::rpQueuedReplot);
 }

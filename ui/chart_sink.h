@@ -5,17 +5,16 @@
 #include <string>
 
 #include "engine/model_run.h"
+#include "ui/reliability_chart.h"
 
-class LabelledBars;
-class QCPGraph;
-class QCustomPlot;
-
-/// Hands the points of a run to the bar series and the curve, and keeps the bars 90 % as wide
-/// as the distance between them. Redrawing is queued, so a run's hundreds of points cost one
-/// repaint once the event loop runs again.
+/// Hands the points of a run to the bars, the curve, the exact curve and the trials' steps, and
+/// keeps the bars 90 % as wide as the distance between them. A series that is hidden takes its
+/// points all the same. Redrawing is queued, so a run's hundreds of points cost one repaint once
+/// the event loop runs again.
 class PlotChartSink final : public engine::ChartSink {
   public:
-    PlotChartSink(QCustomPlot& chart, LabelledBars& bars, QCPGraph& curve);
+    /// `series` are those SetUpReliabilityChart made on `chart`.
+    PlotChartSink(QCustomPlot& chart, const ReliabilitySeries& series);
 
     void ClearSeries(engine::SeriesId series) override;
     /// QCustomPlot keeps its range when asked for an empty one, so a maximum of 0 leaves the
@@ -26,9 +25,10 @@ class PlotChartSink final : public engine::ChartSink {
                   int colour) override;
 
   private:
+    QCPGraph& Line(engine::SeriesId series) const;
+
     QCustomPlot& chart_;
-    LabelledBars& bars_;
-    QCPGraph& curve_;
+    ReliabilitySeries series_;
     double axis_maximum_ = 0;
     double last_bar_x_ = 0;
     bool has_bar_ = false;

@@ -178,7 +178,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     const ReliabilitySeries series = SetUpReliabilityChart(*bgChart, QLocale());
     Series1 = series.bars;
     Series2 = series.curve;
-    chart_sink_ = std::make_unique<PlotChartSink>(*bgChart, *Series1, *Series2);
+    chart_sink_ = std::make_unique<PlotChartSink>(*bgChart, series);
 
     // The splitter trades height between the chart and the thin box under it; a taller window
     // gives its extra height to the chart.

@@ -1,15 +1,23 @@
 #include "ui/reliability_chart.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLinearGradient>
 #include <QSharedPointer>
+#include <QToolTip>
 
 namespace {
 
 constexpr int kLabelPadding = 2;  // pixels between a label's text and the edge of its box
+constexpr double kLabelGap = 2;   // least pixels between two labels that are drawn
+constexpr int kLegendFontPixels = 9;
+constexpr int kLegendInset = 4;  // pixels between the legend and the corner of the plot
 
 // Time is counted in whole units; a fractional step would print the same label twice.
 class WholeNumberTicker : public QCPAxisTicker {
@@ -39,8 +47,8 @@ class TenthsTicker : public QCPAxisTickerFixed {
     }
 };
 
-// The bars' labels on a layer over the curve and the axes. The labels of the tallest bars stand
-// above the axis rectangle, so the layer may draw anywhere on the chart.
+// The bars' labels on a layer over the curves, the axes and the legend. The labels of the
+// tallest bars stand above the axis rectangle, so the layer may draw anywhere on the chart.
 class BarLabelLayer : public QCPLayerable {
   public:
     BarLabelLayer(QCustomPlot& chart, const QString& layer, const LabelledBars& bars)
@@ -55,6 +63,89 @@ class BarLabelLayer : public QCPLayerable {
 
   private:
     const LabelledBars& bars_;
+};
+
+// QCustomPlot's legend items have no tooltips; this one keeps the text that says what its
+// series is.
+class ExplainedLegendItem : public QCPPlottableLegendItem {
+  public:
+    ExplainedLegendItem(QCPLegend* legend, QCPAbstractPlottable* plottable, QString tool_tip)
+        : QCPPlottableLegendItem(legend, plottable), tool_tip_(std::move(tool_tip)) {}
+
+    const QString& ToolTip() const { return tool_tip_; }
+
+  private:
+    QString tool_tip_;
+};
+
+// The legend's entries in their order, each with what its tooltip says.
+std::array<std::pair<QCPAbstractPlottable*, QString>, 4> LegendEntries(
+    const ReliabilitySeries& series) {
+    return {{
+        {series.curve,
+         QStringLiteral("Пути отказывают независимо, интенсивность пути — сумма интенсивностей "
+                        "его узлов и связей; общие узлы и связи завышают надёжность")},
+        {series.exact,
+         QStringLiteral("Точная вероятность, что к моменту t от начала до конца остался путь (без "
+                        "восстановления; с ним не строится)")},
+        {series.trials,
+         QStringLiteral("Доля испытаний Монте-Карло, в которых к моменту t начало и конец ещё "
+                        "связаны")},
+        {series.bars,
+         QStringLiteral("Кривая по независимым путям, взятая по разу на столбец; подпись столбца "
+                        "— его доля испытаний")},
+    }};
+}
+
+// Lists the shown series in the fixed order; a legend with no entry left is hidden, so that no
+// empty frame stays in the corner.
+void FillLegend(QCPLegend& legend, const ReliabilitySeries& series) {
+    legend.clearItems();
+    for (const auto& [plottable, tool_tip] : LegendEntries(series)) {
+        if (plottable->visible()) {
+            legend.addItem(new ExplainedLegendItem(&legend, plottable, tool_tip));
+        }
+    }
+    legend.setVisible(legend.itemCount() > 0);
+}
+
+const ExplainedLegendItem* LegendItemAt(const QCustomPlot& chart, QPoint position) {
+    const QCPLegend* legend = chart.legend;
+    if (legend == nullptr || !legend->realVisibility()) {
+        return nullptr;
+    }
+    for (int i = 0; i < legend->itemCount(); ++i) {
+        const auto* item = dynamic_cast<const ExplainedLegendItem*>(legend->item(i));
+        if (item != nullptr && item->realVisibility() && item->outerRect().contains(position)) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// Shows the tooltip of the legend entry under the mouse; elsewhere the chart has none.
+class LegendToolTips : public QObject {
+  public:
+    explicit LegendToolTips(QCustomPlot& chart) : QObject(&chart), chart_(chart) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &chart_ || event->type() != QEvent::ToolTip) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const ExplainedLegendItem* item = LegendItemAt(chart_, help->pos())) {
+            // The tip goes as the mouse leaves the entry, not only the chart.
+            QToolTip::showText(help->globalPos(), item->ToolTip(), &chart_, item->outerRect());
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+
+  private:
+    QCustomPlot& chart_;
 };
 
 QLinearGradient TopToBottom(const QColor& top, const QColor& bottom) {
@@ -74,6 +165,18 @@ void SetUpAxis(QCPAxis& axis, const QFont& font, const QString& title, double up
     axis.setBasePen(QPen(Qt::white, 1));
 }
 
+QCPGraph* AddLine(QCustomPlot& chart, const QString& name, const QPen& pen,
+                  QCPGraph::LineStyle style, bool antialiased) {
+    QCPGraph* graph = chart.addGraph(chart.xAxis, chart.yAxis);
+    graph->setName(name);
+    graph->setSelectable(QCP::stNone);
+    graph->setPen(pen);
+    graph->setLineStyle(style);
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+    graph->setAntialiased(antialiased);
+    return graph;
+}
+
 }  // namespace
 
 LabelledBars::LabelledBars(QCPAxis* key_axis, QCPAxis* value_axis)
@@ -82,11 +185,18 @@ LabelledBars::LabelledBars(QCPAxis* key_axis, QCPAxis* value_axis)
 void LabelledBars::AddBar(double key, double value, const QString& label) {
     addData(key, value);
     labels_.append(label);
+    placed_valid_ = false;
 }
 
 void LabelledBars::ClearBars() {
     data()->clear();
     labels_.clear();
+    placed_valid_ = false;
+}
+
+void LabelledBars::SetLabelFont(const QFont& font) {
+    label_font_ = font;
+    placed_valid_ = false;
 }
 
 void LabelledBars::SetLabelColours(const QColor& text, const QColor& background) {
@@ -94,11 +204,24 @@ void LabelledBars::SetLabelColours(const QColor& text, const QColor& background)
     label_background_ = background;
 }
 
+void LabelledBars::SetStemLength(int pixels) {
+    stem_length_ = pixels;
+    placed_valid_ = false;
+}
+
 int LabelledBars::LabelRoom() const {
     return QFontMetrics(label_font_).height() + 2 * kLabelPadding + stem_length_;
 }
 
-QRectF LabelledBars::LabelBox(int index) const {
+void LabelledBars::PlaceLabelsOn(const QString& layer) {
+    label_drawer_ = new BarLabelLayer(*parentPlot(), layer, *this);
+}
+
+QCPLayer* LabelledBars::LabelLayer() const {
+    return label_drawer_.isNull() ? nullptr : label_drawer_->layer();
+}
+
+QRectF LabelledBars::WantedBox(int index) const {
     QCPAxis* key_axis = keyAxis();
     if (key_axis == nullptr || valueAxis() == nullptr || index < 0 || index >= labels_.size() ||
         index >= data()->size() || labels_[index].isEmpty()) {
@@ -115,6 +238,70 @@ QRectF LabelledBars::LabelBox(int index) const {
     const double height = metrics.height() + 2 * kLabelPadding;
     const double top = std::min(shape.top(), shape.bottom());
     return {shape.center().x() - width / 2, top - stem_length_ - height, width, height};
+}
+
+const QVector<QRectF>& LabelledBars::Placed() const {
+    const QCustomPlot* chart = parentPlot();
+    Geometry now;
+    if (chart != nullptr && keyAxis() != nullptr && valueAxis() != nullptr) {
+        now = {keyAxis()->axisRect()->rect(), chart->viewport(), keyAxis()->range(),
+               valueAxis()->range(), width()};
+    }
+    if (placed_valid_ && now == placed_for_) {
+        return placed_;
+    }
+    placed_.fill(QRectF(), labels_.size());
+    const QRectF room = chart != nullptr ? QRectF(chart->viewport()) : QRectF();
+    // Each label drawn so far, as its box and its stem; a box grown by the gap must miss both
+    // of every one of them, and a stem must miss their boxes.
+    QVector<std::pair<QRectF, QRectF>> drawn;
+    for (int index = 0; index < labels_.size(); ++index) {
+        const QRectF box = WantedBox(index);
+        if (box.isEmpty() || !room.contains(box)) {
+            continue;
+        }
+        const QRectF stem(box.center().x() - 0.5, box.bottom(), 1, stem_length_);
+        const QRectF clear = box.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
+        const bool clashes = std::any_of(drawn.cbegin(), drawn.cend(), [&](const auto& other) {
+            return clear.intersects(other.first) || clear.intersects(other.second) ||
+                   stem.intersects(other.first);
+        });
+        if (!clashes) {
+            placed_[index] = box;
+            drawn.append({box, stem});
+        }
+    }
+    placed_for_ = now;
+    placed_valid_ = true;
+    return placed_;
+}
+
+QRectF LabelledBars::LabelBox(int index) const {
+    if (!realVisibility() || label_drawer_.isNull() || !label_drawer_->realVisibility()) {
+        return {};
+    }
+    const QVector<QRectF>& placed = Placed();
+    return index >= 0 && index < placed.size() ? placed[index] : QRectF();
+}
+
+bool LabelledBars::OutlinesShown() const {
+    if (keyAxis() == nullptr) {
+        return false;
+    }
+    double lower = 0;
+    double upper = 0;
+    getPixelWidth(keyAxis()->range().lower, lower, upper);
+    return std::abs(upper - lower) >= kLeastOutlinedWidth;
+}
+
+void LabelledBars::draw(QCPPainter* painter) {
+    // Outlines a pixel apart would melt into one black mass; narrow bars show their fill only.
+    const QPen outline = pen();
+    if (!OutlinesShown()) {
+        setPen(Qt::NoPen);
+    }
+    QCPBars::draw(painter);
+    setPen(outline);
 }
 
 void LabelledBars::DrawLabels(QCPPainter* painter) const {
@@ -143,7 +330,7 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
     chart.setLocale(numbers);
     chart.setInteractions(QCP::Interactions());
-    chart.legend->setVisible(false);
+    chart.setAutoAddPlottableToLegend(false);
     chart.setBackground(QBrush(TopToBottom(QColor(192, 192, 192), QColor(255, 128, 255))));
     chart.axisRect()->setBackground(Qt::NoBrush);
 
@@ -157,8 +344,10 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     probability.setTicker(tenths);
     SetUpAxis(probability, chart.font(), QStringLiteral("Вероятность"), 1);
 
+    // Created in the order they are drawn: bars, the violet curve, the trials' steps, and the
+    // exact line over them all.
     auto* bars = new LabelledBars(&time, &probability);
-    bars->setName(QStringLiteral("BarChart"));
+    bars->setName(QStringLiteral("Столбцы"));
     bars->setSelectable(QCP::stNone);
     bars->setPen(QPen(Qt::black));
     bars->setBrush(QBrush(TopToBottom(Qt::white, QColor(0, 255, 0))));
@@ -169,16 +358,39 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     bars->SetLabelColours(Qt::yellow, QColor(0, 128, 255));
     bars->SetStemLength(10);
     const QString marks = QStringLiteral("marks");
-    chart.addLayer(marks, chart.layer(QStringLiteral("axes")), QCustomPlot::limAbove);
-    new BarLabelLayer(chart, marks, *bars);
+    chart.addLayer(marks, chart.layer(QStringLiteral("legend")), QCustomPlot::limAbove);
+    bars->PlaceLabelsOn(marks);
 
-    QCPGraph* curve = chart.addGraph(&time, &probability);
-    curve->setName(QStringLiteral("Graph"));
-    curve->setSelectable(QCP::stNone);
-    curve->setPen(QPen(QColor(128, 0, 255), 3));
-    curve->setLineStyle(QCPGraph::lsLine);
-    curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
-    curve->setAntialiased(true);
+    ReliabilitySeries series;
+    series.bars = bars;
+    series.curve = AddLine(chart, QStringLiteral("По независимым путям"),
+                           QPen(QColor(128, 0, 255), 3), QCPGraph::lsLine, true);
+    // Orange reads on both ends of the grey-to-pink background and stays apart from the violet
+    // curve, the green bars and the blue labels. Steps are only level and upright lines, crisp
+    // one pixel wide without antialiasing, where it would blur them into two pale ones.
+    series.trials = AddLine(chart, QStringLiteral("По испытаниям"), QPen(QColor(220, 70, 0), 1),
+                            QCPGraph::lsStepLeft, false);
+    series.exact = AddLine(chart, QStringLiteral("Точная"), QPen(QColor(32, 40, 56), 2),
+                           QCPGraph::lsLine, true);
+
+    // Top right, where the curves have fallen towards zero, a few pixels inside the corner.
+    QCPLegend& legend = *chart.legend;
+    QFont legend_font = chart.font();
+    legend_font.setPixelSize(kLegendFontPixels);
+    legend.setFont(legend_font);
+    legend.setBrush(QColor(255, 255, 255, 200));
+    legend.setBorderPen(QPen(QColor(128, 128, 128), 1));
+    legend.setIconSize(22, 9);
+    legend.setIconTextPadding(4);
+    legend.setRowSpacing(0);
+    legend.setMargins(QMargins(4, 2, 4, 2));
+    legend.setSelectableParts(QCPLegend::spNone);
+    QCPLayoutInset& corner = *chart.axisRect()->insetLayout();
+    corner.setAutoMargins(QCP::msNone);
+    corner.setMargins(QMargins(kLegendInset, kLegendInset, kLegendInset, kLegendInset));
+    corner.setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    FillLegend(legend, series);
+    chart.installEventFilter(new LegendToolTips(chart));
 
     // The time axis ends at 95 % of the width and the probability axis starts 5 % below the
     // top, and never so low that the label of a bar of height 1 would leave the chart.
@@ -188,5 +400,31 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
             QMargins(0, std::max(bars->LabelRoom() + 2, area.height() * 5 / 100),
                      area.width() * 5 / 100, 0));
     });
-    return {bars, curve};
+    return series;
+}
+
+void ShowChartPart(const ReliabilitySeries& series, ChartPart part, bool shown) {
+    switch (part) {
+        case ChartPart::Exact:
+            series.exact->setVisible(shown);
+            break;
+        case ChartPart::Trials:
+            series.trials->setVisible(shown);
+            break;
+        case ChartPart::IndependentPaths:
+            series.curve->setVisible(shown);
+            series.bars->setVisible(shown);
+            if (QCPLayer* labels = series.bars->LabelLayer()) {
+                labels->setVisible(shown);
+            }
+            break;
+    }
+    QCustomPlot& chart = *series.bars->parentPlot();
+    FillLegend(*chart.legend, series);
+    chart.replot(QCustomPlot::rpQueuedReplot);
+}
+
+QString LegendToolTipAt(const QCustomPlot& chart, QPoint position) {
+    const ExplainedLegendItem* item = LegendItemAt(chart, position);
+    return item != nullptr ? item->ToolTip() : QString();
 }

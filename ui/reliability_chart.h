@@ -1,53 +1,114 @@
 /// @file
-/// The look of the main window's chart and its two series: labelled bars and the curve.
+/// The look of the main window's chart: labelled bars, the independent-paths curve, the exact
+/// curve and the trials' steps, their legend with its tooltips, and showing or hiding them.
 #pragma once
 
 #include <qcustomplot.h>
 #include <QColor>
 #include <QFont>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
 /// Bars that carry a text each, shown in a small box above the bar on a short white stem.
 /// QCustomPlot's bars have no marks of their own; the texts are kept in the order of the data,
-/// which stays the order of adding as long as bars come in ascending order of key. The chart
-/// draws them on a layer of their own, over the curve and the axes (DrawLabels).
+/// which stays the order of adding as long as bars come in ascending order of key. The labels
+/// are drawn on a layer of their own (PlaceLabelsOn), over the curves, the axes and the legend.
+///
+/// Labels that would not fit are left out: from the left, a label is drawn only when its box
+/// stays inside the chart's viewport and clears every label drawn before it, box and stem, by a
+/// small gap. Bar 0, the tallest, is thus drawn whenever it fits at all. Bars too narrow on
+/// screen for an outline are filled only; both follow the size of the chart as it is drawn.
 class LabelledBars : public QCPBars {
     Q_OBJECT
 
   public:
+    /// Bars narrower than this many pixels are drawn without their outline.
+    static constexpr double kLeastOutlinedWidth = 4;
+
     LabelledBars(QCPAxis* key_axis, QCPAxis* value_axis);
 
     void AddBar(double key, double value, const QString& label);
     void ClearBars();
     const QVector<QString>& Labels() const { return labels_; }
 
-    void SetLabelFont(const QFont& font) { label_font_ = font; }
+    void SetLabelFont(const QFont& font);
     void SetLabelColours(const QColor& text, const QColor& background);
     /// Gap in pixels between the top of a bar and its label's box.
-    void SetStemLength(int pixels) { stem_length_ = pixels; }
+    void SetStemLength(int pixels);
     /// Height the tallest bar's label takes above the bar, for the room the chart leaves.
     int LabelRoom() const;
+    /// Draws the labels on `layer` of the bars' chart, which must exist; once.
+    void PlaceLabelsOn(const QString& layer);
+    /// The layer the labels are drawn on; null before PlaceLabelsOn.
+    QCPLayer* LabelLayer() const;
     /// Where the label of bar `index` (in the order of adding) is drawn, in chart pixels as of
-    /// the last layout; empty when it isn't drawn: no text, no finite height or off the axis.
+    /// the last layout; empty when it isn't drawn: no text, no finite height, off the axis, no
+    /// room, or the bars or their labels hidden.
     QRectF LabelBox(int index) const;
+    /// Whether the bars are wide enough on screen, as of the last layout, for their outline.
+    bool OutlinesShown() const;
 
     void DrawLabels(QCPPainter* painter) const;
 
+  protected:
+    void draw(QCPPainter* painter) override;
+
   private:
+    // What the places of the labels depend on besides the bars themselves.
+    struct Geometry {
+        QRect axis_rect;
+        QRect viewport;
+        QCPRange keys;
+        QCPRange values;
+        double width = 0;
+        bool operator==(const Geometry&) const = default;
+    };
+
+    QRectF WantedBox(int index) const;
+    const QVector<QRectF>& Placed() const;
+
     QVector<QString> labels_;
     QFont label_font_;
     QColor label_text_;
     QColor label_background_;
     int stem_length_ = 10;
+    QPointer<QCPLayerable> label_drawer_;
+
+    // The boxes of the labels that are drawn, empty for the others, for `placed_for_` and the
+    // bars as they were when `placed_valid_` was set.
+    mutable QVector<QRectF> placed_;
+    mutable Geometry placed_for_;
+    mutable bool placed_valid_ = false;
 };
 
-/// The chart's two series, owned by the chart.
+/// The chart's series, owned by the chart, in the order they are drawn.
 struct ReliabilitySeries {
     LabelledBars* bars = nullptr;
     QCPGraph* curve = nullptr;
+    QCPGraph* trials = nullptr;
+    QCPGraph* exact = nullptr;
 };
 
-/// Gives `chart` its fixed look (gradient background, fixed axes with their titles, no legend,
-/// no zoom), formats tick labels in `locale`, and creates the two series.
+/// Gives `chart` its fixed look (gradient background, fixed axes with their titles, no zoom),
+/// formats tick labels in `locale`, creates the four series and the legend at the top right,
+/// whose entries explain themselves in a tooltip.
 ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& locale);
+
+/// The parts of the chart a user may show or hide.
+enum class ChartPart {
+    Exact,
+    Trials,
+    IndependentPaths,  ///< the violet curve, the bars and their labels
+};
+
+/// Shows or hides `part` on the plot and in the legend at once. A hidden part keeps its points
+/// and goes on taking new ones, so showing it again shows the latest run. Redraws queued.
+void ShowChartPart(const ReliabilitySeries& series, ChartPart part, bool shown);
+
+/// The tooltip of the legend entry at `position` in chart pixels, as of the last layout; empty
+/// off the entries or with the legend hidden.
+QString LegendToolTipAt(const QCustomPlot& chart, QPoint position);
