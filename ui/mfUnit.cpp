@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QUrl>
@@ -31,6 +32,7 @@
 #include "engine/random.h"
 #include "engine/run_settings.h"
 #include "files/conversions.h"
+#include "files/run_report.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
 #include "ui/chart_sink.h"
@@ -55,30 +57,12 @@ void ShowResult(QLabel* field, const QString& text) {
     field->setAccessibleDescription(text);
 }
 
-// Half the width of Tc's interval to three significant digits, as "Tc ± 59,1 (95 %)": more
-// would only claim a certainty it does not have. Whole digits are dropped only past six, where
-// the number goes over to an exponent as the other fields do.
+// Half the width of Tc's interval as "Tc ± 59,1 (95 %)", to as many digits as it is worth.
 QString HalfWidthText(double half_width, const QLocale& numbers) {
     if (!std::isfinite(half_width)) {
         return kNoResult;
     }
-    QString digits;
-    if (half_width > 0 && (half_width >= 1e6 || half_width < 1e-4)) {
-        int exponent = static_cast<int>(std::floor(std::log10(half_width)));
-        double mantissa = std::round(half_width / std::pow(10.0, exponent) * 100) / 100;
-        if (mantissa >= 10) {
-            mantissa /= 10;
-            ++exponent;
-        }
-        digits = FloatToStr(mantissa, numbers) + QLatin1Char('E') + QString::number(exponent);
-    } else {
-        const int magnitude =
-            half_width > 0 ? static_cast<int>(std::floor(std::log10(half_width))) : 0;
-        QLocale plain = numbers;
-        plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
-        digits = plain.toString(half_width, 'f', std::max(0, 2 - magnitude));
-    }
-    return QStringLiteral("Tc ± %1 (95 %)").arg(digits);
+    return QStringLiteral("Tc ± %1 (95 %)").arg(files::HalfWidthDigits(half_width, numbers));
 }
 
 // The node number a start or end field holds, or -1 while it holds none.
@@ -178,6 +162,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     const ReliabilitySeries series = SetUpReliabilityChart(*bgChart, QLocale());
     Series1 = series.bars;
     Series2 = series.curve;
+    Series3 = series.trials;
+    Series4 = series.exact;
     chart_sink_ = std::make_unique<PlotChartSink>(*bgChart, series);
 
     // The splitter trades height between the chart and the thin box under it; a taller window
@@ -223,6 +209,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N13, &QAction::triggered, this, &TForm1::N13Click);
     connect(N14, &QAction::triggered, this, &TForm1::N14Click);
     connect(N15, &QAction::triggered, this, &TForm1::N15Click);
+    connect(N8, &QAction::toggled, this, &TForm1::N8Click);
+    connect(N9, &QAction::toggled, this, &TForm1::N9Click);
+    connect(N10, &QAction::toggled, this, &TForm1::N10Click);
     setAcceptDrops(true);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -505,7 +494,52 @@ void TForm1::N14Click() {
     });
 }
 
-void TForm1::N15Click() {}
+void TForm1::N15Click() {
+    ReportErrors(this, [this] {
+        const QString path = ChooseFile(FileQuestion::ExportResults);
+        if (path.isEmpty()) {
+            return;
+        }
+        // The settings and results of the last run, and the series as the chart holds them.
+        files::RunReport report = files::ReportOf(model_, std::nullopt);
+        const auto series = [](engine::SeriesId id, auto begin, auto end) {
+            files::ReportSeries out{files::SeriesName(id), {}};
+            for (auto point = begin; point != end; ++point) {
+                out.points.push_back({point->mainKey(), point->mainValue()});
+            }
+            return out;
+        };
+        report.series = {series(engine::SeriesId::Bars, Series1->data()->constBegin(),
+                                Series1->data()->constEnd()),
+                         series(engine::SeriesId::Curve, Series2->data()->constBegin(),
+                                Series2->data()->constEnd()),
+                         series(engine::SeriesId::Exact, Series4->data()->constBegin(),
+                                Series4->data()->constEnd()),
+                         series(engine::SeriesId::Trials, Series3->data()->constBegin(),
+                                Series3->data()->constEnd())};
+        QSaveFile file(path);
+        const QByteArray csv = files::ReportCsv(report);
+        if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.flush() ||
+            !file.commit()) {
+            throw std::runtime_error(QStringLiteral("Результаты не сохранены в файл «%1»: %2")
+                                         .arg(QFileInfo(path).fileName(), file.errorString())
+                                         .toStdString());
+        }
+    });
+}
+
+void TForm1::N8Click() {
+    ShowChartPart({Series1, Series2, Series3, Series4}, ChartPart::Exact, N8->isChecked());
+}
+
+void TForm1::N9Click() {
+    ShowChartPart({Series1, Series2, Series3, Series4}, ChartPart::Trials, N9->isChecked());
+}
+
+void TForm1::N10Click() {
+    ShowChartPart({Series1, Series2, Series3, Series4}, ChartPart::IndependentPaths,
+                  N10->isChecked());
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     bool leave = true;

@@ -79,6 +79,9 @@ class TForm1 : public QMainWindow {
     QCustomPlot* bgChart = nullptr;
     LabelledBars* Series1 = nullptr;
     QCPGraph* Series2 = nullptr;
+    /// The trials' steps and the exact curve; with Series1 and Series2, every series drawn.
+    QCPGraph* Series3 = nullptr;
+    QCPGraph* Series4 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QPushButton* btnModeling = nullptr;
@@ -147,6 +150,12 @@ class TForm1 : public QMainWindow {
     void N14Click();
     /// "Экспорт результатов…": the settings, the results and every series as CSV.
     void N15Click();
+    /// "Точная кривая": shows or hides the exact curve, without a new run.
+    void N8Click();
+    /// "Кривая по испытаниям": shows or hides the trials' own curve.
+    void N9Click();
+    /// "Кривая по независимым путям и столбцы": shows or hides the curve and its bars.
+    void N10Click();
 
   protected:
     /// Asks about unsaved changes of the open document; the window stays if the user cancels.

@@ -110,6 +110,8 @@ class TestMainWindow : public QObject {
     void resultsTellTheirValueAndMeaning();
     void returnInAFieldRuns_data();
     void returnInAFieldRuns();
+    void viewMenuShowsAndHidesCurves_data();
+    void viewMenuShowsAndHidesCurves();
     void tabOrderFollowsTheWork();
     void resizingGivesHeightToChart_data();
     void resizingGivesHeightToChart();
@@ -729,6 +731,57 @@ void TestMainWindow::returnInAFieldRuns() {
     QCOMPARE(fixture.messages, QStringList());
     QVERIFY(Number(w.text_Tc->text()) > 0);
     QCOMPARE(Bars(w).size(), 30);
+}
+
+void TestMainWindow::viewMenuShowsAndHidesCurves_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("hidden");  // the series' names
+    QTest::newRow("exact") << "Точная кривая" << QStringList{"Точная"};
+    QTest::newRow("trials") << "Кривая по испытаниям" << QStringList{"По испытаниям"};
+    QTest::newRow("independent paths and bars") << "Кривая по независимым путям и столбцы"
+                                                << QStringList{"По независимым путям", "Столбцы"};
+}
+
+// "Вид" sits between "Файл" and "?"; each item hides its series and shows it again at once,
+// with the points of the last run, which it does not repeat.
+void TestMainWindow::viewMenuShowsAndHidesCurves() {
+    QFETCH(QString, item);
+    QFETCH(QStringList, hidden);
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QStringList menus;
+    for (QAction* menu : w.MainMenu1->actions()) {
+        menus << menu->text();
+    }
+    QCOMPARE(menus, QStringList({"&Файл", "&Вид", "&?"}));
+    QAction* action = nullptr;
+    for (QAction* candidate : w.N7->actions()) {
+        if (candidate->text() == item) {
+            action = candidate;
+        }
+    }
+    QVERIFY(action != nullptr);
+    QVERIFY(action->isCheckable() && action->isChecked());
+
+    fixture.Run();
+    const QList<QCPAbstractPlottable*> plottables = {w.Series1, w.Series2, w.Series3, w.Series4};
+    QList<int> counts;
+    for (QCPAbstractPlottable* p : plottables) {
+        counts << p->interface1D()->dataCount();
+    }
+    const QString tc = w.text_Tc->text();
+    action->trigger();
+    for (QCPAbstractPlottable* p : plottables) {
+        QCOMPARE(p->visible(), !hidden.contains(p->name()));
+    }
+    action->trigger();
+    for (int i = 0; i < plottables.size(); ++i) {
+        QVERIFY(plottables[i]->visible());
+        QCOMPARE(plottables[i]->interface1D()->dataCount(), counts[i]);
+    }
+    QCOMPARE(w.text_Tc->text(), tc);
 }
 
 void TestMainWindow::tabOrderFollowsTheWork() {

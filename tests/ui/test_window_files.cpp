@@ -24,6 +24,7 @@
 #include "engine/network.h"
 #include "files/network_document.h"
 #include "main_window_fixture.h"
+#include "ui/reliability_chart.h"
 
 namespace {
 
@@ -304,6 +305,47 @@ class TestWindowFiles : public QObject {
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             QVERIFY(pdf.read(5) == "%PDF-");
         }
+    }
+
+    // The CSV holds the settings and results of the last run as the window shows them and every
+    // point of every series on the chart.
+    void resultsExport() {
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.edit_ntests->setText("400");
+        fixture.Run();
+        const QString out = dir_.filePath("results.csv");
+        w.SetFileChooser([&](TForm1::FileQuestion q) {
+            return q == TForm1::FileQuestion::ExportResults ? out : QString();
+        });
+        w.N15->trigger();
+        QCOMPARE(fixture.messages, QStringList());
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.front(), QByteArray("kind,name,time,value"));
+        QMap<QByteArray, int> points;
+        QMap<QByteArray, QByteArray> values;
+        for (const QByteArray& line : lines.mid(1)) {
+            if (line.isEmpty()) {
+                continue;
+            }
+            const QList<QByteArray> cells = line.split(',');
+            QCOMPARE(cells.size(), 4);
+            if (cells[0] == "series") {
+                ++points[cells[1]];
+            } else {
+                values[cells[0] + '.' + cells[1]] = cells[3];
+            }
+        }
+        QCOMPARE(values["setting.trials"], QByteArray("400"));
+        QCOMPARE(values["result.Tc"].toDouble(), w.Model().Tc);
+        QCOMPARE(values["result.Kr"].toDouble(), 0.0);  // as the window shows it without repair
+        QCOMPARE(points["bars"], w.Series1->dataCount());
+        QCOMPARE(points["curve"], w.Series2->dataCount());
+        QCOMPARE(points["trials"], w.Series3->dataCount());
+        QCOMPARE(points["exact"], w.Series4->dataCount());
+        QVERIFY(points["exact"] > 0 && points["trials"] > 0);
     }
 
   private:
