@@ -365,13 +365,15 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     series.bars = bars;
     series.curve = AddLine(chart, QStringLiteral("По независимым путям"),
                            QPen(QColor(128, 0, 255), 3), QCPGraph::lsLine, true);
-    // Orange reads on both ends of the grey-to-pink background and stays apart from the violet
-    // curve, the green bars and the blue labels. Steps are only level and upright lines, crisp
-    // one pixel wide without antialiasing, where it would blur them into two pale ones.
-    series.trials = AddLine(chart, QStringLiteral("По испытаниям"), QPen(QColor(220, 70, 0), 1),
-                            QCPGraph::lsStepLeft, false);
+    // The trials' steps follow the exact line closely: drawn over it, thin and orange, they
+    // show as a bright thread along the dark line instead of vanishing under it. Orange reads on
+    // both ends of the grey-to-pink background and stays apart from the violet curve, the green
+    // bars and the blue labels. Steps are only level and upright lines, crisp one pixel wide
+    // without antialiasing, where it would blur them into two pale ones.
     series.exact = AddLine(chart, QStringLiteral("Точная"), QPen(QColor(32, 40, 56), 2),
                            QCPGraph::lsLine, true);
+    series.trials = AddLine(chart, QStringLiteral("По испытаниям"), QPen(QColor(220, 70, 0), 1),
+                            QCPGraph::lsStepLeft, false);
 
     // Top right, where the curves have fallen towards zero, a few pixels inside the corner.
     QCPLegend& legend = *chart.legend;

@@ -85,11 +85,11 @@ class LabelledBars : public QCPBars {
     mutable bool placed_valid_ = false;
 };
 
-/// The chart's series, owned by the chart, in the order they are drawn.
+/// The chart's series, owned by the chart.
 struct ReliabilitySeries {
     LabelledBars* bars = nullptr;
     QCPGraph* curve = nullptr;
-    QCPGraph* trials = nullptr;
+    QCPGraph* trials = nullptr;  ///< drawn last, over the exact line it follows
     QCPGraph* exact = nullptr;
 };
 

@@ -3,11 +3,17 @@
 // set, the window after a run is also saved there as a PNG (scripts/screenshots).
 #include <qcustomplot.h>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
+#include "engine/network.h"
+#include "files/network_document.h"
 #include "layout_checks.h"
 #include "main_window_fixture.h"
 #include "ui/reliability_chart.h"
@@ -75,19 +81,30 @@ class TestMainWindowLayout : public QObject {
 
     void barLabelsStayOnChart_data() {
         QTest::addColumn<bool>("repair");
+        QTest::addColumn<bool>("second_path");
+        QTest::addColumn<QString>("bars");
         QTest::addColumn<QString>("file");
-        QTest::newRow("repair off") << false << "main-window.png";
-        QTest::newRow("repair on") << true << "main-window-repair.png";
+        QTest::newRow("repair off") << false << false << "30" << "main-window.png";
+        QTest::newRow("repair on") << true << false << "30" << "main-window-repair.png";
+        // Two paths that share nodes 0, 1, 2 and 5: the three curves part.
+        QTest::newRow("a second path") << false << true << "30" << "main-window-curves.png";
+        QTest::newRow("999 bars") << false << true << "999" << "main-window-999-bars.png";
     }
 
     void barLabelsStayOnChart() {
         QFETCH(bool, repair);
+        QFETCH(bool, second_path);
+        QFETCH(QString, bars);
         QFETCH(QString, file);
         MainWindowFixture fixture(QLocale(QLocale::Russian, QLocale::Russia));
         TForm1& w = fixture.window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.CheckBox1->setChecked(repair);
+        if (second_path) {
+            engine::connectivity[5][9] = engine::connectivity[9][5] = 1;
+        }
+        w.edit_nbars->setText(bars);
         fixture.Run();
         QCOMPARE(fixture.messages, QStringList());
         w.bgChart->replot();
@@ -100,6 +117,62 @@ class TestMainWindowLayout : public QObject {
             QVERIFY2(box.isEmpty() || chart.contains(box), qPrintable(QString::number(k)));
         }
         layout_checks::SaveScreenshot(&w, file);
+    }
+
+    // A network opened from a file shows in the picture; leaving it changed asks first.
+    void openedNetworkAndTheQuestionOnLeaving() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("ring.irventa.json");
+        files::NetworkDocument ring;
+        for (int a = 0; a < engine::kNodes; ++a) {
+            const int b = (a + 1) % engine::kNodes;
+            ring.connectivity[a][b] = ring.connectivity[b][a] = 1;
+            ring.node_rates[a] = 5e-5 + 1e-6 * a;
+        }
+        ring.connectivity[2][7] = ring.connectivity[7][2] = 1;
+        ring.connectivity[0][4] = 1;  // one way
+        ring.link_rate = 2e-6;
+        ring.settings = {0, 5, 6000, 30, false, 0.001};
+        files::WriteNetworkDocument(path, ring);
+
+        MainWindowFixture fixture(QLocale(QLocale::Russian, QLocale::Russia));
+        TForm1& w = fixture.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.OpenFile(path);
+        fixture.Run();
+        QCOMPARE(fixture.messages, QStringList());
+        CheckTopGroupFits(w);
+        layout_checks::SaveScreenshot(&w, "main-window-document.png");
+
+        w.edit_ntests->setText("8000");
+        QVERIFY(w.isWindowModified());
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            asked = true;
+            CheckFitsItsBox(box);
+            layout_checks::SaveScreenshot(box, "save-changes-prompt.png");
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == "Отмена") {
+                    button->click();
+                }
+            }
+        });
+        w.N3->trigger();
+        QVERIFY(asked);
+        QVERIFY(w.isVisible());
+    }
+
+  private:
+    static void CheckFitsItsBox(QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons()) {
+            layout_checks::CheckTextFits(button);
+        }
     }
 };
 

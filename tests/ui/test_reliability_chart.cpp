@@ -535,14 +535,14 @@ class ReliabilityChartTest : public QObject {
             QVERIFY2(Distance(trials.color(), other) > 100, qPrintable(other.name()));
         }
 
-        // Drawn in this order on one layer: bars, the violet curve, the trials, the exact line.
+        // Drawn in this order on one layer: bars, the violet curve, the exact line, the trials.
         const QList<QCPLayerable*> drawn = chart.plot.layer("main")->children();
         const qsizetype bars = drawn.indexOf(series.bars);
         const qsizetype curve = drawn.indexOf(series.curve);
         const qsizetype steps = drawn.indexOf(series.trials);
         const qsizetype line = drawn.indexOf(series.exact);
         QVERIFY2(
-            0 <= bars && bars < curve && curve < steps && steps < line,
+            0 <= bars && bars < curve && curve < line && line < steps,
             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(bars).arg(curve).arg(steps).arg(line)));
     }
 };
