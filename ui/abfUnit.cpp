@@ -1,5 +1,6 @@
 #include "ui/abfUnit.h"
 
+#include "irventa/version.h"
 #include "ui_abfUnit.h"
 
 Tform_about::Tform_about(QWidget* parent) : QDialog(parent) {
@@ -8,6 +9,8 @@ Tform_about::Tform_about(QWidget* parent) : QDialog(parent) {
     btn_ok = form.btn_ok;
     StaticText1 = form.StaticText1;
     StaticText2 = form.StaticText2;
+    StaticText3 = form.StaticText3;
+    StaticText3->setText(QStringLiteral("Ирвента, версия %1").arg(QLatin1String(kIrventaVersion)));
 
     // A fixed dialog frame with only the close box.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |

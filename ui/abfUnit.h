@@ -18,8 +18,10 @@ class Tform_about : public QDialog {
     QPushButton* btn_ok = nullptr;
     QLabel* StaticText1 = nullptr;
     QLabel* StaticText2 = nullptr;
+    /// The program's version, as the build declares it.
+    QLabel* StaticText3 = nullptr;
 
-  public slots:
+  public Q_SLOTS:
     /// Ends the showing, as the close box does.
     void btn_okClick();
 };

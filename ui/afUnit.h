@@ -31,7 +31,7 @@ class Tform_add_prop : public QDialog {
     QPushButton* Button1 = nullptr;
     QPushButton* btn_cancel = nullptr;
 
-  public slots:
+  public Q_SLOTS:
     /// Fills every cell and the link rate from the tables, dropping whatever was typed before.
     void FormShow();
     /// Reads every value; stores them all and closes, or shows the first text that is no number

@@ -1,7 +1,7 @@
 #include "ui/chart_sink.h"
 
-#include <qcustomplot.h>
 #include <QString>
+#include "ui/chart_library.h"
 
 namespace {
 

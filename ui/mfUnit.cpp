@@ -5,7 +5,6 @@
 #include <ctime>
 #include <stdexcept>
 
-#include <qcustomplot.h>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -27,6 +26,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QUrl>
+#include "ui/chart_library.h"
 
 #include "engine/model_run.h"
 #include "engine/random.h"

@@ -127,7 +127,7 @@ class TForm1 : public QMainWindow {
     QLineEdit* edit_repair_speed = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 
-  public slots:
+  public Q_SLOTS:
     /// One modelling run. The button stays disabled and the cursor busy while it works; a run
     /// that takes long shows its progress and can be stopped, and no other input reaches the
     /// window meanwhile. A stopped run leaves the fields, the results and the chart as they were.

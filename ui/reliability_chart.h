@@ -3,7 +3,6 @@
 /// curve and the trials' steps, their legend with its tooltips, and showing or hiding them.
 #pragma once
 
-#include <qcustomplot.h>
 #include <QColor>
 #include <QFont>
 #include <QPoint>
@@ -12,6 +11,7 @@
 #include <QRectF>
 #include <QString>
 #include <QVector>
+#include "ui/chart_library.h"
 
 /// Bars that carry a text each, shown in a small box above the bar on a short white stem.
 /// QCustomPlot's bars have no marks of their own; the texts are kept in the order of the data,

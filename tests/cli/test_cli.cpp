@@ -125,7 +125,7 @@ QString SettingsMessage(engine::RunSettings settings) {
 class CliTest : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void initTestCase();
     void seededRunsRepeat();
     void jsonHoldsSettingsAndResults();

@@ -39,7 +39,7 @@ Q_DECLARE_METATYPE(Case)
 class ConversionsTest : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void conversions_data();
     void conversions();
 };

@@ -156,7 +156,7 @@ Q_DECLARE_METATYPE(files::NetworkDocument)
 class NetworkDocumentTest : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void sameDocument_data();
     void sameDocument();
     void roundTrip_data();

@@ -68,7 +68,7 @@ std::map<QByteArray, double> Results(const engine::ModelState& m) {
 class RunReportTest : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void initTestCase();
     void csvReadsBackToTheModel();
     void jsonReadsBackToTheModel();

@@ -2,6 +2,7 @@
 // be shown again afterwards.
 #include <memory>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -11,10 +12,18 @@
 class AboutDialogTest : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void closes_data();
     void closes();
+    void showsTheBuildsVersion();
 };
+
+// The same version as irventa-cli --version prints: the one the build declares.
+void AboutDialogTest::showsTheBuildsVersion() {
+    const Tform_about dialog;
+    QCOMPARE(dialog.StaticText3->text(),
+             QStringLiteral("Ирвента, версия ") + QLatin1String(IRVENTA_PROJECT_VERSION));
+}
 
 void AboutDialogTest::closes_data() {
     QTest::addColumn<bool>("close_box");

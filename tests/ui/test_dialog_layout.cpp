@@ -54,7 +54,7 @@ void CheckGridFits(QTableWidget* grid) {
 class DialogLayoutTest : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void init() { engine::ResetNetworkTables(); }
 
     void tables_dialog_data() {

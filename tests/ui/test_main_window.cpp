@@ -3,7 +3,6 @@
 #include <exception>
 #include <functional>
 
-#include <qcustomplot.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include "ui/chart_library.h"
 
 #include "engine/network.h"
 #include "files/conversions.h"
@@ -83,7 +83,7 @@ void OnNextModal(QObject* context, std::function<void(QWidget*)> action) {
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void freshWindowShowsDefaults_data();
     void freshWindowShowsDefaults();
     void fieldsLimitWhatCanBeTyped_data();

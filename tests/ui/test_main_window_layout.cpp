@@ -1,16 +1,16 @@
 // The main window's fixed layout holds its captions and results in the fonts this machine has,
 // no control covers another, and the bar labels stay on the chart. With IRVENTA_SCREENSHOT_DIR
 // set, the window after a run is also saved there as a PNG (scripts/screenshots).
-#include <qcustomplot.h>
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include "ui/chart_library.h"
 
 #include "engine/network.h"
 #include "files/network_document.h"
@@ -47,7 +47,7 @@ void CheckTopGroupFits(const TForm1& w) {
 class TestMainWindowLayout : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void captionsAndResultsFit_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("trials");
@@ -84,11 +84,15 @@ class TestMainWindowLayout : public QObject {
         QTest::addColumn<bool>("second_path");
         QTest::addColumn<QString>("bars");
         QTest::addColumn<QString>("file");
-        QTest::newRow("repair off") << false << false << "30" << "main-window.png";
-        QTest::newRow("repair on") << true << false << "30" << "main-window-repair.png";
+        QTest::newRow("repair off") << false << false << "30"
+                                    << "main-window.png";
+        QTest::newRow("repair on") << true << false << "30"
+                                   << "main-window-repair.png";
         // Two paths that share nodes 0, 1, 2 and 5: the three curves part.
-        QTest::newRow("a second path") << false << true << "30" << "main-window-curves.png";
-        QTest::newRow("999 bars") << false << true << "999" << "main-window-999-bars.png";
+        QTest::newRow("a second path") << false << true << "30"
+                                       << "main-window-curves.png";
+        QTest::newRow("999 bars") << false << true << "999"
+                                  << "main-window-999-bars.png";
     }
 
     void barLabelsStayOnChart() {

@@ -135,7 +135,7 @@ Q_DECLARE_METATYPE(Network)
 class NetworkPictureTest : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void defaultNetworkLooksAsBefore_data();
     void defaultNetworkLooksAsBefore();
     void marksStayInsideTheirCircles_data();

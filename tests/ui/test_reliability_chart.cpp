@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include <qcustomplot.h>
 #include <QFont>
 #include <QHelpEvent>
 #include <QImage>
@@ -15,6 +14,7 @@
 #include <QStringList>
 #include <QToolTip>
 #include <QtTest>
+#include "ui/chart_library.h"
 
 #include "engine/model_run.h"
 #include "ui/chart_sink.h"
@@ -147,7 +147,7 @@ int PixelsNear(QCustomPlot& plot, const QColor& colour, double tolerance) {
 class ReliabilityChartTest : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 

@@ -2,7 +2,6 @@
 // while it works. The dialog's clock is the test's own, so nothing here waits for real time.
 #include <functional>
 
-#include <qcustomplot.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include "ui/chart_library.h"
 
 #include "main_window_fixture.h"
 
@@ -58,7 +58,7 @@ class EveryTurn {
 class TestRunProgress : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void dialogOnlyForASlowRun_data() {
         QTest::addColumn<qint64>("step");
         QTest::addColumn<bool>("shown");

@@ -95,7 +95,7 @@ Q_DECLARE_METATYPE(Edit)
 class TablesDialogTest : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();

@@ -5,7 +5,6 @@
 #include <functional>
 #include <utility>
 
-#include <qcustomplot.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -20,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include "ui/chart_library.h"
 
 #include "engine/network.h"
 #include "files/network_document.h"
@@ -90,7 +90,7 @@ void AnswerNextQuestion(const QString& answer, QString* asked = nullptr) {
 class TestWindowFiles : public QObject {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void init() {
         QVERIFY(dir_.isValid());
         path_ = dir_.filePath("other.irventa.json");
