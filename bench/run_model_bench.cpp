@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole modelling runs on the default network, a denser one with repair, and the densest network
 // ten nodes allow, with and without repair; the one path search every run makes, as the
 // yardstick of a run on the densest network; and the floor under the trials: their random

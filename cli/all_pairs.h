@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// Every ordered pair of nodes at once: the exact mean time to disconnection of each, the trials'
 /// Tc when asked for, the weakest pair, and the three forms the tool prints them in.

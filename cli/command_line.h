@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The command line of irventa-cli: its options, the run they ask for, and what it prints.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry point of irventa-cli: everything but the process itself is in command_line.
 #include <unistd.h>
 

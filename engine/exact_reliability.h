@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The exact probability that a path between two nodes is left at time t, when every node fails
 /// at its own rate and every link at the link rate, independently and for good, as the trials

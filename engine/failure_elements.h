@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The nodes and links that can fail in a trial, what a failure removes, and the random failure
 /// of one of them.

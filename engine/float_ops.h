@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The arithmetic rules every division of a run follows, and truncation to an integer.
 #pragma once

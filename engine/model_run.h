@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// One whole modelling run, from the settings in the model state to the results and the chart,
 /// which it reaches only through ChartSink.

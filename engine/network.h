@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The ten-node network tables every run reads, and the model state of one modelling run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// Path failure rates grouped by value, and the reliability product over them.
 #pragma once

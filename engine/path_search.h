@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// Depth-first enumeration of every simple path between two nodes into a path table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The one process-wide pseudo-random generator: uniform integers from 0 to 32767 inclusive.
 #pragma once

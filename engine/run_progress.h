@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// How a long run tells how far it is, and how it is stopped.
 #pragma once

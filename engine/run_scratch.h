@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The working storage of a modelling run, all in one place: the trials' times, the per-path
 /// rates with their groups and hash slots, and the chart's times and values. One run runs at a

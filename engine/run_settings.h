@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The settings a user gives a run, the limits a run accepts, and the refusal of any other.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The trials' own curve: the share of the trials still connected at each time.
 #pragma once

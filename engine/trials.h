@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The Monte-Carlo trials of one run and the statistics drawn from them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// Number-to-text and text-to-number conversions of every field, in an explicit locale.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// Network documents: one network with the settings of its run, kept as a JSON file.
 #pragma once

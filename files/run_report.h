@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The results of one modelling run as a report, and the three forms it is exported in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number conversions against what files/conversions.h promises, in the C and the Russian
 // locale: arbitrary text read as an int and as a double, and a double from arbitrary bits
 // written as text and read back. A ConversionError for a text the header says is refused is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network documents read from arbitrary bytes. Refusing them with a DocumentError that names the
 // file is fine; anything else (another exception, a crash, a sanitizer report) is a fault, and so
 // is a document that does not come back the same once written out and read again.

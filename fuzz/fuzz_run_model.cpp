@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole modelling runs on arbitrary tables and settings, each from a fresh model state, so that
 // a fault reproduces from its input alone. A run may refuse its settings or stop on a division
 // by zero; anything else (another error, a crash, a sanitizer report, a hang, a chart call out

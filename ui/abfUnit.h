@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The about dialog: one line naming the program and who made it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The tables dialog: shows and edits the link matrix, the node failure rates and the link rate.
 #pragma once

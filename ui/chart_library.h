@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// QCustomPlot, whose header still speaks of "signals", "slots" and "foreach", under the stricter
 /// rules our own code keeps, where those words are no keywords: they mean Qt's macros while it

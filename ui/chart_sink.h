@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The modelling run's ChartSink over the main window's QCustomPlot chart.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry point: the three windows, a network file named on the command line, then
 // the event loop until the main window closes.
 #include <exception>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The main window: a run's settings and results, the chart, the network picture and the menu.
 #pragma once

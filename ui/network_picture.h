@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The picture of a network that the main window shows beside its fields, and its tooltip.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The look of the main window's chart: labelled bars, the independent-paths curve, the exact
 /// curve and the trials' steps, their legend with its tooltips, and showing or hiding them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The window's side of a run that takes long: a progress dialog with "Отмена" once the run has
 /// worked for half a second, and no input to anything else while it works.

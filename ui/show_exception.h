@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// Where every error caught in an event handler reaches the user: the standard error box.
 #pragma once

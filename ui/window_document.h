@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The network document the main window has open: where it lives and what it held when it was
 /// last opened or saved, and the network tables taken into and out of documents.

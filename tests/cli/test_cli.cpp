@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // irventa-cli as a user starts it: repeatable seeded runs, the three output forms, network files
 // and the options that override them, every pair of nodes, and bad input refused with one line.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// Helpers that build test networks in the process-wide tables and read path tables back.
 #pragma once

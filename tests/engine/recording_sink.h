@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// A chart that records every call a run makes, in order, and a fixture that runs into it.
 #pragma once

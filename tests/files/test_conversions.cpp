@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number conversions in the C and the Russian locale: what they write, what they read back,
 // and what they refuse.
 #include <bit>

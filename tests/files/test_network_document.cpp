@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network documents in real files: what survives a save and a load, what a load refuses and with
 // which message, and that a failed save leaves the files that were there as they were.
 #include <sys/resource.h>

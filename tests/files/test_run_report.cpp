@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results export of a real seeded run: the CSV and the JSON read back to the model's very
 // doubles, not-a-number is left out, the text lines up, and the recorder keeps what a run drew.
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// Whether a control's text fits the room its fixed place leaves it, and screenshots on request.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// A fresh main window with its two dialogs, as the program creates them, for one test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about dialog ends its modal showing through its button and through the close box, and can
 // be shown again afterwards.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption and every number of both dialogs fits the place the fixed layout gives it, in the
 // fonts this machine has, and every control lies inside its dialog. With IRVENTA_SCREENSHOT_DIR
 // set, each dialog is also saved there as a PNG (scripts/screenshots).

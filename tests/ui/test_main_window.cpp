@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: fields, runs, errors, menu keys and the dialogs.
 #include <cmath>
 #include <exception>

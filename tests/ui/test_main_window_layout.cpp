@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's fixed layout holds its captions and results in the fonts this machine has,
 // no control covers another, and the bar labels stay on the chart. With IRVENTA_SCREENSHOT_DIR
 // set, the window after a run is also saved there as a PNG (scripts/screenshots).

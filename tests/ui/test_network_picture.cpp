@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network picture, judged by its pixels: the default network as it always looked, the marks
 // of the start and the end node, arrow heads of one-way links, links that must bend around nodes
 // in their way, and the tooltip's counts in Russian.

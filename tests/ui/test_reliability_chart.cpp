@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart on its own, about as large as the main window shows it and filled as a run fills it:
 // bar labels that never overlap or leave the chart at any number of bars, outlines only on bars
 // wide enough for them, the legend with its four entries and their tooltips, showing and hiding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run that takes long, as a user meets it: its progress dialog, stopping it, and input made
 // while it works. The dialog's clock is the test's own, so nothing here waits for real time.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables dialog over the engine's network tables: what it shows, what applying stores, and
 // that a bad text, cancel or the close box leave the network exactly as it was.
 #include <cstring>

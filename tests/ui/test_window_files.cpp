@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's network files as a user meets them: opening, changing, saving and opening
 // again; a file it refuses; the question about unsaved changes and its three answers; a file
 // dropped on the window; the chart and the results written out.
