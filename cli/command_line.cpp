@@ -193,8 +193,7 @@ engine::RunSettings LoadNetwork(const Request& request) {
     std::memcpy(engine::connectivity, document.connectivity, sizeof engine::connectivity);
     std::memcpy(engine::jfr, document.node_rates, sizeof engine::jfr);
     engine::frtie = document.link_rate;
-    const files::DocumentSettings& s = document.settings;
-    return {s.start, s.end, s.trials, s.bars, s.repair, s.repair_rate};
+    return document.settings;
 }
 
 engine::RunSettings Overridden(engine::RunSettings settings, const Request& request) {

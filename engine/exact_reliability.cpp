@@ -277,14 +277,14 @@ void ExactReliability::Build(const int matrix[kNodes][kNodes]) {
     };
     const auto with_start = [](unsigned middle_set) { return 1u | middle_set << 1; };
 
-    // spanned[M]: the sets of working links within {start} + M that let the start reach all of
-    // it. All link sets, less those that reach exactly a smaller set holding the start.
-    const unsigned middle_sets = 1u << middles_;
-    std::vector<Counts> spanned(middle_sets);
-    for (unsigned m = 0; m < middle_sets; ++m) {
-        const unsigned set = with_start(m);
+    // The sets of working links among `set` whose search from the start reaches none of the
+    // sets {start} + P, P a submask of `parts` (all of them, or only the proper ones): all
+    // link sets, less those that reach exactly such a set.
+    std::vector<Counts> spanned;
+    const auto reaching_none = [&](unsigned set, unsigned parts, bool proper) {
         Counts counts = Everything(inside[set]);
-        for (unsigned part = (m - 1) & m; m != 0; part = (part - 1) & m) {
+        for (unsigned part = proper ? (parts - 1) & parts : parts; !proper || parts != 0;
+             part = (part - 1) & parts) {
             const unsigned reached = with_start(part);
             int must_fail = 0;
             if (leaving(reached, set, must_fail)) {
@@ -294,25 +294,22 @@ void ExactReliability::Build(const int matrix[kNodes][kNodes]) {
                 break;
             }
         }
-        spanned[m] = std::move(counts);
+        return counts;
+    };
+    // spanned[M]: the sets of working links within {start} + M that let the start reach all of
+    // it, as every smaller set the start may reach is known before.
+    const unsigned middle_sets = 1u << middles_;
+    spanned.reserve(middle_sets);
+    for (unsigned m = 0; m < middle_sets; ++m) {
+        spanned.push_back(reaching_none(with_start(m), m, true));
     }
 
-    // For the working middle nodes U: all link sets among U and the two ends, less those whose
-    // search stops short of the end.
+    // For the working middle nodes U: the sets of links among U and the two ends whose search
+    // does not stop short of the end.
     std::vector<Counts> connecting;
     for (unsigned u = 0; u < middle_sets; ++u) {
         const unsigned set = with_start(u) | end_bit;
-        Counts counts = Everything(inside[set]);
-        for (unsigned part = u;; part = (part - 1) & u) {
-            const unsigned reached = with_start(part);
-            int must_fail = 0;
-            if (leaving(reached, set, must_fail)) {
-                SubtractSpread(counts, spanned[part], inside[set] - inside[reached] - must_fail);
-            }
-            if (part == 0) {
-                break;
-            }
-        }
+        Counts counts = reaching_none(set, u, false);
         if (std::any_of(counts.begin(), counts.end(), [](std::int64_t c) { return c != 0; })) {
             middle_set_.push_back(static_cast<std::uint16_t>(u));
             degree_.push_back(inside[set]);

@@ -38,15 +38,15 @@ const char* const kSettingsMembers[] = {"start", "end", "trials", "bars", "repai
 // The whole-number settings and the values the program can run with.
 struct WholeSetting {
     const char* name;
-    int DocumentSettings::*member;
+    int engine::RunSettings::*member;
     int low;
     int high;
 };
 constexpr WholeSetting kWholeSettings[] = {
-    {"start", &DocumentSettings::start, 0, kNodes - 1},
-    {"end", &DocumentSettings::end, 0, kNodes - 1},
-    {"trials", &DocumentSettings::trials, 1, engine::kMaxTrials},
-    {"bars", &DocumentSettings::bars, 1, engine::kMaxBars},
+    {"start", &engine::RunSettings::jstart, 0, kNodes - 1},
+    {"end", &engine::RunSettings::jend, 0, kNodes - 1},
+    {"trials", &engine::RunSettings::ntests, 1, engine::kMaxTrials},
+    {"bars", &engine::RunSettings::nbars, 1, engine::kMaxBars},
 };
 constexpr double kMinRepairRate = 0.0001;
 constexpr double kMaxRepairRate = 0.005;
@@ -108,7 +108,7 @@ QString ValueFault(const NetworkDocument& document) {
             return MustBeWhole(Setting(setting.name), setting.low, setting.high);
         }
     }
-    if (!IsRepairRate(document.settings.repair_rate)) {
+    if (!IsRepairRate(document.settings.repair_speed)) {
         return MustBeRepairRate();
     }
     return {};
@@ -334,7 +334,7 @@ class Reader {
         }
     }
 
-    void ReadSettings(const QJsonValue& value, DocumentSettings& settings) const {
+    void ReadSettings(const QJsonValue& value, engine::RunSettings& settings) const {
         if (!value.isObject()) {
             Fault(MustBe(QStringLiteral("settings"), QStringLiteral("объектом")));
         }
@@ -353,7 +353,7 @@ class Reader {
         if (!repair_rate.isDouble() || !IsRepairRate(repair_rate.toDouble())) {
             Fault(MustBeRepairRate());
         }
-        settings.repair_rate = repair_rate.toDouble();
+        settings.repair_speed = repair_rate.toDouble();
     }
 
     // A JSON number without a fraction, however it is written: 1e0 is 1.
@@ -409,11 +409,11 @@ bool SameDocument(const NetworkDocument& a, const NetworkDocument& b) {
             return false;
         }
     }
-    const DocumentSettings& x = a.settings;
-    const DocumentSettings& y = b.settings;
-    return same(a.link_rate, b.link_rate) && x.start == y.start && x.end == y.end &&
-           x.trials == y.trials && x.bars == y.bars && x.repair == y.repair &&
-           same(x.repair_rate, y.repair_rate);
+    const engine::RunSettings& x = a.settings;
+    const engine::RunSettings& y = b.settings;
+    return same(a.link_rate, b.link_rate) && x.jstart == y.jstart && x.jend == y.jend &&
+           x.ntests == y.ntests && x.nbars == y.nbars && x.repair == y.repair &&
+           same(x.repair_speed, y.repair_speed);
 }
 
 NetworkDocument ParseNetworkDocument(const QByteArray& bytes, const QString& file_name) {
@@ -444,15 +444,15 @@ QByteArray SerializeNetworkDocument(const NetworkDocument& document) {
     }
     out += "    ],\n    \"link_rate\": ";
     AppendNumber(out, document.link_rate);
-    const DocumentSettings& settings = document.settings;
+    const engine::RunSettings& settings = document.settings;
     out += ",\n    \"settings\": {\n";
-    out += "        \"start\": " + QByteArray::number(settings.start) + ",\n";
-    out += "        \"end\": " + QByteArray::number(settings.end) + ",\n";
-    out += "        \"trials\": " + QByteArray::number(settings.trials) + ",\n";
-    out += "        \"bars\": " + QByteArray::number(settings.bars) + ",\n";
+    out += "        \"start\": " + QByteArray::number(settings.jstart) + ",\n";
+    out += "        \"end\": " + QByteArray::number(settings.jend) + ",\n";
+    out += "        \"trials\": " + QByteArray::number(settings.ntests) + ",\n";
+    out += "        \"bars\": " + QByteArray::number(settings.nbars) + ",\n";
     out += QByteArray("        \"repair\": ") + (settings.repair ? "true" : "false") + ",\n";
     out += "        \"repair_rate\": ";
-    AppendNumber(out, settings.repair_rate);
+    AppendNumber(out, settings.repair_speed);
     out += "\n    }\n}\n";
     return out;
 }

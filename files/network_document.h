@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include "engine/network.h"
+#include "engine/run_settings.h"
 
 // A document is an object with exactly these members, each required:
 //
@@ -26,22 +27,12 @@
 
 namespace files {
 
-/// The settings of a run that a document keeps.
-struct DocumentSettings {
-    int start = 0;
-    int end = 5;
-    int trials = 6000;
-    int bars = 30;
-    bool repair = false;
-    double repair_rate = 0.001;
-};
-
 /// One network with the settings of its run, as a file keeps it.
 struct NetworkDocument {
     int connectivity[engine::kNodes][engine::kNodes] = {};
     double node_rates[engine::kNodes] = {};
     double link_rate = 0;
-    DocumentSettings settings;
+    engine::RunSettings settings;  ///< the settings of its run
 };
 
 /// Bit for bit, doubles included.

@@ -313,21 +313,21 @@ void TForm1::N5Click() {
     });
 }
 
-std::optional<files::DocumentSettings> TForm1::SettingsShown() const {
+std::optional<engine::RunSettings> TForm1::SettingsShown() const {
     const QLocale numbers;
     try {
-        return files::DocumentSettings{StrToInt(edit_jstart->text(), numbers),
-                                       StrToInt(edit_jend->text(), numbers),
-                                       StrToInt(edit_ntests->text(), numbers),
-                                       StrToInt(edit_nbars->text(), numbers),
-                                       CheckBox1->isChecked(),
-                                       StrToFloat(edit_repair_speed->text(), numbers)};
+        return engine::RunSettings{StrToInt(edit_jstart->text(), numbers),
+                                   StrToInt(edit_jend->text(), numbers),
+                                   StrToInt(edit_ntests->text(), numbers),
+                                   StrToInt(edit_nbars->text(), numbers),
+                                   CheckBox1->isChecked(),
+                                   StrToFloat(edit_repair_speed->text(), numbers)};
     } catch (const ConversionError&) {
         return std::nullopt;
     }
 }
 
-files::DocumentSettings TForm1::SettingsToSave() {
+engine::RunSettings TForm1::SettingsToSave() {
     const QLocale numbers;
     engine::RunSettings s;
     s.jstart = StrToInt(edit_jstart->text(), numbers);
@@ -343,14 +343,14 @@ files::DocumentSettings TForm1::SettingsToSave() {
         s.repair_speed = model_.repair_speed;
         edit_repair_speed->setText(FloatToStr(s.repair_speed, numbers));
     }
-    return {s.jstart, s.jend, s.ntests, s.nbars, s.repair, s.repair_speed};
+    return s;
 }
 
 void TForm1::ShowDocumentState() {
     if (!document_.IsOpen()) {
         return;
     }
-    const std::optional<files::DocumentSettings> shown = SettingsShown();
+    const std::optional<engine::RunSettings> shown = SettingsShown();
     setWindowModified(!shown || document_.Differs(DocumentOfTables(*shown)));
 }
 
@@ -394,12 +394,12 @@ void TForm1::Load(const QString& path) {
     const files::NetworkDocument document = files::ReadNetworkDocument(path);
     const QLocale numbers;
     InstallTables(document);
-    const files::DocumentSettings& s = document.settings;
-    edit_jstart->setText(IntToStr(s.start));
-    edit_jend->setText(IntToStr(s.end));
-    edit_ntests->setText(IntToStr(s.trials));
-    edit_nbars->setText(IntToStr(s.bars));
-    edit_repair_speed->setText(FloatToStr(s.repair_rate, numbers));
+    const engine::RunSettings& s = document.settings;
+    edit_jstart->setText(IntToStr(s.jstart));
+    edit_jend->setText(IntToStr(s.jend));
+    edit_ntests->setText(IntToStr(s.ntests));
+    edit_nbars->setText(IntToStr(s.nbars));
+    edit_repair_speed->setText(FloatToStr(s.repair_speed, numbers));
     CheckBox1->setChecked(s.repair);
     document_.Hold(path, document);
     setWindowTitle(QString());

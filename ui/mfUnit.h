@@ -169,9 +169,9 @@ class TForm1 : public QMainWindow {
     void ShowNetwork();
 
     /// The settings the fields show, or none while a field holds no number.
-    std::optional<files::DocumentSettings> SettingsShown() const;
+    std::optional<engine::RunSettings> SettingsShown() const;
     /// The settings in the fields for a document, read and checked as a run reads them.
-    files::DocumentSettings SettingsToSave();
+    engine::RunSettings SettingsToSave();
     /// The caption: the program's name, or the open document's file name and whether it has
     /// changed since it was opened or saved.
     void ShowDocumentState();

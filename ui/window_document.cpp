@@ -7,7 +7,7 @@
 
 #include "engine/network.h"
 
-files::NetworkDocument DocumentOfTables(const files::DocumentSettings& settings) {
+files::NetworkDocument DocumentOfTables(const engine::RunSettings& settings) {
     files::NetworkDocument document;
     std::memcpy(document.connectivity, engine::connectivity, sizeof document.connectivity);
     std::copy(std::begin(engine::jfr), std::end(engine::jfr), document.node_rates);

@@ -9,7 +9,7 @@
 #include "files/network_document.h"
 
 /// The tables as they stand, with `settings`.
-files::NetworkDocument DocumentOfTables(const files::DocumentSettings& settings);
+files::NetworkDocument DocumentOfTables(const engine::RunSettings& settings);
 
 /// Puts a document's network into the tables.
 void InstallTables(const files::NetworkDocument& document);

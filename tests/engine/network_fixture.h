@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -63,6 +65,21 @@ inline bool AllMinusOneFrom(const int (*table)[engine::kNodes], int first) {
         }
     }
     return true;
+}
+
+/// Every result of a run in `m`, bit for bit, so that a not-a-number left in place compares as
+/// unchanged: what a refused or stopped run must leave alone.
+inline std::vector<std::uint64_t> ResultBits(const engine::ModelState& m) {
+    std::vector<std::uint64_t> bits;
+    for (double v : {m.Tc, m.Tc_ci, m.Texact, m.Pc, m.Tmax, m.Tmin, m.Trep, m.Kr}) {
+        bits.push_back(std::bit_cast<std::uint64_t>(v));
+    }
+    bits.push_back(static_cast<std::uint64_t>(m.npaths));
+    for (int i = 0; i < engine::kBarEntries; ++i) {
+        bits.push_back(std::bit_cast<std::uint64_t>(m.bar_values[i]));
+        bits.push_back(static_cast<std::uint64_t>(m.bar_counts[i]));
+    }
+    return bits;
 }
 
 /// Every test starts and ends on the default network.

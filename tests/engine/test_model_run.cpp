@@ -239,21 +239,6 @@ TEST_F(ModelRunTest, ADivisionByZeroStillStopsARunWhoseBarsCannotBeFormed) {
     EXPECT_EQ(sink.calls[2].x, 0);
 }
 
-// What a refused run must leave alone: every result and the chart, compared bit for bit, so
-// that a not-a-number left in place counts as unchanged.
-std::vector<std::uint64_t> Snapshot(const engine::ModelState& m) {
-    std::vector<std::uint64_t> bits;
-    for (double v : {m.Tc, m.Tc_ci, m.Texact, m.Pc, m.Tmax, m.Tmin, m.Trep, m.Kr}) {
-        bits.push_back(std::bit_cast<std::uint64_t>(v));
-    }
-    bits.push_back(static_cast<std::uint64_t>(m.npaths));
-    for (int i = 0; i < engine::kBarEntries; ++i) {
-        bits.push_back(std::bit_cast<std::uint64_t>(m.bar_values[i]));
-        bits.push_back(static_cast<std::uint64_t>(m.bar_counts[i]));
-    }
-    return bits;
-}
-
 struct Refusal {
     const char* name;
     std::function<void(engine::ModelState&)> setting;
@@ -343,7 +328,7 @@ class RefusalTest : public ModelRunTest, public ::testing::WithParamInterface<Re
 TEST_P(RefusalTest, IsRefusedWithItsMessageBeforeAnyResultOrTheChartChanges) {
     const Refusal& c = GetParam();
     Run(500, 20, false);
-    const auto before = Snapshot(*model);
+    const auto before = engine_test::ResultBits(*model);
     sink.calls.clear();
 
     c.setting(*model);
@@ -354,7 +339,7 @@ TEST_P(RefusalTest, IsRefusedWithItsMessageBeforeAnyResultOrTheChartChanges) {
         EXPECT_STREQ(e.what(), c.message);
     }
     EXPECT_TRUE(sink.calls.empty());
-    EXPECT_TRUE(Snapshot(*model) == before);
+    EXPECT_TRUE(engine_test::ResultBits(*model) == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, RefusalTest, ::testing::ValuesIn(kRefusals),

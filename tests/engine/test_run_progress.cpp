@@ -41,21 +41,6 @@ class CountingProgress : public engine::RunProgress {
     int slow_calls_;
 };
 
-// Every result of the model, bit for bit, so that a not-a-number left in place counts as
-// unchanged.
-std::vector<std::uint64_t> Results(const engine::ModelState& m) {
-    std::vector<std::uint64_t> bits;
-    for (double v : {m.Tc, m.Tc_ci, m.Texact, m.Tmin, m.Tmax, m.Trep, m.Kr, m.Pc}) {
-        bits.push_back(std::bit_cast<std::uint64_t>(v));
-    }
-    bits.push_back(static_cast<std::uint64_t>(m.npaths));
-    for (int i = 0; i < engine::kBarEntries; ++i) {
-        bits.push_back(std::bit_cast<std::uint64_t>(m.bar_values[i]));
-        bits.push_back(static_cast<std::uint64_t>(m.bar_counts[i]));
-    }
-    return bits;
-}
-
 bool SameCalls(const std::vector<SinkCall>& a, const std::vector<SinkCall>& b) {
     if (a.size() != b.size()) {
         return false;
@@ -79,7 +64,7 @@ TEST_F(RunProgressTest, AStoppedRunLeavesEveryResultAndTheChartAsTheyWere) {
             engine::ResetNetworkTables();
             sink.calls.clear();
             Run(800, 25, false, 3);
-            const auto results = Results(*model);
+            const auto results = engine_test::ResultBits(*model);
             const auto chart = sink.calls;
 
             // Other settings and another network, that would change every result.
@@ -91,7 +76,7 @@ TEST_F(RunProgressTest, AStoppedRunLeavesEveryResultAndTheChartAsTheyWere) {
             CountingProgress progress(stop_at, stop_at - 1);
             EXPECT_THROW(engine::RunModel(*model, sink, &progress), engine::RunStopped)
                 << (repair ? "with repair, " : "") << "stopped at call " << stop_at;
-            EXPECT_TRUE(Results(*model) == results);
+            EXPECT_TRUE(engine_test::ResultBits(*model) == results);
             EXPECT_TRUE(SameCalls(sink.calls, chart));
             ASSERT_EQ(progress.calls.size(), static_cast<std::size_t>(stop_at));
             EXPECT_EQ(progress.calls[0], std::make_pair(0, 300000));
@@ -112,7 +97,7 @@ TEST_F(RunProgressTest, AListenerThatContinuesHearsTheTrialsGoOnAndChangesNothin
     model->nbars = 30;
     engine::SeedRandom(88);
     engine::RunModel(*model, sink, &progress);
-    const auto heard = Results(*model);
+    const auto heard = engine_test::ResultBits(*model);
     const auto chart = sink.calls;
 
     ASSERT_GE(progress.calls.size(), 5u);
@@ -126,7 +111,7 @@ TEST_F(RunProgressTest, AListenerThatContinuesHearsTheTrialsGoOnAndChangesNothin
 
     sink.calls.clear();
     Run(ntests, 30, false, 88);
-    EXPECT_TRUE(Results(*model) == heard);
+    EXPECT_TRUE(engine_test::ResultBits(*model) == heard);
     EXPECT_TRUE(SameCalls(sink.calls, chart));
 }
 

@@ -197,10 +197,10 @@ void NetworkDocumentTest::sameDocument_data() {
     other.settings.repair = false;
     QTest::newRow("repair") << other << false;
     other = base;
-    other.settings.repair_rate = 0.0001;
+    other.settings.repair_speed = 0.0001;
     QTest::newRow("repair rate") << other << false;
     other = base;
-    other.settings.bars = 998;
+    other.settings.nbars = 998;
     QTest::newRow("bars") << other << false;
 }
 
@@ -224,7 +224,7 @@ void NetworkDocumentTest::roundTrip() {
     const QString path = dir.filePath("network.irventa.json");
     // Over another document, so that the save replaces a file.
     NetworkDocument before;
-    before.settings.trials = 1;
+    before.settings.ntests = 1;
     files::WriteNetworkDocument(path, before);
     files::WriteNetworkDocument(path, document);
 
@@ -485,7 +485,7 @@ void NetworkDocumentTest::failedSave_data() {
 
     // The window allows no bars; a file must not, or it would never open again.
     NetworkDocument no_bars = good;
-    no_bars.settings.bars = 0;
+    no_bars.settings.nbars = 0;
     QTest::newRow("no bars") << "net.irventa.json" << no_bars << rlim_t{0}
                              << "Файл «net.irventa.json» не сохранён: элемент «settings.bars» "
                                 "должен быть целым числом от 1 до 999.";

@@ -135,7 +135,7 @@ class TestWindowFiles : public QObject {
             QVERIFY(!w.isWindowModified());
         }
         const files::NetworkDocument saved = files::ReadNetworkDocument(path_);
-        QCOMPARE(saved.settings.trials, 900);
+        QCOMPARE(saved.settings.ntests, 900);
         QCOMPARE(saved.node_rates[4], 0.25);
 
         MainWindowFixture fixture;
@@ -159,9 +159,9 @@ class TestWindowFiles : public QObject {
         QCOMPARE(fixture.messages, QStringList());
         const files::NetworkDocument saved = files::ReadNetworkDocument(fresh);
         QVERIFY(TablesHold(saved));
-        QCOMPARE(saved.settings.trials, 6000);
-        QCOMPARE(saved.settings.bars, 30);
-        QCOMPARE(saved.settings.repair_rate, 0.001);
+        QCOMPARE(saved.settings.ntests, 6000);
+        QCOMPARE(saved.settings.nbars, 30);
+        QCOMPARE(saved.settings.repair_speed, 0.001);
         QCOMPARE(w.windowFilePath(), fresh);
     }
 
@@ -217,7 +217,7 @@ class TestWindowFiles : public QObject {
         QVERIFY2(fixture.messages[0].contains("не сохранён"), qPrintable(fixture.messages[0]));
         QVERIFY(w.isWindowModified());
         QCOMPARE(w.windowFilePath(), path_);
-        QCOMPARE(files::ReadNetworkDocument(path_).settings.trials, 800);
+        QCOMPARE(files::ReadNetworkDocument(path_).settings.ntests, 800);
     }
 
     void promptAnswers_data() {
@@ -246,7 +246,7 @@ class TestWindowFiles : public QObject {
         w.N3->trigger();
         QCOMPARE(asked, QString("Сохранить изменения?"));
         QCOMPARE(w.isVisible(), !closed);
-        QCOMPARE(files::ReadNetworkDocument(path_).settings.trials, saved_trials);
+        QCOMPARE(files::ReadNetworkDocument(path_).settings.ntests, saved_trials);
         QCOMPARE(w.isWindowModified(), still_changed);
         QCOMPARE(fixture.messages, QStringList());
     }
