@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
@@ -37,6 +36,7 @@
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
 #include "ui/chart_sink.h"
+#include "ui/file_dialogs.h"
 #include "ui/network_picture.h"
 #include "ui/reliability_chart.h"
 #include "ui/show_exception.h"
@@ -417,36 +417,7 @@ void TForm1::OpenFile(const QString& path) {
 }
 
 QString TForm1::ChooseFile(FileQuestion question) {
-    if (choose_file_) {
-        return choose_file_(question);
-    }
-    const QString networks = QStringLiteral("Сети Ирвенты (*.irventa.json);;Все файлы (*)");
-    switch (question) {
-        case FileQuestion::Open:
-            return QFileDialog::getOpenFileName(this, QStringLiteral("Открыть сеть"), QString(),
-                                                networks);
-        case FileQuestion::Save: {
-            QFileDialog dialog(this, QStringLiteral("Сохранить сеть"), document_.Path(), networks);
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setDefaultSuffix(QStringLiteral("irventa.json"));
-            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-        }
-        case FileQuestion::ExportChart: {
-            QFileDialog dialog(this, QStringLiteral("Экспорт графика"), QString(),
-                               QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"));
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setDefaultSuffix(QStringLiteral("png"));
-            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-        }
-        case FileQuestion::ExportResults: {
-            QFileDialog dialog(this, QStringLiteral("Экспорт результатов"), QString(),
-                               QStringLiteral("Таблица CSV (*.csv)"));
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setDefaultSuffix(QStringLiteral("csv"));
-            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-        }
-    }
-    return {};
+    return choose_file_ ? choose_file_(question) : AskForFile(this, question, document_.Path());
 }
 
 void TForm1::N11Click() {
@@ -503,21 +474,7 @@ void TForm1::N15Click() {
         }
         // The settings and results of the last run, and the series as the chart holds them.
         files::RunReport report = files::ReportOf(model_, std::nullopt);
-        const auto series = [](engine::SeriesId id, auto begin, auto end) {
-            files::ReportSeries out{files::SeriesName(id), {}};
-            for (auto point = begin; point != end; ++point) {
-                out.points.push_back({point->mainKey(), point->mainValue()});
-            }
-            return out;
-        };
-        report.series = {series(engine::SeriesId::Bars, Series1->data()->constBegin(),
-                                Series1->data()->constEnd()),
-                         series(engine::SeriesId::Curve, Series2->data()->constBegin(),
-                                Series2->data()->constEnd()),
-                         series(engine::SeriesId::Exact, Series4->data()->constBegin(),
-                                Series4->data()->constEnd()),
-                         series(engine::SeriesId::Trials, Series3->data()->constBegin(),
-                                Series3->data()->constEnd())};
+        report.series = ChartSeries({Series1, Series2, Series3, Series4});
         QSaveFile file(path);
         const QByteArray csv = files::ReportCsv(report);
         if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.flush() ||

@@ -12,6 +12,7 @@
 
 #include "engine/network.h"
 #include "files/network_document.h"
+#include "ui/file_dialogs.h"
 #include "ui/run_progress_dialog.h"
 #include "ui/window_document.h"
 
@@ -58,8 +59,6 @@ class TForm1 : public QMainWindow {
     /// The clock a run's progress dialog goes by; tests put their own in its place.
     void SetRunClock(RunClock clock) { run_clock_ = std::move(clock); }
 
-    /// What a file dialog is asked for.
-    enum class FileQuestion { Open, Save, ExportChart, ExportResults };
     /// Answers a file question with a path, or an empty text when the user backs out. The
     /// window asks the platform's file dialog; tests put their own answers in its place.
     using FileChooser = std::function<QString(FileQuestion)>;

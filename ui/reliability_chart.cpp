@@ -431,3 +431,21 @@ QString LegendToolTipAt(const QCustomPlot& chart, QPoint position) {
     const ExplainedLegendItem* item = LegendItemAt(chart, position);
     return item != nullptr ? item->ToolTip() : QString();
 }
+
+std::vector<files::ReportSeries> ChartSeries(const ReliabilitySeries& series) {
+    const auto points = [](engine::SeriesId id, const QCPGraph* plot) {
+        files::ReportSeries out{files::SeriesName(id), {}};
+        for (auto point = plot->data()->constBegin(); point != plot->data()->constEnd(); ++point) {
+            out.points.push_back({point->key, point->value});
+        }
+        return out;
+    };
+    files::ReportSeries bars{files::SeriesName(engine::SeriesId::Bars), {}};
+    for (auto bar = series.bars->data()->constBegin(); bar != series.bars->data()->constEnd();
+         ++bar) {
+        bars.points.push_back({bar->key, bar->value});
+    }
+    return {bars, points(engine::SeriesId::Curve, series.curve),
+            points(engine::SeriesId::Exact, series.exact),
+            points(engine::SeriesId::Trials, series.trials)};
+}

@@ -12,6 +12,9 @@
 #include <QRectF>
 #include <QString>
 #include <QVector>
+#include <vector>
+
+#include "files/run_report.h"
 #include "ui/chart_library.h"
 
 /// Bars that carry a text each, shown in a small box above the bar on a short white stem.
@@ -109,6 +112,10 @@ enum class ChartPart {
 /// Shows or hides `part` on the plot and in the legend at once. A hidden part keeps its points
 /// and goes on taking new ones, so showing it again shows the latest run. Redraws queued.
 void ShowChartPart(const ReliabilitySeries& series, ChartPart part, bool shown);
+
+/// Every point of the four series as the chart holds them, named as a report names them, in
+/// the order of the series a run fills.
+std::vector<files::ReportSeries> ChartSeries(const ReliabilitySeries& series);
 
 /// The tooltip of the legend entry at `position` in chart pixels, as of the last layout; empty
 /// off the entries or with the legend hidden.

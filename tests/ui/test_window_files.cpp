@@ -103,9 +103,8 @@ class TestWindowFiles : public QObject {
         TForm1& w = fixture.window();
         QCOMPARE(w.windowTitle(), QString("Ирвента"));
         const QStringList results = Results(w);
-        w.SetFileChooser([this](TForm1::FileQuestion q) {
-            return q == TForm1::FileQuestion::Open ? path_ : QString();
-        });
+        w.SetFileChooser(
+            [this](FileQuestion q) { return q == FileQuestion::Open ? path_ : QString(); });
         w.N11->trigger();
         QCOMPARE(fixture.messages, QStringList());
         QVERIFY(TablesHold(OtherNetwork()));
@@ -149,13 +148,13 @@ class TestWindowFiles : public QObject {
         MainWindowFixture fixture;
         TForm1& w = fixture.window();
         const QString fresh = dir_.filePath("fresh.irventa.json");
-        QList<TForm1::FileQuestion> asked;
-        w.SetFileChooser([&](TForm1::FileQuestion q) {
+        QList<FileQuestion> asked;
+        w.SetFileChooser([&](FileQuestion q) {
             asked << q;
             return fresh;
         });
         w.N12->trigger();
-        QCOMPARE(asked, QList<TForm1::FileQuestion>{TForm1::FileQuestion::Save});
+        QCOMPARE(asked, QList<FileQuestion>{FileQuestion::Save});
         QCOMPARE(fixture.messages, QStringList());
         const files::NetworkDocument saved = files::ReadNetworkDocument(fresh);
         QVERIFY(TablesHold(saved));
@@ -211,7 +210,7 @@ class TestWindowFiles : public QObject {
         TForm1& w = fixture.window();
         w.OpenFile(path_);
         w.edit_ntests->setText("900");
-        w.SetFileChooser([this](TForm1::FileQuestion) { return dir_.filePath("no/such.json"); });
+        w.SetFileChooser([this](FileQuestion) { return dir_.filePath("no/such.json"); });
         w.N13->trigger();
         QCOMPARE(fixture.messages.size(), 1);
         QVERIFY2(fixture.messages[0].contains("не сохранён"), qPrintable(fixture.messages[0]));
@@ -294,7 +293,7 @@ class TestWindowFiles : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         fixture.Run();
         const QString out = dir_.filePath(name);
-        w.SetFileChooser([&](TForm1::FileQuestion) { return out; });
+        w.SetFileChooser([&](FileQuestion) { return out; });
         w.N14->trigger();
         QCOMPARE(fixture.messages, QStringList());
         if (name.endsWith(".png")) {
@@ -316,9 +315,8 @@ class TestWindowFiles : public QObject {
         w.edit_ntests->setText("400");
         fixture.Run();
         const QString out = dir_.filePath("results.csv");
-        w.SetFileChooser([&](TForm1::FileQuestion q) {
-            return q == TForm1::FileQuestion::ExportResults ? out : QString();
-        });
+        w.SetFileChooser(
+            [&](FileQuestion q) { return q == FileQuestion::ExportResults ? out : QString(); });
         w.N15->trigger();
         QCOMPARE(fixture.messages, QStringList());
         QFile file(out);
