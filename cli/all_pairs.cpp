@@ -140,12 +140,10 @@ PairTable ComputePairTable(const std::optional<engine::RunSettings>& trial_setti
             if (from == to) {
                 continue;
             }
-            model->jstart = from;
-            model->jend = to;
-            model->ntests = trial_settings->ntests;
-            model->nbars = trial_settings->nbars;
-            model->repair = trial_settings->repair;
-            model->repair_speed = trial_settings->repair_speed;
+            engine::RunSettings pair = *trial_settings;
+            pair.jstart = from;
+            pair.jend = to;
+            engine::ApplySettings(*model, pair);
             if (seed) {
                 engine::SeedRandom(*seed);
             }

@@ -190,9 +190,7 @@ engine::RunSettings LoadNetwork(const Request& request) {
         return {};
     }
     const files::NetworkDocument document = files::ReadNetworkDocument(*request.file);
-    std::memcpy(engine::connectivity, document.connectivity, sizeof engine::connectivity);
-    std::memcpy(engine::jfr, document.node_rates, sizeof engine::jfr);
-    engine::frtie = document.link_rate;
+    files::InstallTables(document);
     return document.settings;
 }
 
@@ -210,12 +208,7 @@ engine::RunSettings Overridden(engine::RunSettings settings, const Request& requ
 
 QByteArray RunOne(const engine::RunSettings& settings, const Request& request) {
     const auto model = std::make_unique<engine::ModelState>();
-    model->jstart = settings.jstart;
-    model->jend = settings.jend;
-    model->ntests = settings.ntests;
-    model->nbars = settings.nbars;
-    model->repair = settings.repair;
-    model->repair_speed = settings.repair_speed;
+    engine::ApplySettings(*model, settings);
     files::SeriesRecorder recorder;
     engine::RunModel(*model, recorder);
     files::RunReport report = files::ReportOf(*model, request.seed);

@@ -75,30 +75,16 @@ int Count(unsigned set) {
     return kBits[set];
 }
 
-// Nodes reached from `from` along `arcs`, without going on from `barrier`.
-unsigned Reach(const unsigned arcs[kNodes], int from, int barrier) {
+// Nodes reached from `from` along `arcs`, never entering `avoid` and not going on from `stop`.
+unsigned Reach(const unsigned arcs[kNodes], int from, unsigned avoid, unsigned stop) {
     unsigned reached = 1u << from;
     unsigned pending = reached;
     while (pending != 0) {
         const int node = std::countr_zero(pending);
         pending &= pending - 1;
-        if (node == barrier) {
+        if ((stop >> node & 1u) != 0) {
             continue;
         }
-        const unsigned fresh = arcs[node] & ~reached;
-        reached |= fresh;
-        pending |= fresh;
-    }
-    return reached;
-}
-
-// Nodes reached from `from` along `arcs` without entering `avoid`.
-unsigned ReachAvoiding(const unsigned arcs[kNodes], int from, unsigned avoid) {
-    unsigned reached = 1u << from;
-    unsigned pending = reached;
-    while (pending != 0) {
-        const int node = std::countr_zero(pending);
-        pending &= pending - 1;
         const unsigned fresh = arcs[node] & ~reached & ~avoid;
         reached |= fresh;
         pending |= fresh;
@@ -122,7 +108,7 @@ bool GoesOnThrough(const unsigned arcs[kNodes], int node, unsigned visited, bool
         const bool now_passed = passed || b == via;
         const unsigned avoid = visited | (now_passed ? 0u : 1u << end);
         const int target = now_passed ? end : via;
-        if ((ReachAvoiding(arcs, b, avoid) >> target & 1u) == 0) {
+        if ((Reach(arcs, b, avoid, 0) >> target & 1u) == 0) {
             continue;
         }
         if (GoesOnThrough(arcs, b, visited | (1u << b), now_passed, via, end)) {
@@ -176,11 +162,12 @@ ExactReliability::ExactReliability(const int matrix[kNodes][kNodes],
     }
     // A node matters only if some simple path from the start to the end passes it; leaving
     // any other out changes nothing, since every walk that uses it holds a path that does not.
-    const unsigned from_start = Reach(out, start, end);
+    const unsigned from_start = Reach(out, start, 0, 1u << end);
     if ((from_start >> end & 1u) == 0) {
         return;
     }
-    const unsigned candidates = from_start & Reach(in, end, start) & ~(1u << start) & ~(1u << end);
+    const unsigned candidates =
+        from_start & Reach(in, end, 0, 1u << start) & ~(1u << start) & ~(1u << end);
     unsigned between = 0;
     for (unsigned left = candidates; left != 0; left &= left - 1) {
         const int via = std::countr_zero(left);

@@ -30,16 +30,15 @@ constexpr int kSubStepsPerBar = 5;
 // A line shows no more points than this; the exact curve is drawn at most at so many times.
 constexpr int kMostExactPoints = 1000;
 
-// The refusals that need the network: what no trial could answer.
-void RefuseUnmodellable(ModelState& m) {
+// The refusals that need the network, what no trial could answer, made on the elements the
+// trials will play.
+void RefuseUnmodellable(const ModelState& m, const TrialElements& elements) {
     if (m.paths[0][0] == -1) {
         throw SettingsError(NoPathMessage(m.jstart, m.jend));
     }
     if (HasImmortalPath(connectivity, jfr, frtie, m.jstart, m.jend)) {
         throw SettingsError(ImmortalPathMessage());
     }
-    TrialElements elements;
-    ListTrialElements(m, elements);
     if (!(elements.total_rate >= kLeastTotalRate) && !std::isnan(elements.total_rate)) {
         throw SettingsError(LeastTotalRateMessage());
     }
@@ -78,12 +77,14 @@ void RunModel(ModelState& m, ChartSink& sink, RunProgress* progress) {
 
     SearchPaths(m, m.jstart, m.jend, connectivity, 1);
     SavePathTable(m);
-    RefuseUnmodellable(m);
+    TrialElements elements;
+    ListTrialElements(m, elements);
+    RefuseUnmodellable(m, elements);
     std::optional<ExactReliability> exact;
     if (!m.repair) {
         exact.emplace(connectivity, jfr, frtie, m.jstart, m.jend);
     }
-    RunTrials(m, m.jstart, m.jend, m.ntests, m.nbars, progress);
+    RunListedTrials(m, elements, m.jstart, m.jend, m.ntests, m.nbars, progress);
     m.Texact = exact ? exact->Mttf() : std::numeric_limits<double>::quiet_NaN();
 
     sink.ClearSeries(SeriesId::Bars);

@@ -113,7 +113,7 @@ double FailureProduct::At(double t, double scale, double extra) const {
         }
         // 1 - e rounded once and raised to the group's count would carry that rounding count
         // times over, some 1e-12 on the complete network; the logarithm keeps e's own digits.
-        product *= g.count == 1 ? 1 - e : std::exp(g.count * std::log1p(-e));
+        product *= g.count == 1 ? 1 - e : std::exp(g.count * LogOneMinus(e));
         if (product == 0) {
             break;
         }

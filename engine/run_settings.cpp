@@ -7,6 +7,15 @@ RunSettings SettingsOf(const ModelState& model) {
     return {model.jstart, model.jend, model.ntests, model.nbars, model.repair, model.repair_speed};
 }
 
+void ApplySettings(ModelState& model, const RunSettings& s) {
+    model.jstart = s.jstart;
+    model.jend = s.jend;
+    model.ntests = s.ntests;
+    model.nbars = s.nbars;
+    model.repair = s.repair;
+    model.repair_speed = s.repair_speed;
+}
+
 void CheckSettingRanges(const RunSettings& s, std::string_view decimal_separator) {
     if (s.jstart < 0 || s.jstart >= kNodes) {
         throw SettingsError(StartNodeMessage());

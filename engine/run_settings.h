@@ -35,6 +35,8 @@ struct RunSettings {
 };
 
 RunSettings SettingsOf(const ModelState& model);
+/// Puts `settings` into the model state's settings, the inverse of SettingsOf.
+void ApplySettings(ModelState& model, const RunSettings& settings);
 
 /// Throws SettingsError unless both nodes are 0..9, there are 1..kMaxTrials trials and
 /// 1..kMaxBars bars, and, with repair on, the repair rate lies within kSlowestRepair ..

@@ -185,14 +185,20 @@ void ListTrialElements(ModelState& m, TrialElements& e) {
 
 void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars, RunProgress* progress) {
     CheckTrialBounds(jstart, jend, ntests, nbars);
+    RestorePathTable(m);
+    TrialElements elements;
+    ListTrialElements(m, elements);
+    RunListedTrials(m, elements, jstart, jend, ntests, nbars, progress);
+}
+
+void RunListedTrials(ModelState& m, const TrialElements& elements, int jstart, int jend, int ntests,
+                     int nbars, RunProgress* progress) {
+    CheckTrialBounds(jstart, jend, ntests, nbars);
     const auto& minus_log = MinusLogTable();
     double* trial_times = run_scratch.trial_times;
     double* repair_times = run_scratch.repair_times;
 
     std::memcpy(m.work_connectivity, connectivity, sizeof connectivity);
-    RestorePathTable(m);
-    TrialElements elements;
-    ListTrialElements(m, elements);
     const int count = elements.count;
     double intact_rates[kMaxElements];
     ElementCut cuts[kMaxElements];
@@ -205,7 +211,8 @@ void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars, RunPr
     // re-enumerate them and `paths` keeps the intact network's table throughout. The working
     // network is held as one bit mask of neighbours per node, the cheapest form to cut and to
     // search; `work_connectivity` ends the run equal to `connectivity`, as every trial leaves it.
-    const bool intact_connected = m.paths[0][0] != -1;
+    // Every path begins with the start node, which is listed as soon as there is one.
+    const bool intact_connected = count > 0;
     unsigned intact[kNodes];
     for (int node = 0; node < kNodes; ++node) {
         intact[node] = NeighbourMask(connectivity[node]);
@@ -233,10 +240,17 @@ void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars, RunPr
     double rates[kMaxElements];
     unsigned network[kNodes];
     double total_rate = elements.total_rate;
+    // Cuts element `failed` out of the trial's own copies of the rates and the network.
+    const auto fail_in_copies = [&](int failed) {
+        rates[failed] = 0;
+        for (int node = 0; node < kNodes; ++node) {
+            network[node] &= cuts[failed].keep[node];
+        }
+    };
     for (int i = 0; i < ntests; ++i) {
         total_rate = elements.total_rate;
+        // The intact rates until the trial's first failure, its own copy from there on.
         const double* trial_rates = intact_rates;
-        bool intact_so_far = true;
         double time = 0;
         double longest_repair = 0;
         reports.Tick(i);
@@ -269,21 +283,17 @@ void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars, RunPr
                 const int failed = ChooseByRate([trial_rates](int k) { return trial_rates[k]; },
                                                 total_rate, count);
                 total_rate -= trial_rates[failed];
-                if (intact_so_far) {
-                    intact_so_far = false;
+                if (trial_rates == rates) {
+                    fail_in_copies(failed);
+                    connected = PathExists(network, jstart, jend);
+                } else {
                     connected = !parts_alone[failed];
                     if (connected) {
                         std::copy(intact_rates, intact_rates + count, rates);
                         std::copy(std::begin(intact), std::end(intact), network);
                         trial_rates = rates;
+                        fail_in_copies(failed);
                     }
-                }
-                if (trial_rates == rates) {
-                    rates[failed] = 0;
-                    for (int node = 0; node < kNodes; ++node) {
-                        network[node] &= cuts[failed].keep[node];
-                    }
-                    connected = PathExists(network, jstart, jend);
                 }
             }
             time += interval;

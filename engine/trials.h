@@ -32,4 +32,9 @@ void ListTrialElements(ModelState& model, TrialElements& elements);
 void RunTrials(ModelState& model, int jstart, int jend, int ntests, int nbars,
                RunProgress* progress = nullptr);
 
+/// RunTrials on the elements a run has already listed from the intact network's paths
+/// (ListTrialElements) for its own checks, which are then not listed again.
+void RunListedTrials(ModelState& model, const TrialElements& elements, int jstart, int jend,
+                     int ntests, int nbars, RunProgress* progress = nullptr);
+
 }  // namespace engine

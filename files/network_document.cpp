@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include <QDir>
@@ -48,8 +50,6 @@ constexpr WholeSetting kWholeSettings[] = {
     {"trials", &engine::RunSettings::ntests, 1, engine::kMaxTrials},
     {"bars", &engine::RunSettings::nbars, 1, engine::kMaxBars},
 };
-constexpr double kMinRepairRate = 0.0001;
-constexpr double kMaxRepairRate = 0.005;
 
 QString Shown(const QString& path) {
     return QFileInfo(path).fileName();
@@ -78,9 +78,9 @@ QString MustBeRate(const QString& member) {
     return MustBe(member, QStringLiteral("неотрицательным конечным числом"));
 }
 QString MustBeRepairRate() {
-    return MustBe(Setting("repair_rate"),
-                  QStringLiteral("числом от %1 до %2")
-                      .arg(QString::number(kMinRepairRate), QString::number(kMaxRepairRate)));
+    return MustBe(Setting("repair_rate"), QStringLiteral("числом от %1 до %2")
+                                              .arg(QString::number(engine::kSlowestRepair),
+                                                   QString::number(engine::kFastestRepair)));
 }
 
 bool IsRate(double value) {
@@ -88,7 +88,7 @@ bool IsRate(double value) {
     return std::isfinite(value) && value >= 0;
 }
 bool IsRepairRate(double value) {
-    return value >= kMinRepairRate && value <= kMaxRepairRate;
+    return value >= engine::kSlowestRepair && value <= engine::kFastestRepair;
 }
 
 // The first value of the document that a reader would refuse, or an empty text. The matrix and
@@ -394,6 +394,21 @@ void AppendNumber(QByteArray& out, double value) {
 }
 
 }  // namespace
+
+NetworkDocument DocumentOfTables(const engine::RunSettings& settings) {
+    NetworkDocument document;
+    std::memcpy(document.connectivity, engine::connectivity, sizeof document.connectivity);
+    std::copy(std::begin(engine::jfr), std::end(engine::jfr), document.node_rates);
+    document.link_rate = engine::frtie;
+    document.settings = settings;
+    return document;
+}
+
+void InstallTables(const NetworkDocument& document) {
+    std::memcpy(engine::connectivity, document.connectivity, sizeof document.connectivity);
+    std::copy(std::begin(document.node_rates), std::end(document.node_rates), engine::jfr);
+    engine::frtie = document.link_rate;
+}
 
 bool SameDocument(const NetworkDocument& a, const NetworkDocument& b) {
     const auto same = [](double x, double y) {

@@ -35,6 +35,12 @@ struct NetworkDocument {
     engine::RunSettings settings;  ///< the settings of its run
 };
 
+/// The engine's network tables as they stand, with `settings`.
+NetworkDocument DocumentOfTables(const engine::RunSettings& settings);
+
+/// Puts a document's network into the engine's tables.
+void InstallTables(const NetworkDocument& document);
+
 /// Bit for bit, doubles included.
 bool SameDocument(const NetworkDocument& a, const NetworkDocument& b);
 

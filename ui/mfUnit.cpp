@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 
 #include <QCheckBox>
@@ -238,22 +239,7 @@ TForm1::~TForm1() = default;
 void TForm1::TransferSettings(int flag) {
     const QLocale numbers;
     if (flag == 1) {
-        model_.jstart = StrToInt(edit_jstart->text(), numbers);
-        model_.jend = StrToInt(edit_jend->text(), numbers);
-        model_.ntests = StrToInt(edit_ntests->text(), numbers);
-        model_.nbars = StrToInt(edit_nbars->text(), numbers);
-        // With repair on, a rate out of range is refused with the others; with repair off it
-        // plays no part, and the field gets the rate in use back.
-        const double rate = StrToFloat(edit_repair_speed->text(), numbers);
-        const bool in_range = rate >= engine::kSlowestRepair && rate <= engine::kFastestRepair;
-        engine::RunSettings settings = engine::SettingsOf(model_);
-        settings.repair_speed = rate;
-        engine::CheckRunSettings(settings, numbers.decimalPoint().toStdString());
-        if (in_range) {
-            model_.repair_speed = rate;
-        } else {
-            edit_repair_speed->setText(FloatToStr(model_.repair_speed, numbers));
-        }
+        engine::ApplySettings(model_, TakeFieldSettings(engine::CheckRunSettings));
     } else if (flag == 0) {
         edit_jstart->setText(IntToStr(model_.jstart));
         edit_jend->setText(IntToStr(model_.jend));
@@ -313,21 +299,7 @@ void TForm1::N5Click() {
     });
 }
 
-std::optional<engine::RunSettings> TForm1::SettingsShown() const {
-    const QLocale numbers;
-    try {
-        return engine::RunSettings{StrToInt(edit_jstart->text(), numbers),
-                                   StrToInt(edit_jend->text(), numbers),
-                                   StrToInt(edit_ntests->text(), numbers),
-                                   StrToInt(edit_nbars->text(), numbers),
-                                   CheckBox1->isChecked(),
-                                   StrToFloat(edit_repair_speed->text(), numbers)};
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
-engine::RunSettings TForm1::SettingsToSave() {
+engine::RunSettings TForm1::FieldSettings() const {
     const QLocale numbers;
     engine::RunSettings s;
     s.jstart = StrToInt(edit_jstart->text(), numbers);
@@ -336,9 +308,15 @@ engine::RunSettings TForm1::SettingsToSave() {
     s.nbars = StrToInt(edit_nbars->text(), numbers);
     s.repair = CheckBox1->isChecked();
     s.repair_speed = StrToFloat(edit_repair_speed->text(), numbers);
-    // As for a run: a rate out of range is refused with repair, and without it the rate in use
-    // is the one kept.
-    engine::CheckSettingRanges(s, numbers.decimalPoint().toStdString());
+    return s;
+}
+
+engine::RunSettings TForm1::TakeFieldSettings(SettingsCheck check) {
+    const QLocale numbers;
+    engine::RunSettings s = FieldSettings();
+    check(s, numbers.decimalPoint().toStdString());
+    // With repair on, a rate out of range is refused by the check; with repair off it plays no
+    // part, and the field gets the rate in use back.
     if (!(s.repair_speed >= engine::kSlowestRepair && s.repair_speed <= engine::kFastestRepair)) {
         s.repair_speed = model_.repair_speed;
         edit_repair_speed->setText(FloatToStr(s.repair_speed, numbers));
@@ -350,8 +328,13 @@ void TForm1::ShowDocumentState() {
     if (!document_.IsOpen()) {
         return;
     }
-    const std::optional<engine::RunSettings> shown = SettingsShown();
-    setWindowModified(!shown || document_.Differs(DocumentOfTables(*shown)));
+    bool changed = true;
+    try {
+        changed = document_.Differs(files::DocumentOfTables(FieldSettings()));
+    } catch (const ConversionError&) {
+        // A field that holds no number differs from every saved document.
+    }
+    setWindowModified(changed);
 }
 
 bool TForm1::LeaveDocument() {
@@ -377,7 +360,10 @@ bool TForm1::LeaveDocument() {
 
 bool TForm1::SaveTo(const QString& path) {
     try {
-        const files::NetworkDocument document = DocumentOfTables(SettingsToSave());
+        // Checked as a run checks them, but for the two nodes, which a document may hold the
+        // same, as the fields may.
+        const files::NetworkDocument document =
+            files::DocumentOfTables(TakeFieldSettings(engine::CheckSettingRanges));
         files::WriteNetworkDocument(path, document);
         document_.Hold(path, document);
         setWindowTitle(QString());
@@ -393,7 +379,7 @@ bool TForm1::SaveTo(const QString& path) {
 void TForm1::Load(const QString& path) {
     const files::NetworkDocument document = files::ReadNetworkDocument(path);
     const QLocale numbers;
-    InstallTables(document);
+    files::InstallTables(document);
     const engine::RunSettings& s = document.settings;
     edit_jstart->setText(IntToStr(s.jstart));
     edit_jend->setText(IntToStr(s.jend));

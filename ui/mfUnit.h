@@ -5,12 +5,13 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
+#include <string_view>
 #include <utility>
 
 #include <QMainWindow>
 
 #include "engine/network.h"
+#include "engine/run_settings.h"
 #include "files/network_document.h"
 #include "ui/file_dialogs.h"
 #include "ui/run_progress_dialog.h"
@@ -167,10 +168,12 @@ class TForm1 : public QMainWindow {
     /// The picture of the network in the tables, with the start and end of the fields marked.
     void ShowNetwork();
 
-    /// The settings the fields show, or none while a field holds no number.
-    std::optional<engine::RunSettings> SettingsShown() const;
-    /// The settings in the fields for a document, read and checked as a run reads them.
-    engine::RunSettings SettingsToSave();
+    /// The settings the fields show; a field that holds no number throws its conversion error.
+    engine::RunSettings FieldSettings() const;
+    using SettingsCheck = void (*)(const engine::RunSettings&, std::string_view);
+    /// FieldSettings, refused by `check` as a SettingsError in the window's notation, with a
+    /// repair rate out of range, which only repair would use, given way to the rate in use.
+    engine::RunSettings TakeFieldSettings(SettingsCheck check);
     /// The caption: the program's name, or the open document's file name and whether it has
     /// changed since it was opened or saved.
     void ShowDocumentState();

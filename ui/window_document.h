@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The network document the main window has open: where it lives and what it held when it was
-/// last opened or saved, and the network tables taken into and out of documents.
+/// last opened or saved.
 #pragma once
 
 #include <QString>
 
 #include "files/network_document.h"
-
-/// The tables as they stand, with `settings`.
-files::NetworkDocument DocumentOfTables(const engine::RunSettings& settings);
-
-/// Puts a document's network into the tables.
-void InstallTables(const files::NetworkDocument& document);
 
 /// Whether a document is open, and the state to tell a change by. A window without a document
 /// has nothing to save and asks nothing when it closes.
