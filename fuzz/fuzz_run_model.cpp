@@ -224,13 +224,9 @@ void Install(const Input& input, engine::ModelState& model) {
     std::memcpy(engine::connectivity, input.connectivity, sizeof input.connectivity);
     std::memcpy(engine::jfr, input.jfr, sizeof input.jfr);
     engine::frtie = input.frtie;
-    model.jstart = input.jstart;
-    model.jend = input.jend;
-    model.ntests = input.ntests;
-    model.nbars = input.nbars;
+    engine::ApplySettings(model, {input.jstart, input.jend, input.ntests, input.nbars, input.repair,
+                                  input.repair_speed});
     model.t = input.t;
-    model.repair = input.repair;
-    model.repair_speed = input.repair_speed;
     engine::SeedRandom(input.seed);
 }
 
