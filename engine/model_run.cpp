@@ -10,6 +10,7 @@
 #include "engine/exact_reliability.h"
 #include "engine/failure_elements.h"
 #include "engine/float_ops.h"
+#include "engine/network_checks.h"
 #include "engine/path_rates.h"
 #include "engine/path_search.h"
 #include "engine/run_scratch.h"
@@ -29,20 +30,6 @@ constexpr double kSubStep = 0.2;  // of a bar width
 constexpr int kSubStepsPerBar = 5;
 // A line shows no more points than this; the exact curve is drawn at most at so many times.
 constexpr int kMostExactPoints = 1000;
-
-// The refusals that need the network, what no trial could answer, made on the elements the
-// trials will play.
-void RefuseUnmodellable(const ModelState& m, const TrialElements& elements) {
-    if (m.paths[0][0] == -1) {
-        throw SettingsError(NoPathMessage(m.jstart, m.jend));
-    }
-    if (HasImmortalPath(connectivity, jfr, frtie, m.jstart, m.jend)) {
-        throw SettingsError(ImmortalPathMessage());
-    }
-    if (!(elements.total_rate >= kLeastTotalRate) && !std::isnan(elements.total_rate)) {
-        throw SettingsError(LeastTotalRateMessage());
-    }
-}
 
 void DrawExact(const ModelState& m, const ExactReliability& exact, int sub_steps, ChartSink& sink) {
     RunScratch& s = run_scratch;
@@ -74,12 +61,12 @@ void DrawTrials(const ModelState& m, ChartSink& sink) {
 
 void RunModel(ModelState& m, ChartSink& sink, RunProgress* progress) {
     CheckRunSettings(SettingsOf(m));
+    CheckModellableNetwork(connectivity, jfr, frtie, m.jstart, m.jend);
 
     SearchPaths(m, m.jstart, m.jend, connectivity, 1);
     SavePathTable(m);
     TrialElements elements;
     ListTrialElements(m, elements);
-    RefuseUnmodellable(m, elements);
     std::optional<ExactReliability> exact;
     if (!m.repair) {
         exact.emplace(connectivity, jfr, frtie, m.jstart, m.jend);

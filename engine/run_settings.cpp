@@ -40,7 +40,7 @@ void CheckSettingRanges(const RunSettings& s, std::string_view decimal_separator
 void CheckRunSettings(const RunSettings& s, std::string_view decimal_separator) {
     CheckSettingRanges(s, decimal_separator);
     if (s.jstart == s.jend) {
-        throw SettingsError("Начало и конец пути совпадают");
+        throw SettingsError(SameEndsMessage());
     }
 }
 
@@ -52,9 +52,22 @@ std::string ImmortalPathMessage() {
     return "Связь не может разорваться: на одном из путей все интенсивности отказов равны 0";
 }
 
-std::string LeastTotalRateMessage() {
-    return "Суммарная интенсивность отказов меньше 1e-9: испытания не дадут осмысленного "
-           "результата";
+std::string SlowPathMessage() {
+    return "Связь почти не может разорваться: на одном из путей суммарная интенсивность отказов "
+           "меньше 1e-9";
+}
+
+std::string SameEndsMessage() {
+    return "Начало и конец пути совпадают";
+}
+
+std::string NodeRateMessage(int node) {
+    return "Интенсивность отказов узла " + std::to_string(node) +
+           ": допускается 0 или от 1e-30 до 1e30";
+}
+
+std::string LinkRateMessage() {
+    return "Интенсивность отказов связей: допускается 0 или от 1e-30 до 1e30";
 }
 
 std::string StartNodeMessage() {

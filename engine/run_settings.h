@@ -14,8 +14,8 @@ namespace engine {
 /// The repair rates a run with repair accepts; both ends belong to the range.
 inline constexpr double kSlowestRepair = 0.0001;
 inline constexpr double kFastestRepair = 0.005;
-/// Below this total failure rate waiting times of 1e10, which the trials draw again, are no
-/// longer rare: the results would describe that cap rather than the network.
+/// Below this total failure rate of a path waiting times of 1e10, which the trials draw again,
+/// are no longer rare: the results would describe that cap rather than the network.
 inline constexpr double kLeastTotalRate = 1e-9;
 
 /// A run's settings or network that a run refuses; the message names the fault for the user.
@@ -50,7 +50,11 @@ void CheckRunSettings(const RunSettings& settings, std::string_view decimal_sepa
 /// The messages of the refusals that need the network, for the run that finds them.
 std::string NoPathMessage(int jstart, int jend);
 std::string ImmortalPathMessage();
-std::string LeastTotalRateMessage();
+std::string SlowPathMessage();
+std::string SameEndsMessage();
+/// A node's rate or the link rate outside 0 and kLeastRate .. kGreatestRate.
+std::string NodeRateMessage(int node);
+std::string LinkRateMessage();
 
 /// The messages for settings beyond the storage of the trials.
 std::string StartNodeMessage();

@@ -4,10 +4,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/float_ops.h"
@@ -223,22 +225,6 @@ TEST_F(ModelRunTest, CompleteNetworkHas559DistinctPathRates) {
     EXPECT_EQ(engine::GroupEqualRates(rates.data(), n, groups.data()), 559);
 }
 
-TEST_F(ModelRunTest, ADivisionByZeroStillStopsARunWhoseBarsCannotBeFormed) {
-    // A node that fails at once: every trial is over at time 0, so the curve gets no point and
-    // the first bar's count divides by a bar sum of 0, after both series were cleared.
-    engine::jfr[3] = std::numeric_limits<double>::infinity();
-    model->ntests = 10;
-    try {
-        engine::RunModel(*model, sink);
-        ADD_FAILURE() << "the run completed";
-    } catch (const engine::DivisionByZeroError& e) {
-        EXPECT_STREQ(e.what(), "Floating point division by zero");
-    }
-    ASSERT_EQ(sink.calls.size(), 3u);
-    EXPECT_EQ(sink.calls[2].kind, SinkCall::AxisMaximum);
-    EXPECT_EQ(sink.calls[2].x, 0);
-}
-
 struct Refusal {
     const char* name;
     std::function<void(engine::ModelState&)> setting;
@@ -254,6 +240,23 @@ void AllRates(double rate) {
         r = rate;
     }
     engine::frtie = rate;
+}
+
+constexpr const char* kSlowPath =
+    "Связь почти не может разорваться: на одном из путей суммарная интенсивность отказов меньше "
+    "1e-9";
+
+// Two paths 0-1-9 and 0-2-9 in place of the default network, links at 1e-12, nodes that never
+// fail, and the run from 0 to 9.
+void TwoPaths(engine::ModelState& m) {
+    m.jstart = 0;
+    m.jend = 9;
+    std::memset(engine::connectivity, 0, sizeof engine::connectivity);
+    for (const auto& [a, b] : {std::pair{0, 1}, {1, 9}, {0, 2}, {2, 9}}) {
+        engine::connectivity[a][b] = engine::connectivity[b][a] = 1;
+    }
+    AllRates(0);
+    engine::frtie = 1e-12;
 }
 
 const Refusal kRefusals[] = {
@@ -300,9 +303,38 @@ const Refusal kRefusals[] = {
          }
      },
      "Связь не может разорваться: на одном из путей все интенсивности отказов равны 0"},
-    {"TotalRateTooSmall", [](auto&) { AllRates(5e-11); },
-     "Суммарная интенсивность отказов меньше 1e-9: испытания не дадут осмысленного "
-     "результата"},
+    {"TotalRateTooSmall", [](auto&) { AllRates(5e-11); }, kSlowPath},
+    // The path 0-1-9 fails at 1e-4, but 0-2-9 only through its links at 1e-12 each: its waits
+    // would reach the trials' cap and cut their times short.
+    {"OnePathTooSlow",
+     [](auto& m) {
+         TwoPaths(m);
+         engine::jfr[1] = 1e-4;
+     },
+     kSlowPath},
+    {"OnePathJustFastEnough",  // 0-2-9 at 1e-9 exactly: the run goes on to the next check
+     [](auto& m) {
+         TwoPaths(m);
+         engine::jfr[1] = 1e-4;
+         engine::jfr[2] = 1e-9 - 2e-12;
+         m.ntests = 0;
+     },
+     "Nmod: допускается от 1 до 1000000 испытаний"},
+    {"NodeRateNegative", [](auto&) { engine::jfr[8] = -0.005; },
+     "Интенсивность отказов узла 8: допускается 0 или от 1e-30 до 1e30"},
+    {"NodeRateTooLarge", [](auto&) { engine::jfr[3] = 1e300; },
+     "Интенсивность отказов узла 3: допускается 0 или от 1e-30 до 1e30"},
+    {"NodeRateTooSmall", [](auto&) { engine::jfr[0] = 1e-31; },
+     "Интенсивность отказов узла 0: допускается 0 или от 1e-30 до 1e30"},
+    // A node that fails at once once made every trial end at 0 and the bars divide by 0.
+    {"NodeRateInfinite", [](auto&) { engine::jfr[3] = HUGE_VAL; },
+     "Интенсивность отказов узла 3: допускается 0 или от 1e-30 до 1e30"},
+    {"NodeRateNoNumber", [](auto&) { engine::jfr[9] = std::nan(""); },
+     "Интенсивность отказов узла 9: допускается 0 или от 1e-30 до 1e30"},
+    {"LinkRateTooLarge", [](auto&) { engine::frtie = 4e307; },
+     "Интенсивность отказов связей: допускается 0 или от 1e-30 до 1e30"},
+    {"LinkRateInfinite", [](auto&) { engine::frtie = HUGE_VAL; },
+     "Интенсивность отказов связей: допускается 0 или от 1e-30 до 1e30"},
     {"RepairTooSlow",
      [](auto& m) {
          m.repair = true;

@@ -98,7 +98,6 @@ class TestMainWindow : public QObject {
     void repairRateOutsideBoundsIsPutBack();
     void failedRunKeepsResults_data();
     void failedRunKeepsResults();
-    void negativeShortestTimeShowsZero();
     void exactMeanAndIntervalFollowTheRun_data();
     void exactMeanAndIntervalFollowTheRun();
     void repairBoxShowsAtNextRun();
@@ -464,22 +463,6 @@ void TestMainWindow::failedRunKeepsResults() {
     fixture.Run(3);
     QCOMPARE(fixture.messages, QStringList{message});
     QCOMPARE(Bars(w).size(), 20);
-}
-
-void TestMainWindow::negativeShortestTimeShowsZero() {
-    MainWindowFixture fixture;
-    TForm1& w = fixture.window();
-    // A second path through 8 and 9, and a negative rate on it: once node 3 has failed, the
-    // remaining rate is negative and so are the waiting times, which can take a trial below 0.
-    engine::connectivity[5][9] = engine::connectivity[9][5] = 1;
-    engine::jfr[3] = 0.01;
-    engine::jfr[8] = -0.005;
-    w.edit_ntests->setText("500");
-    fixture.Run();
-    QCOMPARE(fixture.messages, QStringList());
-    QCOMPARE(w.text_Tmin->text(), QString("0"));
-    QCOMPARE(w.Model().Tmin, 0.0);
-    QVERIFY(Number(w.text_Tmax->text()) > 0);
 }
 
 void TestMainWindow::exactMeanAndIntervalFollowTheRun_data() {
