@@ -18,22 +18,21 @@ namespace engine {
 
 namespace {
 
-constexpr double kMinutest = 0.00001;  // keeps u above 0, so the logarithm stays finite
 constexpr double kLongestInterval = 1e10;
 constexpr double kTminStart = 268435455.0;
 constexpr double kConfidence95 = 1.96;
 
-// -ln(u) for every possible draw, u = (r + 0.00001) / 32767: the values the trials would compute,
-// without a logarithm in every step. The compiler may fill it, correctly rounded, where the
-// runtime library's logarithm can differ in the last place. The last draw would make u exceed 1
-// and the waiting time negative; it waits no time instead.
+// -ln(u) for every possible draw, u = (r + 0.5) / 32768: the middle of the draw's slice of
+// (0, 1), so no wait is 0 or negative and the longest is 11.1 / rate, and the mean over the
+// draws is 0.99999. The values the trials would compute, without a logarithm in every step; the
+// compiler may fill it, correctly rounded, where the runtime library's logarithm can differ in
+// the last place.
 const std::array<double, kRandomMax + 1>& MinusLogTable() {
     static const auto table = [] {
         std::array<double, kRandomMax + 1> t{};
-        for (int r = 0; r < kRandomMax; ++r) {
-            t[r] = -std::log((r + kMinutest) / kRandomMax);
+        for (int r = 0; r <= kRandomMax; ++r) {
+            t[r] = -std::log((r + 0.5) / (kRandomMax + 1.0));
         }
-        t[kRandomMax] = 0;
         return t;
     }();
     return table;
@@ -274,6 +273,12 @@ void RunListedTrials(ModelState& m, const TrialElements& elements, int jstart, i
                 }
                 interval = Divide(minus_log[RandomDraw()], total_rate);
                 reports.Tick(i);
+                // Where even the shortest wait reaches the cap, drawing again would never end;
+                // a run refuses such networks before its trials, direct callers learn it here.
+                if (interval >= kLongestInterval &&
+                    Divide(minus_log[kRandomMax], total_rate) >= kLongestInterval) {
+                    throw SettingsError(SlowPathMessage());
+                }
             } while (interval >= kLongestInterval);
             const double repair_time = Divide(minus_log[RandomDraw()], repair_speed);
 
