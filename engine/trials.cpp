@@ -117,6 +117,9 @@ void ComputeStatistics(ModelState& m, const TrialTotals& totals, int ntests, int
     const double mean = Divide(totals.time_sum, tests);
     double sum_times = 0;
     double sum_cycles = 0;
+    // The spread is summed in units of the longest time, so that squares of times near the
+    // smallest doubles neither vanish nor those of the largest overflow.
+    const double scale = totals.tmax > 0 ? totals.tmax : 1;
     double squares = 0;
     m.Trep = 0;
     for (int i = 0; i < ntests; ++i) {
@@ -124,11 +127,12 @@ void ComputeStatistics(ModelState& m, const TrialTotals& totals, int ntests, int
         sum_times += trial_times[i];
         sum_cycles += trial_times[i] + repair_times[i];
         m.Trep += repair_times[i];
-        squares += (trial_times[i] - mean) * (trial_times[i] - mean);
+        const double deviation = (trial_times[i] - mean) / scale;
+        squares += deviation * deviation;
     }
     m.Kr = Divide(sum_times, sum_cycles);
     m.Trep = Divide(m.Trep, tests);
-    m.Tc_ci = ntests >= 2 ? kConfidence95 * std::sqrt(squares / (tests - 1) / tests)
+    m.Tc_ci = ntests >= 2 ? kConfidence95 * scale * std::sqrt(squares / (tests - 1) / tests)
                           : std::numeric_limits<double>::quiet_NaN();
 
     double maximum = 0;

@@ -272,6 +272,34 @@ TEST_F(TrialsTest, ConfidenceIntervalIsTheStandardErrorOfTheTrialTimesTimesOneNi
     EXPECT_TRUE(std::isnan(model->Tc_ci)) << model->Tc_ci;
 }
 
+TEST_F(TrialsTest, TheIntervalKeepsItsDigitsAtTheEndsOfTheRatesRange) {
+    // Every element of the default path at the least rate that keeps the path above 1e-9, and
+    // at the largest rate there is: times near 1e8 and near 1e-36.
+    for (double rate : {1e-9 / 11, 1e-3, 1e30}) {
+        for (double& r : engine::jfr) {
+            r = rate;
+        }
+        engine::frtie = rate;
+        const int ntests = 50;
+        const std::vector<long double> times =
+            ReplayDefaultTrials(77, ntests, DefaultInitialRate());
+        long double mean = 0;
+        for (long double t : times) {
+            mean += t / ntests;
+        }
+        long double squares = 0;
+        for (long double t : times) {
+            squares += (t - mean) * (t - mean);
+        }
+        const long double expected = 1.96L * std::sqrt(squares / (ntests - 1) / ntests);
+        PlayTrials(*model, 0, 5, ntests, 10, 77);
+        EXPECT_GT(model->Tc_ci, 0) << "rate " << rate;
+        EXPECT_NEAR(model->Tc_ci, static_cast<double>(expected),
+                    1e-12 * static_cast<double>(expected))
+            << "rate " << rate;
+    }
+}
+
 TEST_F(TrialsTest, TheIntervalHoldsTheExpectedMeanInNineteenRunsOfTwenty) {
     engine_test::AddLinks({{5, 9}});
     const double exact =
