@@ -11,6 +11,7 @@
 
 #include "engine/network.h"
 #include "engine/run_settings.h"
+#include "files/file_access.h"
 
 // A document is an object with exactly these members, each required:
 //
@@ -43,12 +44,6 @@ void InstallTables(const NetworkDocument& document);
 
 /// Bit for bit, doubles included.
 bool SameDocument(const NetworkDocument& a, const NetworkDocument& b);
-
-/// A file that cannot be read or written; what() is the Russian message the user reads, UTF-8.
-class DocumentError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 /// No network document comes anywhere near this; a larger file is refused unread.
 inline constexpr qint64 kMaxDocumentBytes = 1024 * 1024;
