@@ -23,6 +23,8 @@
 #include <QUrl>
 #include "ui/chart_library.h"
 
+#include <sys/stat.h>
+
 #include "engine/network.h"
 #include "files/network_document.h"
 #include "main_window_fixture.h"
@@ -172,16 +174,24 @@ class TestWindowFiles : public QObject {
                                   << "Файл «bad.irventa.json» не читается как JSON";
         QTest::newRow("not a network") << QByteArray("{\"format\": \"picture\"}")
                                        << "Файл «bad.irventa.json» не является файлом сети";
+        // A pipe nobody writes to: refused at once instead of hanging the window.
+        QTest::newRow("named pipe")
+            << QByteArray() << "Файл «bad.irventa.json» не открыт: это именованный канал";
     }
 
     void refusedFileChangesNothing() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         const QString bad = dir_.filePath("bad.irventa.json");
-        QFile file(bad);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        QFile::remove(bad);
+        if (bytes.isEmpty()) {
+            QVERIFY(::mkfifo(QFile::encodeName(bad).constData(), 0600) == 0);
+        } else {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+        }
 
         MainWindowFixture fixture;
         TForm1& w = fixture.window();
