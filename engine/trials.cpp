@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "engine/float_ops.h"
 #include "engine/path_search.h"
+#include "engine/progress_reports.h"
 #include "engine/random.h"
 #include "engine/run_scratch.h"
 #include "engine/run_settings.h"
@@ -55,46 +55,6 @@ int HistogramIndex(int nbars, double time, double tmax) {
         Divide(static_cast<long double>(nbars) * time, static_cast<long double>(tmax));
     return std::clamp(TruncToInt(exact), 0, nbars);
 }
-
-// Asks the listener at most every few milliseconds whether to go on; looks at the clock only
-// every so many steps, and never without a listener.
-class ProgressReports {
-  public:
-    ProgressReports(RunProgress* progress, int total) : progress_(progress), total_(total) {
-        if (progress_ == nullptr) {
-            countdown_ = std::numeric_limits<long long>::max();
-        } else if (!progress_->Continue(0, total_)) {
-            throw RunStopped();
-        }
-        last_ = std::chrono::steady_clock::now();
-    }
-    // One unit of work: a step, a redrawn interval or a trial.
-    void Tick(int done) {
-        if (--countdown_ <= 0) {
-            Look(done);
-        }
-    }
-
-  private:
-    static constexpr long long kUnitsBetweenLooks = 4096;
-    static constexpr std::chrono::milliseconds kInterval{5};
-
-    void Look(int done) {
-        countdown_ = kUnitsBetweenLooks;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - last_ >= kInterval) {
-            last_ = now;
-            if (!progress_->Continue(done, total_)) {
-                throw RunStopped();
-            }
-        }
-    }
-
-    RunProgress* progress_;
-    int total_;
-    long long countdown_ = kUnitsBetweenLooks;
-    std::chrono::steady_clock::time_point last_;
-};
 
 // What the trials leave before the statistics: the results are written only once every trial
 // is over, so a stopped run changes none of them.
