@@ -26,6 +26,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
+#include <QUndoStack>
 #include <QUrl>
 #include "ui/chart_library.h"
 
@@ -37,7 +38,9 @@
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
 #include "ui/chart_sink.h"
+#include "ui/edit_menu.h"
 #include "ui/file_dialogs.h"
+#include "ui/network_editor.h"
 #include "ui/network_picture.h"
 #include "ui/reliability_chart.h"
 #include "ui/show_exception.h"
@@ -220,11 +223,26 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
 
+    undo_stack_ = new QUndoStack(this);
+    EditItems = MakeEditActions(*undo_stack_, this);
+    EditMenu = AddEditMenu(MainMenu1, N7->menuAction(), EditItems);
+    connect(EditItems.undo, &QAction::triggered, this, &TForm1::undoNetworkChange);
+    connect(EditItems.redo, &QAction::triggered, this, &TForm1::redoNetworkChange);
+    connect(EditItems.editor, &QAction::triggered, this, &TForm1::openNetworkEditor);
+    // The ends become a step when their editing finishes, not at every key.
+    for (QLineEdit* field : {edit_jstart, edit_jend}) {
+        connect(field, &QLineEdit::editingFinished, this, &TForm1::CommitEndFields);
+    }
+    field_undo_keys_ = new FieldUndoKeys(this);
+    field_undo_keys_->Watch(this);
+    Image1->installEventFilter(this);
+
     // The model state starts with the default settings of a run. Every run of one program
     // start shares one sequence of draws; starts in different seconds draw different ones.
     engine::SeedRandom(static_cast<unsigned>(std::time(nullptr)));
     model_.repair = false;
     TransferSettings(0);
+    network_ = CurrentNetwork();
     ShowNetwork();
     btnModeling->setFocus();
 }
@@ -232,9 +250,92 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 void TForm1::ShowNetwork() {
     Image1->setPixmap(NetworkPicture(engine::connectivity, NodeIn(edit_jstart), NodeIn(edit_jend)));
     Image1->setToolTip(NetworkSummary(engine::connectivity));
+    if (editor_ != nullptr) {
+        editor_->ShowNetwork(CurrentNetwork());
+    }
 }
 
-TForm1::~TForm1() = default;
+NetworkState TForm1::CurrentNetwork() const {
+    return NetworkState::OfTables(edit_jstart->text(), edit_jend->text());
+}
+
+void TForm1::applyNetworkChange(const NetworkState& after, const QString& name) {
+    CommitEndFields();
+    if (after == network_) {
+        return;
+    }
+    undo_stack_->push(new NetworkChangeCommand(
+        network_, after, name, [this](const NetworkState& state) { InstallNetwork(state); }));
+}
+
+void TForm1::CommitEndFields() {
+    NetworkState now = network_;
+    now.start = edit_jstart->text();
+    now.end = edit_jend->text();
+    if (now == network_) {
+        return;
+    }
+    const bool start = now.start != network_.start;
+    const bool end = now.end != network_.end;
+    const QString name = start && end ? tr("начало и конец пути")
+                         : start      ? tr("начало пути %1").arg(now.start.trimmed())
+                                      : tr("конец пути %1").arg(now.end.trimmed());
+    undo_stack_->push(
+        new NetworkChangeCommand(network_, now, name.trimmed(),
+                                 [this](const NetworkState& state) { InstallNetwork(state); }));
+}
+
+void TForm1::InstallNetwork(const NetworkState& state) {
+    state.InstallTables();
+    network_ = state;
+    // Only a field whose text changes loses its own undo history.
+    if (edit_jstart->text() != state.start) {
+        edit_jstart->setText(state.start);
+    }
+    if (edit_jend->text() != state.end) {
+        edit_jend->setText(state.end);
+    }
+    ShowNetwork();
+    ShowDocumentState();
+    Q_EMIT networkChanged();
+}
+
+void TForm1::undoNetworkChange() {
+    CommitEndFields();
+    undo_stack_->undo();
+}
+
+void TForm1::redoNetworkChange() {
+    CommitEndFields();
+    undo_stack_->redo();
+}
+
+void TForm1::openNetworkEditor() {
+    if (editor_ == nullptr) {
+        editor_ = new NetworkEditor(EditItems, this);
+        connect(editor_, &NetworkEditor::changeAsked, this, &TForm1::applyNetworkChange);
+    }
+    editor_->ShowNetwork(CurrentNetwork());
+    editor_->show();
+    editor_->raise();
+    editor_->activateWindow();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
+        openNetworkEditor();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+TForm1::~TForm1() {
+    // The window closes as it goes, which finishes a field's editing: no step may be made of a
+    // window half gone.
+    for (QLineEdit* field : {edit_jstart, edit_jend}) {
+        disconnect(field, &QLineEdit::editingFinished, this, &TForm1::CommitEndFields);
+    }
+}
 
 void TForm1::TransferSettings(int flag) {
     const QLocale numbers;
@@ -292,9 +393,10 @@ void TForm1::N3Click() {
 void TForm1::N5Click() {
     ReportErrors(this, [this] {
         if (form_add_prop != nullptr) {
+            // A start or end still being typed is a step before the tables' step, not part of it.
+            CommitEndFields();
             form_add_prop->exec();
-            ShowNetwork();
-            ShowDocumentState();
+            applyNetworkChange(CurrentNetwork(), tr("таблицы"));
         }
     });
 }
@@ -391,7 +493,11 @@ void TForm1::Load(const QString& path) {
     setWindowTitle(QString());
     setWindowFilePath(path);
     setWindowModified(false);
+    // Steps taken on another network would undo into this one.
+    undo_stack_->clear();
+    network_ = CurrentNetwork();
     ShowNetwork();
+    Q_EMIT networkChanged();
 }
 
 void TForm1::OpenFile(const QString& path) {

@@ -433,6 +433,10 @@ QSize NetworkPictureSize() {
     return {kWidth, kHeight};
 }
 
+QPointF NodeCentre(int node) {
+    return kCentres[node];
+}
+
 int NodeAt(QPointF point) {
     for (int node = 0; node < kNodes; ++node) {
         if (Distance(point, kCentres[node]) <= kRadius) {

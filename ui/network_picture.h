@@ -49,6 +49,9 @@ void PaintNetwork(QPainter& painter, const int matrix[engine::kNodes][engine::kN
 /// The size of the picture in its own coordinates.
 QSize NetworkPictureSize();
 
+/// The centre of a node's circle in the picture's coordinates.
+QPointF NodeCentre(int node);
+
 /// The node whose circle holds `point` (in the picture's coordinates), or -1.
 int NodeAt(QPointF point);
 

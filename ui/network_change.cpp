@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/network_change.h"
+
+#include <utility>
+
+NetworkState NetworkState::OfTables(const QString& start, const QString& end) {
+    return {files::DocumentOfTables(engine::RunSettings()), start, end};
+}
+
+void NetworkState::InstallTables() const {
+    files::InstallTables(tables);
+}
+
+bool NetworkState::operator==(const NetworkState& other) const {
+    return files::SameDocument(tables, other.tables) && start == other.start && end == other.end;
+}
+
+NetworkChangeCommand::NetworkChangeCommand(const NetworkState& before, const NetworkState& after,
+                                           const QString& name, Install install)
+    : QUndoCommand(name), before_(before), after_(after), install_(std::move(install)) {}
+
+void NetworkChangeCommand::undo() {
+    install_(before_);
+}
+
+void NetworkChangeCommand::redo() {
+    install_(after_);
+}
