@@ -242,7 +242,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     engine::SeedRandom(static_cast<unsigned>(std::time(nullptr)));
     model_.repair = false;
     TransferSettings(0);
-    network_ = CurrentNetwork();
+    committed_start_ = edit_jstart->text();
+    committed_end_ = edit_jend->text();
     ShowNetwork();
     btnModeling->setFocus();
 }
@@ -261,33 +262,34 @@ NetworkState TForm1::CurrentNetwork() const {
 
 void TForm1::applyNetworkChange(const NetworkState& after, const QString& name) {
     CommitEndFields();
-    if (after == network_) {
+    PushStep(CurrentNetwork(), after, name);
+}
+
+void TForm1::PushStep(const NetworkState& before, const NetworkState& after, const QString& name) {
+    if (after == before) {
         return;
     }
     undo_stack_->push(new NetworkChangeCommand(
-        network_, after, name, [this](const NetworkState& state) { InstallNetwork(state); }));
+        before, after, name, [this](const NetworkState& state) { InstallNetwork(state); }));
 }
 
 void TForm1::CommitEndFields() {
-    NetworkState now = network_;
-    now.start = edit_jstart->text();
-    now.end = edit_jend->text();
-    if (now == network_) {
-        return;
-    }
-    const bool start = now.start != network_.start;
-    const bool end = now.end != network_.end;
+    const NetworkState now = CurrentNetwork();
+    NetworkState before = now;
+    before.start = committed_start_;
+    before.end = committed_end_;
+    const bool start = now.start != before.start;
+    const bool end = now.end != before.end;
     const QString name = start && end ? tr("начало и конец пути")
                          : start      ? tr("начало пути %1").arg(now.start.trimmed())
                                       : tr("конец пути %1").arg(now.end.trimmed());
-    undo_stack_->push(
-        new NetworkChangeCommand(network_, now, name.trimmed(),
-                                 [this](const NetworkState& state) { InstallNetwork(state); }));
+    PushStep(before, now, name.trimmed());
 }
 
 void TForm1::InstallNetwork(const NetworkState& state) {
     state.InstallTables();
-    network_ = state;
+    committed_start_ = state.start;
+    committed_end_ = state.end;
     // Only a field whose text changes loses its own undo history.
     if (edit_jstart->text() != state.start) {
         edit_jstart->setText(state.start);
@@ -395,8 +397,10 @@ void TForm1::N5Click() {
         if (form_add_prop != nullptr) {
             // A start or end still being typed is a step before the tables' step, not part of it.
             CommitEndFields();
+            // The dialog writes the tables itself: the step is what it leaves of what was.
+            const NetworkState before = CurrentNetwork();
             form_add_prop->exec();
-            applyNetworkChange(CurrentNetwork(), tr("таблицы"));
+            PushStep(before, CurrentNetwork(), tr("таблицы"));
         }
     });
 }
@@ -495,7 +499,8 @@ void TForm1::Load(const QString& path) {
     setWindowModified(false);
     // Steps taken on another network would undo into this one.
     undo_stack_->clear();
-    network_ = CurrentNetwork();
+    committed_start_ = edit_jstart->text();
+    committed_end_ = edit_jend->text();
     ShowNetwork();
     Q_EMIT networkChanged();
 }

@@ -218,6 +218,8 @@ class TForm1 : public QMainWindow {
     void InstallNetwork(const NetworkState& state);
     /// A start or end field whose text differs from the last step's becomes a step.
     void CommitEndFields();
+    /// Pushes the step from `before` to `after`, unless they are the same.
+    void PushStep(const NetworkState& before, const NetworkState& after, const QString& name);
 
     engine::ModelState model_;
     std::unique_ptr<PlotChartSink> chart_sink_;
@@ -225,9 +227,10 @@ class TForm1 : public QMainWindow {
     FileChooser choose_file_;
     WindowDocument document_;
     QUndoStack* undo_stack_ = nullptr;
-    /// The network as the last step (or the opened document) left it: what the next step
-    /// starts from.
-    NetworkState network_;
+    /// The texts of the start and end fields as the last step (or the opened document) left
+    /// them, to tell a finished edit of a field by.
+    QString committed_start_;
+    QString committed_end_;
     FieldUndoKeys* field_undo_keys_ = nullptr;
     NetworkEditor* editor_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -27,6 +28,7 @@ NetworkCanvas::NetworkCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void NetworkCanvas::ShowNetwork(const files::NetworkDocument& tables, int start, int end) {
@@ -80,7 +82,16 @@ void NetworkCanvas::paintEvent(QPaintEvent*) {
     PaintNetwork(painter, tables_.connectivity, start_, end_, style);
 }
 
+void NetworkCanvas::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && chosen_ >= 0) {
+        Q_EMIT choiceDropAsked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void NetworkCanvas::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -89,7 +100,7 @@ void NetworkCanvas::mousePressEvent(QMouseEvent* event) {
     if (node >= 0) {
         Q_EMIT nodeClicked(node, event->modifiers());
     } else {
-        Q_EMIT backgroundClicked();
+        Q_EMIT choiceDropAsked();
     }
 }
 

@@ -35,12 +35,13 @@ class NetworkCanvas : public QWidget {
     void nodeClicked(int node, Qt::KeyboardModifiers modifiers);
     void nodeDoubleClicked(int node);
     void nodeMenuAsked(int node, const QPoint& global_position);
-    /// A click beside every node.
-    void backgroundClicked();
+    /// A click beside every node, or Escape.
+    void choiceDropAsked();
 
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -42,9 +42,12 @@ NetworkEditor::NetworkEditor(const EditActions& actions, QWidget* parent)
     connect(ui->link_rate, &QLineEdit::editingFinished, this, &NetworkEditor::takeLinkRate);
 
     connect(ui->canvas, &NetworkCanvas::nodeClicked, this, &NetworkEditor::clickNode);
-    connect(ui->canvas, &NetworkCanvas::backgroundClicked, this, &NetworkEditor::dropChoice);
+    connect(ui->canvas, &NetworkCanvas::choiceDropAsked, this, &NetworkEditor::dropChoice);
     connect(ui->canvas, &NetworkCanvas::nodeDoubleClicked, this, &NetworkEditor::editNodeRate);
     connect(ui->canvas, &NetworkCanvas::nodeMenuAsked, this, &NetworkEditor::showNodeMenu);
+
+    // The drawing is where the work starts; the rate fields are a Tab away.
+    ui->canvas->setFocus();
 
     node_menu_ = new QMenu(this);
     connect(node_menu_->addAction(tr("Сделать началом пути")), &QAction::triggered, this,
@@ -59,10 +62,16 @@ void NetworkEditor::ShowNetwork(const NetworkState& state) {
     shown_ = state;
     ui->canvas->ShowNetwork(state.tables, NodeOf(state.start), NodeOf(state.end));
     const QLocale numbers = locale();
+    // Only a field whose rate changed loses its own undo history.
+    const auto show = [](QLineEdit* field, const QString& text) {
+        if (field->text() != text) {
+            field->setText(text);
+        }
+    };
     for (int k = 0; k < kNodes; ++k) {
-        node_rates_[k]->setText(FloatToStr(state.tables.node_rates[k], numbers));
+        show(node_rates_[k], FloatToStr(state.tables.node_rates[k], numbers));
     }
-    ui->link_rate->setText(FloatToStr(state.tables.link_rate, numbers));
+    show(ui->link_rate, FloatToStr(state.tables.link_rate, numbers));
 }
 
 void NetworkEditor::clickNode(int node, Qt::KeyboardModifiers modifiers) {

@@ -350,7 +350,9 @@ void PaintNetwork(QPainter& painter, const int matrix[engine::kNodes][engine::kN
     const QPen plain_pen(Qt::black, line);
     // Dashed and grey: an arc that fails only with its nodes is no element of its own, and
     // reads as lighter than a link that can fail.
-    QPen never_failing_pen(kNeverFailingColour, line, Qt::DashLine);
+    QPen never_failing_pen(kNeverFailingColour, line);
+    // Gaps as long as the dashes, wide enough to read as gaps at a glance.
+    never_failing_pen.setDashPattern({3, 3});
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(plain_pen);
 
