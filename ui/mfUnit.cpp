@@ -38,7 +38,6 @@
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
 #include "ui/chart_sink.h"
-#include "ui/edit_menu.h"
 #include "ui/file_dialogs.h"
 #include "ui/network_editor.h"
 #include "ui/network_picture.h"
@@ -223,27 +222,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
 
-    undo_stack_ = new QUndoStack(this);
-    EditItems = MakeEditActions(*undo_stack_, this);
-    EditMenu = AddEditMenu(MainMenu1, N7->menuAction(), EditItems);
-    connect(EditItems.undo, &QAction::triggered, this, &TForm1::undoNetworkChange);
-    connect(EditItems.redo, &QAction::triggered, this, &TForm1::redoNetworkChange);
-    connect(EditItems.editor, &QAction::triggered, this, &TForm1::openNetworkEditor);
-    // The ends become a step when their editing finishes, not at every key.
-    for (QLineEdit* field : {edit_jstart, edit_jend}) {
-        connect(field, &QLineEdit::editingFinished, this, &TForm1::CommitEndFields);
-    }
-    field_undo_keys_ = new FieldUndoKeys(this);
-    field_undo_keys_->Watch(this);
-    Image1->installEventFilter(this);
-
     // The model state starts with the default settings of a run. Every run of one program
     // start shares one sequence of draws; starts in different seconds draw different ones.
     engine::SeedRandom(static_cast<unsigned>(std::time(nullptr)));
     model_.repair = false;
     TransferSettings(0);
-    committed_start_ = edit_jstart->text();
-    committed_end_ = edit_jend->text();
+    SetUpNetworkHistory();
     ShowNetwork();
     btnModeling->setFocus();
 }
@@ -254,81 +238,6 @@ void TForm1::ShowNetwork() {
     if (editor_ != nullptr) {
         editor_->ShowNetwork(CurrentNetwork());
     }
-}
-
-NetworkState TForm1::CurrentNetwork() const {
-    return NetworkState::OfTables(edit_jstart->text(), edit_jend->text());
-}
-
-void TForm1::applyNetworkChange(const NetworkState& after, const QString& name) {
-    CommitEndFields();
-    PushStep(CurrentNetwork(), after, name);
-}
-
-void TForm1::PushStep(const NetworkState& before, const NetworkState& after, const QString& name) {
-    if (after == before) {
-        return;
-    }
-    undo_stack_->push(new NetworkChangeCommand(
-        before, after, name, [this](const NetworkState& state) { InstallNetwork(state); }));
-}
-
-void TForm1::CommitEndFields() {
-    const NetworkState now = CurrentNetwork();
-    NetworkState before = now;
-    before.start = committed_start_;
-    before.end = committed_end_;
-    const bool start = now.start != before.start;
-    const bool end = now.end != before.end;
-    const QString name = start && end ? tr("начало и конец пути")
-                         : start      ? tr("начало пути %1").arg(now.start.trimmed())
-                                      : tr("конец пути %1").arg(now.end.trimmed());
-    PushStep(before, now, name.trimmed());
-}
-
-void TForm1::InstallNetwork(const NetworkState& state) {
-    state.InstallTables();
-    committed_start_ = state.start;
-    committed_end_ = state.end;
-    // Only a field whose text changes loses its own undo history.
-    if (edit_jstart->text() != state.start) {
-        edit_jstart->setText(state.start);
-    }
-    if (edit_jend->text() != state.end) {
-        edit_jend->setText(state.end);
-    }
-    ShowNetwork();
-    ShowDocumentState();
-    Q_EMIT networkChanged();
-}
-
-void TForm1::undoNetworkChange() {
-    CommitEndFields();
-    undo_stack_->undo();
-}
-
-void TForm1::redoNetworkChange() {
-    CommitEndFields();
-    undo_stack_->redo();
-}
-
-void TForm1::openNetworkEditor() {
-    if (editor_ == nullptr) {
-        editor_ = new NetworkEditor(EditItems, this);
-        connect(editor_, &NetworkEditor::changeAsked, this, &TForm1::applyNetworkChange);
-    }
-    editor_->ShowNetwork(CurrentNetwork());
-    editor_->show();
-    editor_->raise();
-    editor_->activateWindow();
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
-        openNetworkEditor();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 TForm1::~TForm1() {

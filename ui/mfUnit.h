@@ -216,6 +216,9 @@ class TForm1 : public QMainWindow {
     /// Shows `state` as the network: into the tables and the fields, the picture, the editor
     /// and the document's changed mark. What every step does and undoes.
     void InstallNetwork(const NetworkState& state);
+    /// The undo stack, the "Правка" menu and what makes a step; the fields must hold the
+    /// ends of the path already.
+    void SetUpNetworkHistory();
     /// A start or end field whose text differs from the last step's becomes a step.
     void CommitEndFields();
     /// Pushes the step from `before` to `after`, unless they are the same.
