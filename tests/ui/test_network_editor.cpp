@@ -656,9 +656,11 @@ void NetworkEditorTest::arcThatCannotFailIsDrawnDashed() {
 
 void NetworkEditorTest::editorScreenshot() {
     MainWindowFixture fixture(QLocale(QLocale::Russian, QLocale::Russia));
-    // The default network with the link 5-9, and the arc 3 → 6, which cannot fail by itself.
+    // The default network with the link 5-9, the arc 8 → 4, a link that can fail, and the arc
+    // 3 → 6, which cannot fail by itself.
     engine::connectivity[5][9] = 1;
     engine::connectivity[9][5] = 1;
+    engine::connectivity[8][4] = 1;
     engine::connectivity[3][6] = 1;
     TForm1& w = fixture.window();
     w.show();
