@@ -24,7 +24,14 @@ struct NetworkState {
     void InstallTables() const;
     /// Bit for bit, rates included.
     bool operator==(const NetworkState& other) const;
+
+    /// The same with both arcs between `a` and `b`: the two-way link the tables dialog makes
+    /// of both cells set to 1.
+    NetworkState WithLink(int a, int b) const;
 };
+
+/// The name of the step that adds the link between `a` and `b`: "связь 5–9", lower node first.
+QString AddedLinkName(int a, int b);
 
 /// Undoes and redoes one change by handing the state before or after it to `install`, which
 /// shows it everywhere it is shown. Pushing it on a stack installs the state after.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/network_editor.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QAction>
@@ -101,11 +102,9 @@ void NetworkEditor::clickNode(int node, Qt::KeyboardModifiers modifiers) {
         cells[node][first] = 0;
         name = tr("удаление связи %1–%2").arg(low).arg(high);
     } else {
-        cells[first][node] = 1;
-        cells[node][first] = 1;
-        name = (forth || back ? tr("связь %1–%2 в обе стороны") : tr("связь %1–%2"))
-                   .arg(low)
-                   .arg(high);
+        after = shown_.WithLink(first, node);
+        name = forth || back ? tr("связь %1–%2 в обе стороны").arg(low).arg(high)
+                             : AddedLinkName(first, node);
     }
     Q_EMIT changeAsked(after, name);
 }
