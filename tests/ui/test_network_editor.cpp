@@ -477,12 +477,24 @@ void NetworkEditorTest::undoCrossesEditorTablesDialogAndFields() {
 
 void NetworkEditorTest::focusedFieldKeepsCtrlZWhileItHasTyping_data() {
     QTest::addColumn<bool>("in_editor");
-    QTest::newRow("main window") << false;
-    QTest::newRow("editor") << true;
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("over");  // typed over the whole text, or at its end
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shows");
+    QTest::newRow("main window, bars") << false << "edit_nbars" << false << "5"
+                                       << "305";
+    QTest::newRow("main window, start") << false << "edit_jstart" << true << "3"
+                                        << "3";
+    QTest::newRow("editor, node rate") << true << "node_rate_2" << false << "5"
+                                       << "0.00007142215";
 }
 
 void NetworkEditorTest::focusedFieldKeepsCtrlZWhileItHasTyping() {
     QFETCH(bool, in_editor);
+    QFETCH(QString, field);
+    QFETCH(bool, over);
+    QFETCH(QString, typed);
+    QFETCH(QString, shows);
     MainWindowFixture fixture;
     TForm1& w = fixture.window();
     w.show();
@@ -494,26 +506,34 @@ void NetworkEditorTest::focusedFieldKeepsCtrlZWhileItHasTyping() {
     QCOMPARE(engine::connectivity[5][9], 1);
 
     QWidget* window = in_editor ? static_cast<QWidget*>(editor) : &w;
-    QLineEdit* field = in_editor ? NodeRateField(editor, 2) : w.edit_nbars;
-    const QString text = field->text();
+    auto* edit = window->findChild<QLineEdit*>(field);
+    QVERIFY(edit != nullptr);
+    const QString text = edit->text();
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_End);
-    QTest::keyClicks(field, "5");
-    QCOMPARE(field->text(), text + "5");
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    edit->setFocus();
+    if (over) {
+        edit->selectAll();
+    } else {
+        QTest::keyClick(edit, Qt::Key_End);
+    }
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), shows);
 
-    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);  // the field's own typing
-    QCOMPARE(field->text(), text);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);  // the field's own typing
+    QCOMPARE(edit->text(), text);
     QCOMPARE(engine::connectivity[5][9], 1);
-    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);  // nothing left: the network's
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);  // nothing left: the network's
     QCOMPARE(engine::connectivity[5][9], 0);
-    QCOMPARE(field->text(), text);
+    QCOMPARE(edit->text(), text);
 
-    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // the field's
-    QCOMPARE(field->text(), text + "5");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // the field's
+    QCOMPARE(edit->text(), shows);
     QCOMPARE(engine::connectivity[5][9], 0);
-    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // the network's
+    if (edit == w.edit_jstart) {
+        return;  // its text is a change of the ends, a step of its own that ends the redo
+    }
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // the network's
     QCOMPARE(engine::connectivity[5][9], 1);
 }
 
