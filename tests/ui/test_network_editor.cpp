@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The network editor and the undo history, driven as a person would: links and arcs made and
-// removed by clicks, rates typed and refused, the ends set from a node's menu, every change
-// undone and redone across the editor, the tables dialog and the fields, Ctrl+Z left to a field
-// while it has typing of its own, and the editor's picture telling the two kinds of arc apart.
+// The network editor, driven as a person would: links and arcs made and removed by clicks,
+// rates typed and refused, the ends set from a node's menu, and the editor's picture and
+// tooltips telling the two kinds of arc apart.
 // With IRVENTA_SCREENSHOT_DIR set, the editor is saved there as a PNG (scripts/screenshots).
 #include <algorithm>
 #include <cmath>
@@ -12,107 +11,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTableWidget>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
+#include "editor_test_helpers.h"
 #include "engine/network.h"
-#include "files/network_document.h"
 #include "layout_checks.h"
 #include "main_window_fixture.h"
 #include "ui/network_canvas.h"
 #include "ui/network_editor.h"
 #include "ui/network_picture.h"
 
-namespace {
-
-using engine::kNodes;
-
-struct Matrix {
-    int cells[kNodes][kNodes] = {};
-
-    static Matrix Default() {
-        engine::ResetNetworkTables();
-        Matrix m;
-        std::memcpy(m.cells, engine::connectivity, sizeof m.cells);
-        return m;
-    }
-    static Matrix OfTables() {
-        Matrix m;
-        std::memcpy(m.cells, engine::connectivity, sizeof m.cells);
-        return m;
-    }
-    void Install() const { std::memcpy(engine::connectivity, cells, sizeof cells); }
-    bool operator==(const Matrix& other) const {
-        return std::memcmp(cells, other.cells, sizeof cells) == 0;
-    }
-};
-
-// One cell of the matrix: the arc from `from` to `to` holding `value`.
-struct Cell {
-    int from;
-    int to;
-    int value;
-};
-
-}  // namespace
-
-Q_DECLARE_METATYPE(std::vector<Cell>)
+using namespace editor_test;
 
 namespace {
-
-// The editor of a shown main window, opened from the menu.
-NetworkEditor* OpenEditor(TForm1& w) {
-    w.EditItems.editor->trigger();
-    NetworkEditor* editor = w.Editor();
-    if (editor != nullptr && !QTest::qWaitForWindowExposed(editor)) {
-        return nullptr;
-    }
-    return editor;
-}
-
-NetworkCanvas* CanvasOf(NetworkEditor* editor) {
-    return editor->findChild<NetworkCanvas*>(QStringLiteral("canvas"));
-}
-
-QLineEdit* NodeRateField(NetworkEditor* editor, int node) {
-    return editor->findChild<QLineEdit*>(QStringLiteral("node_rate_%1").arg(node));
-}
-
-void ClickNode(NetworkCanvas* canvas, int node, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(canvas, Qt::LeftButton, modifiers, canvas->NodeCentre(node));
-}
-
-// Types `text` over the whole of `field` and finishes with Return, as a person would.
-void TypeOver(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
-// The field loses the focus, as it does when the user moves on; the offscreen platform moves
-// the focus between windows only now and then.
-void LeaveField(QLineEdit* field) {
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &out);
-}
-
-QImage PictureOf(const TForm1& w) {
-    return w.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage ExpectedPicture(const Matrix& m, int start, int end) {
-    return NetworkPicture(m.cells, start, end).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // The tooltip the canvas shows with the mouse resting at `position`.
 QString ToolTipAt(NetworkCanvas* canvas, QPoint position) {
@@ -137,10 +54,6 @@ class NetworkEditorTest : public QObject {
     void doubleClickOnNodeTakesItsRate();
     void nodeMenuSetsTheEnds_data();
     void nodeMenuSetsTheEnds();
-    void undoCrossesEditorTablesDialogAndFields();
-    void focusedFieldKeepsCtrlZWhileItHasTyping_data();
-    void focusedFieldKeepsCtrlZWhileItHasTyping();
-    void openedDocumentClearsStepsAndChangedMarkFollowsIt();
     void doubleClickOnPictureOpensEditor();
     void toolTipsTellWhichArcsFail_data();
     void toolTipsTellWhichArcsFail();
@@ -408,167 +321,6 @@ void NetworkEditorTest::nodeMenuSetsTheEnds() {
     QCOMPARE(w.edit_jstart->text(), QString("0"));
     QCOMPARE(w.edit_jend->text(), QString("5"));
     QCOMPARE(PictureOf(w), ExpectedPicture(Matrix::Default(), 0, 5));
-}
-
-void NetworkEditorTest::undoCrossesEditorTablesDialogAndFields() {
-    MainWindowFixture fixture;
-    TForm1& w = fixture.window();
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    NetworkEditor* editor = OpenEditor(w);
-    QVERIFY(editor != nullptr);
-    NetworkCanvas* canvas = CanvasOf(editor);
-    QSignalSpy changes(&w, &TForm1::networkChanged);
-    const double rate0 = engine::jfr[0];
-
-    // 1: a link in the editor.
-    ClickNode(canvas, 5);
-    ClickNode(canvas, 9);
-    // 2: node 0's rate in the tables dialog, applied with its button.
-    QTimer::singleShot(0, form_add_prop, [] {
-        form_add_prop->jfrTable->item(0, 0)->setText(QStringLiteral("0.001"));
-        QTest::mouseClick(form_add_prop->Button1, Qt::LeftButton);
-    });
-    QTimer::singleShot(5000, form_add_prop, [] { form_add_prop->done(-1); });
-    w.N5Click();
-    QCOMPARE(engine::jfr[0], 0.001);
-    QCOMPARE(NodeRateField(editor, 0)->text(), QString("0.001"));  // the editor follows
-    // 3: the start field, edited and left.
-    w.edit_jstart->setFocus();
-    w.edit_jstart->selectAll();
-    QTest::keyClicks(w.edit_jstart, "3");
-    LeaveField(w.edit_jstart);
-    QCOMPARE(changes.count(), 3);
-    // A dialog closed without a change makes no step.
-    QTimer::singleShot(0, form_add_prop, [] { form_add_prop->btn_cancelClick(); });
-    w.N5Click();
-    QCOMPARE(changes.count(), 3);
-
-    QCOMPARE(w.EditItems.undo->text(), QString("Отменить: начало пути 3"));
-    w.EditItems.undo->trigger();
-    QCOMPARE(w.edit_jstart->text(), QString("0"));
-    QCOMPARE(w.EditItems.undo->text(), QString("Отменить: таблицы"));
-    w.EditItems.undo->trigger();
-    QCOMPARE(engine::jfr[0], rate0);
-    QCOMPARE(engine::connectivity[5][9], 1);
-    QCOMPARE(NodeRateField(editor, 0)->text(), QString("0.0000677718"));
-    QCOMPARE(w.EditItems.undo->text(), QString("Отменить: связь 5–9"));
-    w.EditItems.undo->trigger();
-    QVERIFY(Matrix::OfTables() == Matrix::Default());
-    QVERIFY(!w.EditItems.undo->isEnabled());
-    QCOMPARE(changes.count(), 6);
-
-    // Redo from the editor, by its shortcut: the same steps in the same order.
-    editor->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), editor);
-    canvas->setFocus();
-    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(engine::connectivity[5][9], 1);
-    QCOMPARE(engine::jfr[0], rate0);
-    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(engine::jfr[0], 0.001);
-    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(w.edit_jstart->text(), QString("3"));
-    QVERIFY(!w.EditItems.redo->isEnabled());
-    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.edit_jstart->text(), QString("0"));
-    QVERIFY(fixture.messages.isEmpty());
-}
-
-void NetworkEditorTest::focusedFieldKeepsCtrlZWhileItHasTyping_data() {
-    QTest::addColumn<bool>("in_editor");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<bool>("over");  // typed over the whole text, or at its end
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shows");
-    QTest::newRow("main window, bars") << false << "edit_nbars" << false << "5"
-                                       << "305";
-    QTest::newRow("main window, start") << false << "edit_jstart" << true << "3"
-                                        << "3";
-    QTest::newRow("editor, node rate") << true << "node_rate_2" << false << "5"
-                                       << "0.00007142215";
-}
-
-void NetworkEditorTest::focusedFieldKeepsCtrlZWhileItHasTyping() {
-    QFETCH(bool, in_editor);
-    QFETCH(QString, field);
-    QFETCH(bool, over);
-    QFETCH(QString, typed);
-    QFETCH(QString, shows);
-    MainWindowFixture fixture;
-    TForm1& w = fixture.window();
-    w.show();
-    NetworkEditor* editor = OpenEditor(w);
-    QVERIFY(editor != nullptr);
-    NetworkCanvas* canvas = CanvasOf(editor);
-    ClickNode(canvas, 5);
-    ClickNode(canvas, 9);
-    QCOMPARE(engine::connectivity[5][9], 1);
-
-    QWidget* window = in_editor ? static_cast<QWidget*>(editor) : &w;
-    auto* edit = window->findChild<QLineEdit*>(field);
-    QVERIFY(edit != nullptr);
-    const QString text = edit->text();
-    window->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), window);
-    edit->setFocus();
-    if (over) {
-        edit->selectAll();
-    } else {
-        QTest::keyClick(edit, Qt::Key_End);
-    }
-    QTest::keyClicks(edit, typed);
-    QCOMPARE(edit->text(), shows);
-
-    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);  // the field's own typing
-    QCOMPARE(edit->text(), text);
-    QCOMPARE(engine::connectivity[5][9], 1);
-    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);  // nothing left: the network's
-    QCOMPARE(engine::connectivity[5][9], 0);
-    QCOMPARE(edit->text(), text);
-
-    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // the field's
-    QCOMPARE(edit->text(), shows);
-    QCOMPARE(engine::connectivity[5][9], 0);
-    if (edit == w.edit_jstart) {
-        return;  // its text is a change of the ends, a step of its own that ends the redo
-    }
-    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // the network's
-    QCOMPARE(engine::connectivity[5][9], 1);
-}
-
-void NetworkEditorTest::openedDocumentClearsStepsAndChangedMarkFollowsIt() {
-    MainWindowFixture fixture;
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("net.irventa.json"));
-    files::WriteNetworkDocument(path, files::DocumentOfTables(engine::RunSettings()));
-
-    TForm1& w = fixture.window();
-    w.show();
-    NetworkEditor* editor = OpenEditor(w);
-    QVERIFY(editor != nullptr);
-    NetworkCanvas* canvas = CanvasOf(editor);
-    ClickNode(canvas, 5);
-    ClickNode(canvas, 9);
-    QVERIFY(w.EditItems.undo->isEnabled());
-
-    QSignalSpy changes(&w, &TForm1::networkChanged);
-    w.OpenFile(path);
-    QCOMPARE(changes.count(), 1);
-    QVERIFY(!w.EditItems.undo->isEnabled());
-    QVERIFY(!w.EditItems.redo->isEnabled());
-    QCOMPARE(engine::connectivity[5][9], 0);
-    QVERIFY(!w.isWindowModified());
-
-    ClickNode(canvas, 5);
-    ClickNode(canvas, 9);
-    QVERIFY(w.isWindowModified());
-    w.EditItems.undo->trigger();
-    QVERIFY(!w.isWindowModified());  // back to what the file holds
-    w.EditItems.redo->trigger();
-    QVERIFY(w.isWindowModified());
-    QVERIFY(fixture.messages.isEmpty());
 }
 
 void NetworkEditorTest::doubleClickOnPictureOpensEditor() {
