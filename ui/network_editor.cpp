@@ -57,7 +57,13 @@ NetworkEditor::NetworkEditor(const EditActions& actions, QWidget* parent)
             &NetworkEditor::makeMenuNodeEnd);
 }
 
-NetworkEditor::~NetworkEditor() = default;
+NetworkEditor::~NetworkEditor() {
+    // The window closes as it goes, which finishes a field's editing: no rate may be taken by
+    // a window half gone.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        disconnect(field, nullptr, this, nullptr);
+    }
+}
 
 void NetworkEditor::ShowNetwork(const NetworkState& state) {
     shown_ = state;
