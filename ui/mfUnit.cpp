@@ -71,9 +71,7 @@ QString HalfWidthText(double half_width, const QLocale& numbers) {
 
 // The node number a start or end field holds, or -1 while it holds none.
 int NodeIn(const QLineEdit* field) {
-    bool ok = false;
-    const int node = field->text().trimmed().toInt(&ok);
-    return ok ? node : -1;
+    return NodeNumber(field->text());
 }
 
 // Disables the button and shows the busy cursor for one run, and undoes both however the run

@@ -25,6 +25,12 @@ NetworkState NetworkState::WithLink(int a, int b) const {
     return state;
 }
 
+int NodeNumber(const QString& text) {
+    bool ok = false;
+    const int node = text.trimmed().toInt(&ok);
+    return ok ? node : -1;
+}
+
 QString AddedLinkName(int a, int b) {
     return QCoreApplication::translate("NetworkChange", "связь %1–%2")
         .arg(std::min(a, b))

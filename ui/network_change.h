@@ -30,6 +30,9 @@ struct NetworkState {
     NetworkState WithLink(int a, int b) const;
 };
 
+/// The node number a start or end field's text holds, or -1 while it holds none.
+int NodeNumber(const QString& text);
+
 /// The name of the step that adds the link between `a` and `b`: "связь 5–9", lower node first.
 QString AddedLinkName(int a, int b);
 

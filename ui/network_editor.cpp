@@ -19,13 +19,6 @@ namespace {
 
 using engine::kNodes;
 
-// The node number an end field holds, or -1 while it holds none.
-int NodeOf(const QString& text) {
-    bool ok = false;
-    const int node = text.trimmed().toInt(&ok);
-    return ok ? node : -1;
-}
-
 }  // namespace
 
 NetworkEditor::NetworkEditor(const EditActions& actions, QWidget* parent)
@@ -67,7 +60,7 @@ NetworkEditor::~NetworkEditor() {
 
 void NetworkEditor::ShowNetwork(const NetworkState& state) {
     shown_ = state;
-    ui->canvas->ShowNetwork(state.tables, NodeOf(state.start), NodeOf(state.end));
+    ui->canvas->ShowNetwork(state.tables, NodeNumber(state.start), NodeNumber(state.end));
     const QLocale numbers = locale();
     // Only a field whose rate changed loses its own undo history.
     const auto show = [](QLineEdit* field, const QString& text) {
