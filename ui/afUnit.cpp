@@ -12,6 +12,7 @@
 
 #include "engine/network.h"
 #include "files/conversions.h"
+#include "ui/rate_input.h"
 #include "ui/show_exception.h"
 #include "ui_afUnit.h"
 
@@ -129,30 +130,12 @@ void Tform_add_prop::Button1Click() {
     int column = 0;
     try {
         const QLocale numbers = locale();
-        // A rate is a number of failures per unit of time: 0 for an element that never fails,
-        // never less, and within the range the engine keeps its digits in.
-        const auto read_rate = [&](const QString& text, const QString& where) {
-            const double rate = StrToFloat(text, numbers);
-            if (rate < 0) {
-                throw ConversionError(
-                    QStringLiteral("Интенсивность отказов не может быть отрицательной: «%1»%2")
-                        .arg(VisibleText(text), where)
-                        .toStdString());
-            }
-            if (!RateTextInRange(text, rate)) {
-                throw ConversionError(QStringLiteral("Интенсивность отказов должна быть 0 или "
-                                                     "от 1e-30 до 1e30: «%1»%2")
-                                          .arg(VisibleText(text), where)
-                                          .toStdString());
-            }
-            return rate;
-        };
         const auto read_float = [&](QTableWidget* from, int r, int c) {
             table = from;
             row = r;
             column = c;
-            return read_rate(
-                CellText(from, r, c),
+            return ReadRate(
+                CellText(from, r, c), numbers,
                 QStringLiteral(" в строке %1, столбце %2 (узел %3)").arg(r + 1).arg(c + 1).arg(c));
         };
         const auto read_int = [&](QTableWidget* from, int r, int c) {
@@ -174,8 +157,8 @@ void Tform_add_prop::Button1Click() {
             }
         }
         table = nullptr;
-        const double link_rate =
-            read_rate(edit_frtie->text(), QStringLiteral(" (интенсивность отказов связей)"));
+        const double link_rate = ReadRate(edit_frtie->text(), numbers,
+                                          QStringLiteral(" (интенсивность отказов связей)"));
 
         std::copy(std::begin(rates), std::end(rates), engine::jfr);
         std::memcpy(engine::connectivity, matrix, sizeof matrix);

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QUndoStack>
 #include <QUrl>
 #include "ui/chart_library.h"
 
@@ -38,6 +39,7 @@
 #include "ui/chart_image.h"
 #include "ui/chart_sink.h"
 #include "ui/file_dialogs.h"
+#include "ui/network_editor.h"
 #include "ui/network_picture.h"
 #include "ui/reliability_chart.h"
 #include "ui/show_exception.h"
@@ -69,9 +71,7 @@ QString HalfWidthText(double half_width, const QLocale& numbers) {
 
 // The node number a start or end field holds, or -1 while it holds none.
 int NodeIn(const QLineEdit* field) {
-    bool ok = false;
-    const int node = field->text().trimmed().toInt(&ok);
-    return ok ? node : -1;
+    return NodeNumber(field->text());
 }
 
 // Disables the button and shows the busy cursor for one run, and undoes both however the run
@@ -225,6 +225,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     engine::SeedRandom(static_cast<unsigned>(std::time(nullptr)));
     model_.repair = false;
     TransferSettings(0);
+    SetUpNetworkHistory();
     ShowNetwork();
     btnModeling->setFocus();
 }
@@ -232,9 +233,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 void TForm1::ShowNetwork() {
     Image1->setPixmap(NetworkPicture(engine::connectivity, NodeIn(edit_jstart), NodeIn(edit_jend)));
     Image1->setToolTip(NetworkSummary(engine::connectivity));
+    if (editor_ != nullptr) {
+        editor_->ShowNetwork(CurrentNetwork());
+    }
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The window closes as it goes, which finishes a field's editing: no step may be made of a
+    // window half gone.
+    for (QLineEdit* field : {edit_jstart, edit_jend}) {
+        disconnect(field, &QLineEdit::editingFinished, this, &TForm1::CommitEndFields);
+    }
+}
 
 void TForm1::TransferSettings(int flag) {
     const QLocale numbers;
@@ -292,9 +302,12 @@ void TForm1::N3Click() {
 void TForm1::N5Click() {
     ReportErrors(this, [this] {
         if (form_add_prop != nullptr) {
+            // A start or end still being typed is a step before the tables' step, not part of it.
+            CommitEndFields();
+            // The dialog writes the tables itself: the step is what it leaves of what was.
+            const NetworkState before = CurrentNetwork();
             form_add_prop->exec();
-            ShowNetwork();
-            ShowDocumentState();
+            PushStep(before, CurrentNetwork(), tr("таблицы"));
         }
     });
 }
@@ -391,7 +404,12 @@ void TForm1::Load(const QString& path) {
     setWindowTitle(QString());
     setWindowFilePath(path);
     setWindowModified(false);
+    // Steps taken on another network would undo into this one.
+    undo_stack_->clear();
+    committed_start_ = edit_jstart->text();
+    committed_end_ = edit_jend->text();
     ShowNetwork();
+    Q_EMIT networkChanged();
 }
 
 void TForm1::OpenFile(const QString& path) {

@@ -13,11 +13,15 @@
 #include "engine/network.h"
 #include "engine/run_settings.h"
 #include "files/network_document.h"
+#include "ui/edit_menu.h"
 #include "ui/file_dialogs.h"
+#include "ui/network_change.h"
 #include "ui/run_progress_dialog.h"
 #include "ui/window_document.h"
 
+class FieldUndoKeys;
 class LabelledBars;
+class NetworkEditor;
 class PlotChartSink;
 class QAction;
 class QCloseEvent;
@@ -33,6 +37,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QSplitter;
+class QUndoStack;
 class Tform_about;
 class Tform_add_prop;
 
@@ -71,6 +76,11 @@ class TForm1 : public QMainWindow {
     /// does once a file is chosen; a file that cannot be read is reported and changes nothing.
     /// Asks first about unsaved changes of the document that is open.
     void OpenFile(const QString& path);
+
+    /// The engine's tables with the texts of the start and end fields.
+    NetworkState CurrentNetwork() const;
+    /// The editor, once it has been opened; null before.
+    NetworkEditor* Editor() const { return editor_; }
 
     // The controls of the form, which the window owns.
     QMenuBar* MainMenu1 = nullptr;
@@ -129,8 +139,25 @@ class TForm1 : public QMainWindow {
     QLabel* Image1 = nullptr;
     QLineEdit* edit_repair_speed = nullptr;
     QCheckBox* CheckBox1 = nullptr;
+    /// "Правка": undo and redo of the network's steps, and "Редактор сети…".
+    QMenu* EditMenu = nullptr;
+    EditActions EditItems;
+
+  Q_SIGNALS:
+    /// After every change of the network tables or of the ends of the path: a step done,
+    /// undone or redone, or a document opened.
+    void networkChanged();
 
   public Q_SLOTS:
+    /// Makes `after` the network and the ends of the path as one step on the undo stack,
+    /// named `name` ("связь 5–9"); a change to what already is makes no step. A start or end
+    /// field still being edited becomes its own step first.
+    void applyNetworkChange(const NetworkState& after, const QString& name);
+    /// "Отменить" and "Повторить".
+    void undoNetworkChange();
+    void redoNetworkChange();
+    /// "Редактор сети…": shows the editor, making it at its first showing.
+    void openNetworkEditor();
     /// One modelling run. The button stays disabled and the cursor busy while it works; a run
     /// that takes long shows its progress and can be stopped, and no other input reaches the
     /// window meanwhile. A stopped run leaves the fields, the results and the chart as they were.
@@ -165,6 +192,8 @@ class TForm1 : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    /// A double click on the network picture opens the editor.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     /// The picture of the network in the tables, with the start and end of the fields marked.
@@ -186,6 +215,16 @@ class TForm1 : public QMainWindow {
     bool SaveTo(const QString& path);
     void Load(const QString& path);
     QString ChooseFile(FileQuestion question);
+    /// Shows `state` as the network: into the tables and the fields, the picture, the editor
+    /// and the document's changed mark. What every step does and undoes.
+    void InstallNetwork(const NetworkState& state);
+    /// The undo stack, the "Правка" menu and what makes a step; the fields must hold the
+    /// ends of the path already.
+    void SetUpNetworkHistory();
+    /// A start or end field whose text differs from the last step's becomes a step.
+    void CommitEndFields();
+    /// Pushes the step from `before` to `after`, unless they are the same.
+    void PushStep(const NetworkState& before, const NetworkState& after, const QString& name);
 
     engine::ModelState model_;
     std::unique_ptr<PlotChartSink> chart_sink_;
@@ -193,6 +232,13 @@ class TForm1 : public QMainWindow {
     FileChooser choose_file_;
     files::WriteStep write_step_;
     WindowDocument document_;
+    QUndoStack* undo_stack_ = nullptr;
+    /// The texts of the start and end fields as the last step (or the opened document) left
+    /// them, to tell a finished edit of a field by.
+    QString committed_start_;
+    QString committed_end_;
+    FieldUndoKeys* field_undo_keys_ = nullptr;
+    NetworkEditor* editor_ = nullptr;
 };
 
 /// The program's three windows, set by the entry point as it creates them; the menu reaches the

@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -67,6 +69,10 @@ constexpr double kArrowHalfWidth = 3;
 constexpr QColor kStartFill(0xa8, 0xe6, 0x9c);
 constexpr QColor kEndFill(0xff, 0xc4, 0x7a);
 constexpr double kEndRingWidth = 2.5;
+// What only the editor's style draws: the arcs that never fail on their own, and the node the
+// user has chosen as the first of a pair.
+constexpr QColor kNeverFailingColour(0x80, 0x80, 0x80);
+constexpr QColor kChosenColour(0x1e, 0x64, 0xd2);
 
 // The shape of the link between two nodes: a straight line, or a quadratic curve through
 // `control`.
@@ -338,15 +344,21 @@ QString CountWith(int count, const QString& one, const QString& few, const QStri
 
 }  // namespace
 
-QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int start, int end) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
+void PaintNetwork(QPainter& painter, const int matrix[engine::kNodes][engine::kNodes], int start,
+                  int end, const NetworkPictureStyle& style) {
+    const double line = style.line_width;
+    const QPen plain_pen(Qt::black, line);
+    // Dashed and grey: an arc that fails only with its nodes is no element of its own, and
+    // reads as lighter than a link that can fail.
+    QPen never_failing_pen(kNeverFailingColour, line);
+    // Gaps as long as the dashes, wide enough to read as gaps at a glance.
+    never_failing_pen.setDashPattern({3, 3});
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(plain_pen);
 
     const RouteTable& routes = Routes();
     std::vector<QPolygonF> arrow_heads;
+    std::vector<QPolygonF> never_failing_heads;
     for (int a = 0; a < kNodes; ++a) {
         for (int b = a + 1; b < kNodes; ++b) {
             const bool forth = matrix[a][b] == 1;
@@ -354,6 +366,8 @@ QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int sta
             if (!forth && !back) {
                 continue;
             }
+            const bool never_fails = style.mark_arcs_that_cannot_fail && forth && !back;
+            painter.setPen(never_fails ? never_failing_pen : plain_pen);
             const Route& route = routes[a][b];
             if (route.curved) {
                 QPainterPath path(route.from);
@@ -363,7 +377,8 @@ QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int sta
                 painter.drawLine(route.from, route.to);
             }
             if (forth != back) {
-                arrow_heads.push_back(ArrowHead(route, forth));
+                (never_fails ? never_failing_heads : arrow_heads)
+                    .push_back(ArrowHead(route, forth));
             }
         }
     }
@@ -373,6 +388,10 @@ QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int sta
     for (const QPolygonF& head : arrow_heads) {
         painter.drawPolygon(head);
     }
+    painter.setBrush(kNeverFailingColour);
+    for (const QPolygonF& head : never_failing_heads) {
+        painter.drawPolygon(head);
+    }
 
     QFont digits(QStringLiteral("DejaVu Sans"));
     digits.setPixelSize(11);
@@ -380,22 +399,81 @@ QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int sta
     painter.setFont(digits);
     for (int node = 0; node < kNodes; ++node) {
         const QPointF centre = kCentres[node];
-        painter.setPen(QPen(Qt::black, 1));
+        painter.setPen(plain_pen);
         painter.setBrush(node == start ? kStartFill : node == end ? kEndFill : QColor(Qt::white));
         painter.drawEllipse(centre, kRadius, kRadius);
         if (node == end) {
             // Drawn inwards from the outline, so the mark stays inside the circle.
-            const double ring = kRadius + 0.5 - kEndRingWidth / 2;
-            painter.setPen(QPen(Qt::black, kEndRingWidth));
+            const double ring_width = kEndRingWidth * line;
+            const double ring = kRadius + line / 2 - ring_width / 2;
+            painter.setPen(QPen(Qt::black, ring_width));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(centre, ring, ring);
-            painter.setPen(QPen(Qt::black, 1));
+            painter.setPen(plain_pen);
         }
         const QRectF cell(centre.x() - kRadius, centre.y() - kRadius, 2 * kRadius, 2 * kRadius);
         painter.drawText(cell, Qt::AlignCenter, QString::number(node));
     }
+    if (style.chosen >= 0 && style.chosen < kNodes) {
+        // Outside the circle, so the start and end marks stay as they are.
+        painter.setPen(QPen(kChosenColour, 2 * line));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(kCentres[style.chosen], kRadius + 2 * line, kRadius + 2 * line);
+    }
+}
+
+QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int start, int end) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintNetwork(painter, matrix, start, end, NetworkPictureStyle());
     painter.end();
     return QPixmap::fromImage(image);
+}
+
+QSize NetworkPictureSize() {
+    return {kWidth, kHeight};
+}
+
+QPointF NodeCentre(int node) {
+    return kCentres[node];
+}
+
+int NodeAt(QPointF point) {
+    for (int node = 0; node < kNodes; ++node) {
+        if (Distance(point, kCentres[node]) <= kRadius) {
+            return node;
+        }
+    }
+    return -1;
+}
+
+std::optional<std::pair<int, int>> LinkNear(const int matrix[engine::kNodes][engine::kNodes],
+                                            QPointF point, double reach) {
+    if (NodeAt(point) >= 0) {
+        return std::nullopt;
+    }
+    std::optional<std::pair<int, int>> nearest;
+    double nearest_distance = reach;
+    constexpr int kPieces = 64;
+    for (int a = 0; a < kNodes; ++a) {
+        for (int b = a + 1; b < kNodes; ++b) {
+            if (matrix[a][b] != 1 && matrix[b][a] != 1) {
+                continue;
+            }
+            const Route& route = Routes()[a][b];
+            for (int i = 0; i < kPieces; ++i) {
+                const double distance =
+                    DistanceToSegment(point, route.At(static_cast<double>(i) / kPieces),
+                                      route.At(static_cast<double>(i + 1) / kPieces));
+                if (distance <= nearest_distance) {
+                    nearest_distance = distance;
+                    nearest = std::pair(a, b);
+                }
+            }
+        }
+    }
+    return nearest;
 }
 
 QString NetworkSummary(const int matrix[engine::kNodes][engine::kNodes]) {

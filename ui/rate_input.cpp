@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/rate_input.h"
+
+#include "files/conversions.h"
+
+double ReadRate(const QString& text, const QLocale& numbers, const QString& where) {
+    const double rate = StrToFloat(text, numbers);
+    if (rate < 0) {
+        throw ConversionError(
+            QStringLiteral("Интенсивность отказов не может быть отрицательной: «%1»%2")
+                .arg(VisibleText(text), where)
+                .toStdString());
+    }
+    // Within the range the engine keeps its digits in, as typed: 1e-400 is no 0.
+    if (!RateTextInRange(text, rate)) {
+        throw ConversionError(
+            QStringLiteral("Интенсивность отказов должна быть 0 или от 1e-30 до 1e30: «%1»%2")
+                .arg(VisibleText(text), where)
+                .toStdString());
+    }
+    return rate;
+}
