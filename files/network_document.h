@@ -43,6 +43,11 @@ void InstallTables(const NetworkDocument& document);
 
 /// Bit for bit, doubles included.
 bool SameDocument(const NetworkDocument& a, const NetworkDocument& b);
+/// The same, for the networks alone: their settings may differ.
+bool SameNetwork(const NetworkDocument& a, const NetworkDocument& b);
+
+/// The default network with `settings`.
+NetworkDocument DefaultNetworkDocument(const engine::RunSettings& settings);
 
 /// A file that cannot be read or written; what() is the Russian message the user reads, UTF-8.
 class DocumentError : public std::runtime_error {

@@ -37,10 +37,14 @@
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
 #include "ui/chart_sink.h"
+#include "ui/chart_title.h"
 #include "ui/file_dialogs.h"
 #include "ui/network_picture.h"
+#include "ui/outdated_results.h"
 #include "ui/reliability_chart.h"
+#include "ui/run_record.h"
 #include "ui/show_exception.h"
+#include "ui/trial_histogram.h"
 #include "ui_mfUnit.h"
 
 TForm1* Form1 = nullptr;
@@ -153,6 +157,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     text_Tc_ci = form.text_Tc_ci;
     Image1 = form.Image1;
     CheckBox1 = form.CheckBox1;
+    TrialHistogramItem = form.TrialHistogramItem;
 
     // The layout's places were made for an 8-point MS Sans Serif; its stand-in here (DejaVu
     // Sans on Debian) runs wider, and at 10 pixels "Tmax:" and "Количество столбцов:" still fit
@@ -166,7 +171,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Series2 = series.curve;
     Series3 = series.trials;
     Series4 = series.exact;
+    Series5 = series.histogram;
     chart_sink_ = std::make_unique<PlotChartSink>(*bgChart, series);
+    outdated_ = new OutdatedResults(
+        {text_Tc, text_Tmin, text_Tmax, text_Trep, text_Kr, text_Texact, text_Tc_ci}, bgChart,
+        this);
 
     // The splitter trades height between the chart and the thin box under it; a taller window
     // gives its extra height to the chart.
@@ -214,6 +223,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N8, &QAction::toggled, this, &TForm1::N8Click);
     connect(N9, &QAction::toggled, this, &TForm1::N9Click);
     connect(N10, &QAction::toggled, this, &TForm1::N10Click);
+    connect(TrialHistogramItem, &QAction::toggled, this, &TForm1::ShowTrialHistogram);
+    connect(this, &TForm1::networkChanged, this, &TForm1::ShowDocumentState);
     setAcceptDrops(true);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -272,8 +283,12 @@ void TForm1::btnModelingClick() {
             } catch (const engine::RunStopped&) {
                 return;  // asked for, and nothing has changed: nothing to report
             }
+            FillTrialHistogram(*Series5, model_);
         }
         TransferSettings(0);
+        if (const std::optional<files::NetworkDocument> ran = FieldDocument()) {
+            outdated_->RunCompleted(RecordRun(*ran, document_));
+        }
     });
 }
 
@@ -294,7 +309,7 @@ void TForm1::N5Click() {
         if (form_add_prop != nullptr) {
             form_add_prop->exec();
             ShowNetwork();
-            ShowDocumentState();
+            Q_EMIT networkChanged();
         }
     });
 }
@@ -324,17 +339,21 @@ engine::RunSettings TForm1::TakeFieldSettings(SettingsCheck check) {
     return s;
 }
 
-void TForm1::ShowDocumentState() {
-    if (!document_.IsOpen()) {
-        return;
-    }
-    bool changed = true;
+std::optional<files::NetworkDocument> TForm1::FieldDocument() const {
     try {
-        changed = document_.Differs(files::DocumentOfTables(FieldSettings()));
+        return files::DocumentOfTables(FieldSettings());
     } catch (const ConversionError&) {
-        // A field that holds no number differs from every saved document.
+        return std::nullopt;
     }
-    setWindowModified(changed);
+}
+
+void TForm1::ShowDocumentState() {
+    const std::optional<files::NetworkDocument> now = FieldDocument();
+    outdated_->Compare(now);
+    if (document_.IsOpen()) {
+        // A field that holds no number differs from every saved document.
+        setWindowModified(!now || document_.Differs(*now));
+    }
 }
 
 bool TForm1::LeaveDocument() {
@@ -392,6 +411,7 @@ void TForm1::Load(const QString& path) {
     setWindowFilePath(path);
     setWindowModified(false);
     ShowNetwork();
+    Q_EMIT networkChanged();
 }
 
 void TForm1::OpenFile(const QString& path) {
@@ -435,6 +455,9 @@ void TForm1::N13Click() {
 
 void TForm1::N14Click() {
     ReportErrors(this, [this] {
+        if (!outdated_->MayExport(this)) {
+            return;
+        }
         const QString path = ChooseFile(FileQuestion::ExportChart);
         if (path.isEmpty()) {
             return;
@@ -442,6 +465,7 @@ void TForm1::N14Click() {
         // Twice the pixels of the chart on the screen, for print; a PDF is drawn as lines.
         const int width = bgChart->width();
         const int height = bgChart->height();
+        const ExportTitle title(*bgChart, outdated_->LastRun());
         const bool saved = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
                                ? bgChart->savePdf(path, width, height)
                                : bgChart->savePng(path, width, height, 2.0);
@@ -454,13 +478,16 @@ void TForm1::N14Click() {
 
 void TForm1::N15Click() {
     ReportErrors(this, [this] {
+        if (!outdated_->MayExport(this)) {
+            return;
+        }
         const QString path = ChooseFile(FileQuestion::ExportResults);
         if (path.isEmpty()) {
             return;
         }
         // The settings and results of the last run, and the series as the chart holds them.
         files::RunReport report = files::ReportOf(model_, std::nullopt);
-        report.series = ChartSeries({Series1, Series2, Series3, Series4});
+        report.series = ChartSeries(ChartParts());
         QSaveFile file(path);
         const QByteArray csv = files::ReportCsv(report);
         if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.flush() ||
@@ -472,17 +499,24 @@ void TForm1::N15Click() {
     });
 }
 
+ReliabilitySeries TForm1::ChartParts() const {
+    return {Series1, Series2, Series3, Series4, Series5};
+}
+
 void TForm1::N8Click() {
-    ShowChartPart({Series1, Series2, Series3, Series4}, ChartPart::Exact, N8->isChecked());
+    ShowChartPart(ChartParts(), ChartPart::Exact, N8->isChecked());
 }
 
 void TForm1::N9Click() {
-    ShowChartPart({Series1, Series2, Series3, Series4}, ChartPart::Trials, N9->isChecked());
+    ShowChartPart(ChartParts(), ChartPart::Trials, N9->isChecked());
 }
 
 void TForm1::N10Click() {
-    ShowChartPart({Series1, Series2, Series3, Series4}, ChartPart::IndependentPaths,
-                  N10->isChecked());
+    ShowChartPart(ChartParts(), ChartPart::IndependentPaths, N10->isChecked());
+}
+
+void TForm1::ShowTrialHistogram(bool shown) {
+    ShowChartPart(ChartParts(), ChartPart::TrialHistogram, shown);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -14,10 +15,12 @@
 #include "engine/run_settings.h"
 #include "files/network_document.h"
 #include "ui/file_dialogs.h"
+#include "ui/reliability_chart.h"
 #include "ui/run_progress_dialog.h"
 #include "ui/window_document.h"
 
 class LabelledBars;
+class OutdatedResults;
 class PlotChartSink;
 class QAction;
 class QCloseEvent;
@@ -83,6 +86,8 @@ class TForm1 : public QMainWindow {
     /// The trials' steps and the exact curve; with Series1 and Series2, every series drawn.
     QCPGraph* Series3 = nullptr;
     QCPGraph* Series4 = nullptr;
+    /// The trials' histogram, in the place of Series1 when chosen under "Вид".
+    LabelledBars* Series5 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QPushButton* btnModeling = nullptr;
@@ -127,6 +132,15 @@ class TForm1 : public QMainWindow {
     QLabel* Image1 = nullptr;
     QLineEdit* edit_repair_speed = nullptr;
     QCheckBox* CheckBox1 = nullptr;
+    /// "Столбцы: гистограмма испытаний" under "Вид".
+    QAction* TrialHistogramItem = nullptr;
+
+    /// Whether the results shown still hold for the network, the nodes and the settings.
+    const OutdatedResults& Outdated() const { return *outdated_; }
+
+  Q_SIGNALS:
+    /// After every change of the network tables or the start and end nodes.
+    void networkChanged();
 
   public Q_SLOTS:
     /// One modelling run. The button stays disabled and the cursor busy while it works; a run
@@ -157,6 +171,9 @@ class TForm1 : public QMainWindow {
     void N9Click();
     /// "Кривая по независимым путям и столбцы": shows or hides the curve and its bars.
     void N10Click();
+    /// "Столбцы: гистограмма испытаний": the trials' histogram in the place of the bars, or the
+    /// bars back.
+    void ShowTrialHistogram(bool shown);
 
   protected:
     /// Asks about unsaved changes of the open document; the window stays if the user cancels.
@@ -170,12 +187,15 @@ class TForm1 : public QMainWindow {
 
     /// The settings the fields show; a field that holds no number throws its conversion error.
     engine::RunSettings FieldSettings() const;
+    /// The tables with the settings the fields show; none while a field holds no number.
+    std::optional<files::NetworkDocument> FieldDocument() const;
+    ReliabilitySeries ChartParts() const;
     using SettingsCheck = void (*)(const engine::RunSettings&, std::string_view);
     /// FieldSettings, refused by `check` as a SettingsError in the window's notation, with a
     /// repair rate out of range, which only repair would use, given way to the rate in use.
     engine::RunSettings TakeFieldSettings(SettingsCheck check);
     /// The caption: the program's name, or the open document's file name and whether it has
-    /// changed since it was opened or saved.
+    /// changed since it was opened or saved; and whether the results still hold.
     void ShowDocumentState();
     /// Whether the open document may be left: without changes, or once the user has saved or
     /// dropped them.
@@ -190,6 +210,7 @@ class TForm1 : public QMainWindow {
     RunClock run_clock_ = SteadyMilliseconds;
     FileChooser choose_file_;
     WindowDocument document_;
+    OutdatedResults* outdated_ = nullptr;
 };
 
 /// The program's three windows, set by the entry point as it creates them; the menu reaches the

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -80,7 +81,7 @@ class ExplainedLegendItem : public QCPPlottableLegendItem {
 };
 
 // The legend's entries in their order, each with what its tooltip says.
-std::array<std::pair<QCPAbstractPlottable*, QString>, 4> LegendEntries(
+std::array<std::pair<QCPAbstractPlottable*, QString>, 5> LegendEntries(
     const ReliabilitySeries& series) {
     return {{
         {series.curve,
@@ -93,21 +94,60 @@ std::array<std::pair<QCPAbstractPlottable*, QString>, 4> LegendEntries(
          QStringLiteral("Доля испытаний Монте-Карло, в которых к моменту t начало и конец ещё "
                         "связаны")},
         {series.bars,
-         QStringLiteral("Кривая по независимым путям, взятая по разу на столбец; подпись столбца "
-                        "— его доля испытаний")},
+         QCoreApplication::translate("ReliabilityChart",
+                                     "Кривая по независимым путям, взятая по разу на столбец; "
+                                     "подпись столбца — его доля суммы высот всех столбцов, "
+                                     "пересчитанная на Nmod")},
+        {series.histogram,
+         QCoreApplication::translate("ReliabilityChart",
+                                     "Доля испытаний, закончившихся в промежутке столбца "
+                                     "(испытание длиной Tmax — в последнем); подпись — их число")},
     }};
 }
 
-// Lists the shown series in the fixed order; a legend with no entry left is hidden, so that no
-// empty frame stays in the corner.
+// A series is drawn when it is shown and has points: with repair, the exact curve has none.
+bool Drawn(QCPAbstractPlottable* plottable) {
+    const QCPPlottableInterface1D* points = plottable->interface1D();
+    return plottable->visible() && points != nullptr && points->dataCount() > 0;
+}
+
+// Lists the drawn series in the fixed order, anew only when the list changes; a legend with no
+// entry left is hidden, so that no empty frame stays in the corner.
 void FillLegend(QCPLegend& legend, const ReliabilitySeries& series) {
-    legend.clearItems();
-    for (const auto& [plottable, tool_tip] : LegendEntries(series)) {
-        if (plottable->visible()) {
-            legend.addItem(new ExplainedLegendItem(&legend, plottable, tool_tip));
+    QList<const QCPAbstractPlottable*> listed;
+    for (int i = 0; i < legend.itemCount(); ++i) {
+        if (auto* item = dynamic_cast<QCPPlottableLegendItem*>(legend.item(i))) {
+            listed.append(item->plottable());
+        }
+    }
+    QList<const QCPAbstractPlottable*> wanted;
+    for (const auto& entry : LegendEntries(series)) {
+        if (entry.first != nullptr && Drawn(entry.first)) {
+            wanted.append(entry.first);
+        }
+    }
+    if (wanted != listed || legend.itemCount() != listed.size()) {
+        legend.clearItems();
+        for (const auto& [plottable, tool_tip] : LegendEntries(series)) {
+            if (wanted.contains(plottable)) {
+                legend.addItem(new ExplainedLegendItem(&legend, plottable, tool_tip));
+            }
         }
     }
     legend.setVisible(legend.itemCount() > 0);
+}
+
+// Each kind of bars shows while its part of the chart does and the user has chosen it.
+void ShowBars(const ReliabilitySeries& series) {
+    const bool shown = series.curve->visible();
+    for (LabelledBars* bars : {series.bars, series.histogram}) {
+        if (bars != nullptr) {
+            bars->setVisible(shown && bars->Chosen());
+        }
+    }
+    if (QCPLayer* labels = series.bars->LabelLayer()) {
+        labels->setVisible(shown);
+    }
 }
 
 const ExplainedLegendItem* LegendItemAt(const QCustomPlot& chart, QPoint position) {
@@ -176,6 +216,24 @@ QCPGraph* AddLine(QCustomPlot& chart, const QString& name, const QPen& pen,
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     graph->setAntialiased(antialiased);
     return graph;
+}
+
+// The bars as a run's bars look, in the gradient from white to `colour`.
+LabelledBars* AddBars(QCustomPlot& chart, const QString& name, const QColor& colour,
+                      const QString& label_layer) {
+    auto* bars = new LabelledBars(chart.xAxis, chart.yAxis);
+    bars->setName(name);
+    bars->setSelectable(QCP::stNone);
+    bars->setPen(QPen(Qt::black));
+    bars->setBrush(QBrush(TopToBottom(Qt::white, colour)));
+    bars->setWidthType(QCPBars::wtPlotCoords);
+    QFont label_font = chart.font();
+    label_font.setPixelSize(9);
+    bars->SetLabelFont(label_font);
+    bars->SetLabelColours(Qt::yellow, QColor(0, 128, 255));
+    bars->SetStemLength(10);
+    bars->PlaceLabelsOn(label_layer);
+    return bars;
 }
 
 }  // namespace
@@ -347,23 +405,20 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
 
     // Created in the order they are drawn: bars, the violet curve, the trials' steps, and the
     // exact line over them all.
-    auto* bars = new LabelledBars(&time, &probability);
-    bars->setName(QStringLiteral("Столбцы"));
-    bars->setSelectable(QCP::stNone);
-    bars->setPen(QPen(Qt::black));
-    bars->setBrush(QBrush(TopToBottom(Qt::white, QColor(0, 255, 0))));
-    bars->setWidthType(QCPBars::wtPlotCoords);
-    QFont label_font = chart.font();
-    label_font.setPixelSize(9);
-    bars->SetLabelFont(label_font);
-    bars->SetLabelColours(Qt::yellow, QColor(0, 128, 255));
-    bars->SetStemLength(10);
     const QString marks = QStringLiteral("marks");
     chart.addLayer(marks, chart.layer(QStringLiteral("legend")), QCustomPlot::limAbove);
-    bars->PlaceLabelsOn(marks);
+    LabelledBars* bars = AddBars(chart, QStringLiteral("Столбцы"), QColor(0, 255, 0), marks);
+    // Orange as the trials' steps, whose times it counts; apart from the green of the bars it
+    // stands in for.
+    LabelledBars* histogram =
+        AddBars(chart, QCoreApplication::translate("ReliabilityChart", "Гистограмма испытаний"),
+                QColor(255, 150, 40), marks);
+    histogram->SetChosen(false);
+    histogram->setVisible(false);
 
     ReliabilitySeries series;
     series.bars = bars;
+    series.histogram = histogram;
     series.curve = AddLine(chart, QStringLiteral("По независимым путям"),
                            QPen(QColor(128, 0, 255), 3), QCPGraph::lsLine, true);
     // The trials' steps follow the exact line closely: drawn over it, thin and orange, they
@@ -397,11 +452,13 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
 
     // The time axis ends at 95 % of the width and the probability axis starts 5 % below the
     // top, and never so low that the label of a bar of height 1 would leave the chart.
-    QObject::connect(&chart, &QCustomPlot::beforeReplot, &chart, [&chart, bars] {
+    QObject::connect(&chart, &QCustomPlot::beforeReplot, &chart, [&chart, series] {
         const QRect area = chart.viewport();
         chart.axisRect()->setMinimumMargins(
-            QMargins(0, std::max(bars->LabelRoom() + 2, area.height() * 5 / 100),
+            QMargins(0, std::max(series.bars->LabelRoom() + 2, area.height() * 5 / 100),
                      area.width() * 5 / 100, 0));
+        // A run fills or empties series as it goes; the legend follows before it is drawn.
+        FillLegend(*chart.legend, series);
     });
     return series;
 }
@@ -416,10 +473,14 @@ void ShowChartPart(const ReliabilitySeries& series, ChartPart part, bool shown) 
             break;
         case ChartPart::IndependentPaths:
             series.curve->setVisible(shown);
-            series.bars->setVisible(shown);
-            if (QCPLayer* labels = series.bars->LabelLayer()) {
-                labels->setVisible(shown);
+            ShowBars(series);
+            break;
+        case ChartPart::TrialHistogram:
+            series.bars->SetChosen(!shown);
+            if (series.histogram != nullptr) {
+                series.histogram->SetChosen(shown);
             }
+            ShowBars(series);
             break;
     }
     QCustomPlot& chart = *series.bars->parentPlot();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The look of the main window's chart: labelled bars, the independent-paths curve, the exact
-/// curve and the trials' steps, their legend with its tooltips, and showing or hiding them.
+/// curve, the trials' steps and their histogram, the legend with its tooltips, and showing or
+/// hiding them.
 #pragma once
 
 #include <QColor>
@@ -55,6 +56,10 @@ class LabelledBars : public QCPBars {
     QRectF LabelBox(int index) const;
     /// Whether the bars are wide enough on screen, as of the last layout, for their outline.
     bool OutlinesShown() const;
+    /// Whether the user has chosen these bars for their part of the chart, where two kinds of
+    /// bars share one place; they show only while the part does.
+    bool Chosen() const { return chosen_; }
+    void SetChosen(bool chosen) { chosen_ = chosen; }
 
     void DrawLabels(QCPPainter* painter) const;
 
@@ -80,6 +85,7 @@ class LabelledBars : public QCPBars {
     QColor label_text_;
     QColor label_background_;
     int stem_length_ = 10;
+    bool chosen_ = true;
     QPointer<QCPLayerable> label_drawer_;
 
     // The boxes of the labels that are drawn, empty for the others, for `placed_for_` and the
@@ -95,11 +101,15 @@ struct ReliabilitySeries {
     QCPGraph* curve = nullptr;
     QCPGraph* trials = nullptr;  ///< drawn last, over the exact line it follows
     QCPGraph* exact = nullptr;
+    /// The trials' histogram, which takes the bars' place when chosen; the bars stay the ones a
+    /// report holds.
+    LabelledBars* histogram = nullptr;
 };
 
 /// Gives `chart` its fixed look (gradient background, fixed axes with their titles, no zoom),
-/// formats tick labels in `locale`, creates the four series and the legend at the top right,
-/// whose entries explain themselves in a tooltip.
+/// formats tick labels in `locale`, creates the five series and the legend at the top right,
+/// whose entries explain themselves in a tooltip. The legend lists the series that are drawn:
+/// shown, and with points.
 ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& locale);
 
 /// The parts of the chart a user may show or hide.
@@ -107,6 +117,8 @@ enum class ChartPart {
     Exact,
     Trials,
     IndependentPaths,  ///< the violet curve, the bars and their labels
+    /// The trials' histogram in the place of the bars, shown and hidden with the curve.
+    TrialHistogram,
 };
 
 /// Shows or hides `part` on the plot and in the legend at once. A hidden part keeps its points
