@@ -39,8 +39,10 @@
 #include "ui/chart_sink.h"
 #include "ui/chart_title.h"
 #include "ui/file_dialogs.h"
+#include "ui/kept_settings.h"
 #include "ui/network_picture.h"
 #include "ui/outdated_results.h"
+#include "ui/recent_files.h"
 #include "ui/reliability_chart.h"
 #include "ui/run_record.h"
 #include "ui/show_exception.h"
@@ -202,6 +204,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     if (const QScreen* desktop = screen()) {
         move(desktop->availableGeometry().center() - rect().center());
     }
+    kept_settings::RestoreGeometry(*this);
 
     connect(btnModeling, &QPushButton::clicked, this, &TForm1::btnModelingClick);
     // Return in any field runs the model, as the button does.
@@ -225,6 +228,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N10, &QAction::toggled, this, &TForm1::N10Click);
     connect(TrialHistogramItem, &QAction::toggled, this, &TForm1::ShowTrialHistogram);
     connect(this, &TForm1::networkChanged, this, &TForm1::ShowDocumentState);
+    kept_settings::RememberChoices({N8, N9, N10, TrialHistogramItem});
+    recent_files_ = new RecentFiles(N1, N12, this);
+    connect(recent_files_, &RecentFiles::Chosen, this, &TForm1::OpenFile);
     setAcceptDrops(true);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -385,6 +391,7 @@ bool TForm1::SaveTo(const QString& path) {
             files::DocumentOfTables(TakeFieldSettings(engine::CheckSettingRanges));
         files::WriteNetworkDocument(path, document);
         document_.Hold(path, document);
+        recent_files_->Add(path);
         setWindowTitle(QString());
         setWindowFilePath(path);
         setWindowModified(false);
@@ -407,6 +414,7 @@ void TForm1::Load(const QString& path) {
     edit_repair_speed->setText(FloatToStr(s.repair_speed, numbers));
     CheckBox1->setChecked(s.repair);
     document_.Hold(path, document);
+    recent_files_->Add(path);
     setWindowTitle(QString());
     setWindowFilePath(path);
     setWindowModified(false);
@@ -423,7 +431,15 @@ void TForm1::OpenFile(const QString& path) {
 }
 
 QString TForm1::ChooseFile(FileQuestion question) {
-    return choose_file_ ? choose_file_(question) : AskForFile(this, question, document_.Path());
+    const QString path =
+        choose_file_
+            ? choose_file_(question)
+            : AskForFile(this, question,
+                         StartingPlace(question, document_.Path(), kept_settings::LastFolder()));
+    if (!path.isEmpty()) {
+        kept_settings::KeepFolderOf(path);
+    }
+    return path;
 }
 
 void TForm1::N11Click() {
@@ -523,6 +539,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     bool leave = true;
     ReportErrors(this, [&] { leave = LeaveDocument(); });
     if (leave) {
+        kept_settings::KeepGeometry(*this);
         event->accept();
     } else {
         event->ignore();

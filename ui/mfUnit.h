@@ -22,6 +22,7 @@
 class LabelledBars;
 class OutdatedResults;
 class PlotChartSink;
+class RecentFiles;
 class QAction;
 class QCloseEvent;
 class QCPGraph;
@@ -137,6 +138,8 @@ class TForm1 : public QMainWindow {
 
     /// Whether the results shown still hold for the network, the nodes and the settings.
     const OutdatedResults& Outdated() const { return *outdated_; }
+    /// "Файл" → "Недавние файлы".
+    const RecentFiles& Recent() const { return *recent_files_; }
 
   Q_SIGNALS:
     /// After every change of the network tables or the start and end nodes.
@@ -211,6 +214,7 @@ class TForm1 : public QMainWindow {
     FileChooser choose_file_;
     WindowDocument document_;
     OutdatedResults* outdated_ = nullptr;
+    RecentFiles* recent_files_ = nullptr;
 };
 
 /// The program's three windows, set by the entry point as it creates them; the menu reaches the
