@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QUrl>
 #include "ui/chart_library.h"
@@ -207,6 +208,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     kept_settings::RestoreGeometry(*this);
 
     connect(btnModeling, &QPushButton::clicked, this, &TForm1::btnModelingClick);
+    // A push button outside a dialog ignores Return; the button, which has the focus at start,
+    // runs the model on it as the fields do.
+    auto* run_on_return = new QShortcut(btnModeling);
+    run_on_return->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    run_on_return->setContext(Qt::WidgetShortcut);
+    connect(run_on_return, &QShortcut::activated, this, &TForm1::btnModelingClick);
     // Return in any field runs the model, as the button does.
     for (QLineEdit* field : {edit_jstart, edit_jend, edit_ntests, edit_nbars, edit_repair_speed}) {
         connect(field, &QLineEdit::returnPressed, this, &TForm1::btnModelingClick);
