@@ -435,9 +435,8 @@ bool SameNetwork(const NetworkDocument& a, const NetworkDocument& b) {
 bool SameDocument(const NetworkDocument& a, const NetworkDocument& b) {
     const engine::RunSettings& x = a.settings;
     const engine::RunSettings& y = b.settings;
-    return SameNetwork(a, b) && x.jstart == y.jstart && x.jend == y.jend &&
-           x.ntests == y.ntests && x.nbars == y.nbars && x.repair == y.repair &&
-           SameBits(x.repair_speed, y.repair_speed);
+    return SameNetwork(a, b) && x.jstart == y.jstart && x.jend == y.jend && x.ntests == y.ntests &&
+           x.nbars == y.nbars && x.repair == y.repair && SameBits(x.repair_speed, y.repair_speed);
 }
 
 NetworkDocument DefaultNetworkDocument(const engine::RunSettings& settings) {
