@@ -13,6 +13,7 @@
 #include "engine/network_checks.h"
 #include "engine/path_rates.h"
 #include "engine/path_search.h"
+#include "engine/progress_reports.h"
 #include "engine/run_scratch.h"
 #include "engine/run_settings.h"
 #include "engine/survival_curve.h"
@@ -30,6 +31,37 @@ constexpr double kSubStep = 0.2;  // of a bar width
 constexpr int kSubStepsPerBar = 5;
 // A line shows no more points than this; the exact curve is drawn at most at so many times.
 constexpr int kMostExactPoints = 1000;
+
+// What a run writes into the model state, kept so that a stop after the trials changes none.
+struct RunResults {
+    double Tc, Tc_ci, Texact, Pc, Tmax, Tmin, Trep, Kr, total_rate;
+    int npaths;
+    double bar_values[kBarEntries];
+    int bar_counts[kBarEntries];
+};
+
+RunResults ResultsOf(const ModelState& m) {
+    RunResults r{m.Tc,   m.Tc_ci, m.Texact,     m.Pc,     m.Tmax, m.Tmin,
+                 m.Trep, m.Kr,    m.total_rate, m.npaths, {},     {}};
+    std::copy(std::begin(m.bar_values), std::end(m.bar_values), r.bar_values);
+    std::copy(std::begin(m.bar_counts), std::end(m.bar_counts), r.bar_counts);
+    return r;
+}
+
+void Restore(ModelState& m, const RunResults& r) {
+    m.Tc = r.Tc;
+    m.Tc_ci = r.Tc_ci;
+    m.Texact = r.Texact;
+    m.Pc = r.Pc;
+    m.Tmax = r.Tmax;
+    m.Tmin = r.Tmin;
+    m.Trep = r.Trep;
+    m.Kr = r.Kr;
+    m.total_rate = r.total_rate;
+    m.npaths = r.npaths;
+    std::copy(std::begin(r.bar_values), std::end(r.bar_values), m.bar_values);
+    std::copy(std::begin(r.bar_counts), std::end(r.bar_counts), m.bar_counts);
+}
 
 void DrawExact(const ModelState& m, const ExactReliability& exact, int sub_steps, ChartSink& sink) {
     RunScratch& s = run_scratch;
@@ -71,36 +103,48 @@ void RunModel(ModelState& m, ChartSink& sink, RunProgress* progress) {
     if (!m.repair) {
         exact.emplace(connectivity, jfr, frtie, m.jstart, m.jend);
     }
+    const RunResults before = ResultsOf(m);
     RunListedTrials(m, elements, m.jstart, m.jend, m.ntests, m.nbars, progress);
-    m.Texact = exact ? exact->Mttf() : std::numeric_limits<double>::quiet_NaN();
+
+    // The curve is worked out in full before the chart hears of it, so that a stop while it
+    // is, after the trials, can still leave every result and the chart as they were.
+    RunScratch& s = run_scratch;
+    int sub_steps = 0;
+    double bar_width = 0;
+    try {
+        ProgressReports reports(progress, m.ntests, m.ntests);
+        const auto tick = [&](long long units) { reports.Tick(m.ntests, units); };
+        m.Texact = exact ? exact->Mttf() : std::numeric_limits<double>::quiet_NaN();
+        bar_width = Divide(m.Tmax, static_cast<double>(m.nbars));
+        m.npaths = ComputePathRates(m, s.path_rates);
+        const FailureProduct failed(s.path_rates, m.npaths, s.rate_groups);
+
+        // The time grows by repeated addition, so rounding decides whether the loop makes
+        // 5 * nbars or 5 * nbars + 1 sub-steps; the cap only stops a bar width too small to
+        // move the time at all.
+        const int max_sub_steps = kSubStepsPerBar * m.nbars + 1;
+        for (double time = 0; time < m.Tmax && sub_steps < max_sub_steps;
+             time = kSubStep * bar_width + time) {
+            s.curve_times[sub_steps++] = time;
+        }
+        failed.Along(s.curve_times, sub_steps, m.repair ? kRepairRateScale : 1.0, 1,
+                     s.curve_products, s.group_along, tick);
+        if (m.repair) {
+            int bars = 0;
+            for (int i = 0; i < sub_steps; i += kSubStepsPerBar) {
+                s.bar_times[bars++] = s.curve_times[i];
+            }
+            failed.Along(s.bar_times, bars, kSubStep, kRepairRateScale, s.bar_products,
+                         s.group_along, tick);
+        }
+    } catch (const RunStopped&) {
+        Restore(m, before);
+        throw;
+    }
 
     sink.ClearSeries(SeriesId::Bars);
     sink.ClearSeries(SeriesId::Curve);
-    const double bar_width = Divide(m.Tmax, static_cast<double>(m.nbars));
     sink.SetBottomAxisMaximum(m.Tmax);
-
-    RunScratch& s = run_scratch;
-    m.npaths = ComputePathRates(m, s.path_rates);
-    const FailureProduct failed(s.path_rates, m.npaths, s.rate_groups);
-
-    // The time grows by repeated addition, so rounding decides whether the loop makes
-    // 5 * nbars or 5 * nbars + 1 sub-steps; the cap only stops a bar width too small to move
-    // the time at all.
-    const int max_sub_steps = kSubStepsPerBar * m.nbars + 1;
-    int sub_steps = 0;
-    for (double time = 0; time < m.Tmax && sub_steps < max_sub_steps;
-         time = kSubStep * bar_width + time) {
-        s.curve_times[sub_steps++] = time;
-    }
-    failed.Along(s.curve_times, sub_steps, m.repair ? kRepairRateScale : 1.0, 1, s.curve_products,
-                 s.group_along);
-    if (m.repair) {
-        int bars = 0;
-        for (int i = 0; i < sub_steps; i += kSubStepsPerBar) {
-            s.bar_times[bars++] = s.curve_times[i];
-        }
-        failed.Along(s.bar_times, bars, kSubStep, kRepairRateScale, s.bar_products, s.group_along);
-    }
 
     double bar_sum = 0;
     int bar_index = 0;

@@ -122,11 +122,14 @@ double FailureProduct::At(double t, double scale, double extra) const {
 }
 
 void FailureProduct::Along(const double times[], int n, double scale, double extra, double out[],
-                           GroupAlong along[]) const {
+                           GroupAlong along[], const std::function<void(long long)>& tick) const {
     if (!bounded_factors_ || group_count_ <= kFewGroups || !(scale >= 0) || !(extra >= 0) ||
         !std::isfinite(scale * extra) || n < 2) {
         for (int i = 0; i < n; ++i) {
             out[i] = At(times[i], scale, extra);
+            if (tick) {
+                tick(bounded_factors_ ? group_count_ : paths_);
+            }
         }
         return;
     }
@@ -184,6 +187,9 @@ void FailureProduct::Along(const double times[], int n, double scale, double ext
         taken_before = g;
         const double log_product = even_sum + odd_sum;
         out[i] = log_product < kVanishingLog ? 0 : std::exp(log_product);
+        if (tick) {
+            tick(g + 1);
+        }
     }
 }
 

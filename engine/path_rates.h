@@ -3,6 +3,8 @@
 /// Path failure rates grouped by value, and the reliability product over them.
 #pragma once
 
+#include <functional>
+
 #include "engine/network.h"
 
 namespace engine {
@@ -48,8 +50,9 @@ class FailureProduct {
     /// carried from one time to the next instead of taken anew, and the factors are summed as
     /// logarithms; the values agree with At to well within 1e-12. `along` is working room for
     /// one entry per path.
+    /// `tick`, when given, hears the work done at each time: the groups or paths taken there.
     void Along(const double times[], int n, double scale, double extra, double out[],
-               GroupAlong along[]) const;
+               GroupAlong along[], const std::function<void(long long)>& tick = {}) const;
 
   private:
     const double* rates_;

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "engine/float_ops.h"
 #include "engine/path_search.h"
+#include "engine/progress_reports.h"
 #include "engine/random.h"
 #include "engine/run_scratch.h"
 #include "engine/run_settings.h"
@@ -18,22 +18,21 @@ namespace engine {
 
 namespace {
 
-constexpr double kMinutest = 0.00001;  // keeps u above 0, so the logarithm stays finite
 constexpr double kLongestInterval = 1e10;
 constexpr double kTminStart = 268435455.0;
 constexpr double kConfidence95 = 1.96;
 
-// -ln(u) for every possible draw, u = (r + 0.00001) / 32767: the values the trials would compute,
-// without a logarithm in every step. The compiler may fill it, correctly rounded, where the
-// runtime library's logarithm can differ in the last place. The last draw would make u exceed 1
-// and the waiting time negative; it waits no time instead.
+// -ln(u) for every possible draw, u = (r + 0.5) / 32768: the middle of the draw's slice of
+// (0, 1), so no wait is 0 or negative and the longest is 11.1 / rate, and the mean over the
+// draws is 0.99999. The values the trials would compute, without a logarithm in every step; the
+// compiler may fill it, correctly rounded, where the runtime library's logarithm can differ in
+// the last place.
 const std::array<double, kRandomMax + 1>& MinusLogTable() {
     static const auto table = [] {
         std::array<double, kRandomMax + 1> t{};
-        for (int r = 0; r < kRandomMax; ++r) {
-            t[r] = -std::log((r + kMinutest) / kRandomMax);
+        for (int r = 0; r <= kRandomMax; ++r) {
+            t[r] = -std::log((r + 0.5) / (kRandomMax + 1.0));
         }
-        t[kRandomMax] = 0;
         return t;
     }();
     return table;
@@ -57,46 +56,6 @@ int HistogramIndex(int nbars, double time, double tmax) {
     return std::clamp(TruncToInt(exact), 0, nbars);
 }
 
-// Asks the listener at most every few milliseconds whether to go on; looks at the clock only
-// every so many steps, and never without a listener.
-class ProgressReports {
-  public:
-    ProgressReports(RunProgress* progress, int total) : progress_(progress), total_(total) {
-        if (progress_ == nullptr) {
-            countdown_ = std::numeric_limits<long long>::max();
-        } else if (!progress_->Continue(0, total_)) {
-            throw RunStopped();
-        }
-        last_ = std::chrono::steady_clock::now();
-    }
-    // One unit of work: a step, a redrawn interval or a trial.
-    void Tick(int done) {
-        if (--countdown_ <= 0) {
-            Look(done);
-        }
-    }
-
-  private:
-    static constexpr long long kUnitsBetweenLooks = 4096;
-    static constexpr std::chrono::milliseconds kInterval{5};
-
-    void Look(int done) {
-        countdown_ = kUnitsBetweenLooks;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - last_ >= kInterval) {
-            last_ = now;
-            if (!progress_->Continue(done, total_)) {
-                throw RunStopped();
-            }
-        }
-    }
-
-    RunProgress* progress_;
-    int total_;
-    long long countdown_ = kUnitsBetweenLooks;
-    std::chrono::steady_clock::time_point last_;
-};
-
 // What the trials leave before the statistics: the results are written only once every trial
 // is over, so a stopped run changes none of them.
 struct TrialTotals {
@@ -118,6 +77,9 @@ void ComputeStatistics(ModelState& m, const TrialTotals& totals, int ntests, int
     const double mean = Divide(totals.time_sum, tests);
     double sum_times = 0;
     double sum_cycles = 0;
+    // The spread is summed in units of the longest time, so that squares of times near the
+    // smallest doubles neither vanish nor those of the largest overflow.
+    const double scale = totals.tmax > 0 ? totals.tmax : 1;
     double squares = 0;
     m.Trep = 0;
     for (int i = 0; i < ntests; ++i) {
@@ -125,11 +87,12 @@ void ComputeStatistics(ModelState& m, const TrialTotals& totals, int ntests, int
         sum_times += trial_times[i];
         sum_cycles += trial_times[i] + repair_times[i];
         m.Trep += repair_times[i];
-        squares += (trial_times[i] - mean) * (trial_times[i] - mean);
+        const double deviation = (trial_times[i] - mean) / scale;
+        squares += deviation * deviation;
     }
     m.Kr = Divide(sum_times, sum_cycles);
     m.Trep = Divide(m.Trep, tests);
-    m.Tc_ci = ntests >= 2 ? kConfidence95 * std::sqrt(squares / (tests - 1) / tests)
+    m.Tc_ci = ntests >= 2 ? kConfidence95 * scale * std::sqrt(squares / (tests - 1) / tests)
                           : std::numeric_limits<double>::quiet_NaN();
 
     double maximum = 0;
@@ -274,6 +237,12 @@ void RunListedTrials(ModelState& m, const TrialElements& elements, int jstart, i
                 }
                 interval = Divide(minus_log[RandomDraw()], total_rate);
                 reports.Tick(i);
+                // Where even the shortest wait reaches the cap, drawing again would never end;
+                // a run refuses such networks before its trials, direct callers learn it here.
+                if (interval >= kLongestInterval &&
+                    Divide(minus_log[kRandomMax], total_rate) >= kLongestInterval) {
+                    throw SettingsError(SlowPathMessage());
+                }
             } while (interval >= kLongestInterval);
             const double repair_time = Divide(minus_log[RandomDraw()], repair_speed);
 

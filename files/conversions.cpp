@@ -8,17 +8,33 @@
 #include <string>
 #include <system_error>
 
+#include "engine/network_checks.h"
+
+QString VisibleText(const QString& text) {
+    QString shown = text;
+    for (QChar& c : shown) {
+        // The control pictures block holds a visible sign for each of them.
+        if (c.unicode() < 0x20) {
+            c = QChar(0x2400 + c.unicode());
+        } else if (c.unicode() == 0x7F) {
+            c = QChar(0x2421);
+        }
+    }
+    return shown;
+}
+
 namespace {
 
 [[noreturn]] void ThrowNotInteger(const QString& text) {
     throw ConversionError(
-        (QLatin1Char('\'') + text + QLatin1String("' is not a valid integer value")).toStdString());
+        (QLatin1Char('\'') + VisibleText(text) + QLatin1String("' is not a valid integer value"))
+            .toStdString());
 }
 
 [[noreturn]] void ThrowNotFloat(const QString& text) {
-    throw ConversionError(
-        (QLatin1Char('\'') + text + QLatin1String("' is not a valid floating point value"))
-            .toStdString());
+    throw ConversionError((QLatin1Char('\'') + VisibleText(text) +
+                           QLatin1String("' is not a valid floating point value"))
+                              .toStdString());
 }
 
 bool IsDigit(QChar c) {
@@ -201,4 +217,21 @@ QString FloatToStr(double value, const QLocale& locale) {
         written += QLatin1Char('E') + QString::number(exponent);
     }
     return written;
+}
+
+bool RateTextInRange(const QString& text, double value) {
+    if (value == 0) {
+        // Zero only when the text says so: any digit but 0 before the exponent is a rate too
+        // small for a double, far below the least rate.
+        for (const QChar c : text) {
+            if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
+                break;
+            }
+            if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return engine::RateInRange(value);
 }

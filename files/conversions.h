@@ -17,6 +17,14 @@ class ConversionError : public std::runtime_error {
 // These never touch the C library's locale: once QApplication exists, LC_NUMERIC follows the
 // user's locale and printf or strtod would read and write commas behind our back.
 
+/// `text` with every control character (a NUL, a tab, a line break, DEL) in its visible sign
+/// from Unicode's control pictures, so that a message quoting it is never cut or broken.
+QString VisibleText(const QString& text);
+
+/// Whether the rate read from `text` as `value` is 0 or within the range of rates, as the text
+/// says it: a text of a tiny number that a double rounds to 0 is outside, not 0.
+bool RateTextInRange(const QString& text, double value);
+
 /// Surrounding white space, an optional sign and decimal digits that fit an int. Anything else
 /// throws ConversionError "'text' is not a valid integer value".
 int StrToInt(const QString& text, const QLocale& locale);

@@ -20,7 +20,10 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
+
+#include "engine/network_checks.h"
 
 namespace files {
 
@@ -52,7 +55,7 @@ constexpr WholeSetting kWholeSettings[] = {
 };
 
 QString Shown(const QString& path) {
-    return QFileInfo(path).fileName();
+    return ShownName(path);
 }
 
 QString Indexed(const QString& name, int index) {
@@ -75,7 +78,7 @@ QString MustBeWhole(const QString& member, int low, int high) {
     return MustBe(member, QStringLiteral("целым числом от %1 до %2").arg(low).arg(high));
 }
 QString MustBeRate(const QString& member) {
-    return MustBe(member, QStringLiteral("неотрицательным конечным числом"));
+    return MustBe(member, QStringLiteral("0 или числом от 1e-30 до 1e30"));
 }
 QString MustBeRepairRate() {
     return MustBe(Setting("repair_rate"), QStringLiteral("числом от %1 до %2")
@@ -84,8 +87,8 @@ QString MustBeRepairRate() {
 }
 
 bool IsRate(double value) {
-    // -0 passes: it is no more negative than 0.
-    return std::isfinite(value) && value >= 0;
+    // -0 passes: it is the rate 0.
+    return engine::RateInRange(value);
 }
 bool IsRepairRate(double value) {
     return value >= engine::kSlowestRepair && value <= engine::kFastestRepair;
@@ -150,41 +153,6 @@ QString ParseFault(QJsonParseError::ParseError error) {
     return QStringLiteral("неизвестная ошибка");
 }
 
-QString FileFault(QFileDevice::FileError error) {
-    switch (error) {
-        case QFileDevice::ReadError:
-            return QStringLiteral("ошибка чтения");
-        case QFileDevice::WriteError:
-            return QStringLiteral("ошибка записи");
-        case QFileDevice::FatalError:
-            return QStringLiteral("неустранимая ошибка");
-        case QFileDevice::ResourceError:
-            return QStringLiteral("не хватает места на диске или других ресурсов системы");
-        case QFileDevice::OpenError:
-            return QStringLiteral("файл не удаётся открыть");
-        case QFileDevice::AbortError:
-            return QStringLiteral("операция прервана");
-        case QFileDevice::TimeOutError:
-            return QStringLiteral("истекло время ожидания");
-        case QFileDevice::RemoveError:
-            return QStringLiteral("файл не удаётся удалить");
-        case QFileDevice::RenameError:
-            return QStringLiteral("прежний файл не удаётся заменить новым");
-        case QFileDevice::PositionError:
-            return QStringLiteral("ошибка позиционирования в файле");
-        case QFileDevice::ResizeError:
-            return QStringLiteral("не удаётся изменить размер файла");
-        case QFileDevice::PermissionsError:
-            return QStringLiteral("нет прав доступа");
-        case QFileDevice::CopyError:
-            return QStringLiteral("файл не удаётся скопировать");
-        case QFileDevice::NoError:
-        case QFileDevice::UnspecifiedError:
-            break;
-    }
-    return QStringLiteral("неизвестная ошибка");
-}
-
 class Reader {
   public:
     Reader(const QByteArray& bytes, const QString& file_name)
@@ -194,6 +162,7 @@ class Reader {
         if (bytes_.isEmpty()) {
             Throw(QStringLiteral("Файл «%1» пуст.").arg(shown_));
         }
+        CheckEncoding();
         QJsonParseError error{};
         const QJsonDocument json = QJsonDocument::fromJson(bytes_, &error);
         if (error.error != QJsonParseError::NoError) {
@@ -226,6 +195,24 @@ class Reader {
     }
 
   private:
+    // JSON text is UTF-8; a text of two or four bytes a character holds zero bytes or begins
+    // with their byte-order mark, which no UTF-8 text does.
+    void CheckEncoding() const {
+        const bool wide = bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF") ||
+                          bytes_.contains('\0');
+        if (wide) {
+            Throw(QStringLiteral("Файл «%1» не в кодировке UTF-8: похоже, он записан в UTF-16 "
+                                 "или UTF-32. Сохраните его в UTF-8.")
+                      .arg(shown_));
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        [[maybe_unused]] const QString text = utf8(bytes_);
+        if (utf8.hasError()) {
+            Throw(QStringLiteral("Файл «%1» не в кодировке UTF-8. Сохраните его в UTF-8.")
+                      .arg(shown_));
+        }
+    }
+
     // How to tell a list of the wrong length, in the words of its kind.
     struct Count {
         const char* list;     // "в матрице", with the list's name after it
@@ -488,46 +475,10 @@ QByteArray SerializeNetworkDocument(const NetworkDocument& document) {
 }
 
 NetworkDocument ReadNetworkDocument(const QString& path) {
-    const QString shown = Shown(path);
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        Throw(QStringLiteral("Файл «%1» не открыт: это папка.").arg(shown));
-    }
-    // Unbuffered, so that no read-ahead takes more from the file than is asked for below.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        if (!info.exists()) {
-            const QFileInfo folder(info.absolutePath());
-            if (folder.isDir() && !folder.isExecutable()) {
-                Throw(QStringLiteral("Файл «%1» не открыт: нет прав доступа к папке.").arg(shown));
-            }
-            Throw(QStringLiteral("Файл «%1» не найден.").arg(shown));
-        }
-        Throw(QStringLiteral("Файл «%1» не открыт: %2.")
-                  .arg(shown, info.isReadable() ? FileFault(file.error())
-                                                : QStringLiteral("нет прав на чтение")));
-    }
-    const auto too_large = [&] {
-        Throw(QStringLiteral("Файл «%1» слишком велик для файла сети: он больше 1 МБ.").arg(shown));
-    };
-    if (file.size() > kMaxDocumentBytes) {
-        too_large();
-    }
-    // A device or a file still growing may hold more than its size said: one byte past the
-    // limit is enough to know.
-    QByteArray bytes;
-    while (bytes.size() <= kMaxDocumentBytes) {
-        const QByteArray chunk = file.read(kMaxDocumentBytes + 1 - bytes.size());
-        if (chunk.isEmpty()) {
-            break;
-        }
-        bytes += chunk;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        Throw(QStringLiteral("Файл «%1» не прочитан: %2.").arg(shown, FileFault(file.error())));
-    }
+    const QByteArray bytes = ReadRegularFile(path, kMaxDocumentBytes);
     if (bytes.size() > kMaxDocumentBytes) {
-        too_large();
+        Throw(QStringLiteral("Файл «%1» слишком велик для файла сети: он больше 1 МБ.")
+                  .arg(Shown(path)));
     }
     return ParseNetworkDocument(bytes, path);
 }
@@ -540,45 +491,9 @@ void WriteNetworkDocument(const QString& path, const NetworkDocument& document) 
     if (const QString fault = ValueFault(document); !fault.isEmpty()) {
         not_saved(fault);
     }
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        not_saved(QStringLiteral("это папка"));
-    }
-    // QSaveFile writes a new file beside the old one and renames it over the old one only once
-    // everything is written, so the old file survives any failure.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        QFileInfo folder(info.absolutePath());
-        if (!folder.exists()) {
-            // The first folder that is missing, or the file that stands where a folder should.
-            QFileInfo missing = folder;
-            QFileInfo above(missing.absolutePath());
-            while (!above.exists() && above.absoluteFilePath() != missing.absoluteFilePath()) {
-                missing = above;
-                above = QFileInfo(above.absolutePath());
-            }
-            if (above.exists() && !above.isDir()) {
-                folder = above;
-            } else {
-                not_saved(QStringLiteral("нет папки «%1»").arg(missing.fileName()));
-            }
-        }
-        if (!folder.isDir()) {
-            not_saved(QStringLiteral("«%1» — это файл, а не папка").arg(folder.fileName()));
-        }
-        if (!folder.isWritable() || !folder.isExecutable()) {
-            not_saved(QStringLiteral("нет прав на запись в папку"));
-        }
-        not_saved(info.exists() && !info.isWritable() ? QStringLiteral("файл защищён от записи")
-                                                      : FileFault(file.error()));
-    }
-    // Qt 6.4's commit() overlooks a write that failed while flushing its buffer (a full disk,
-    // a file size limit) and puts the cut-off file in place of the old one: the data has to be
-    // out of the buffer, every byte of it, before commit() may rename anything.
-    const QByteArray bytes = SerializeNetworkDocument(document);
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError || !file.commit()) {
-        not_saved(FileFault(file.error()));
+    if (const QString fault = SaveAtomically(path, SerializeNetworkDocument(document));
+        !fault.isEmpty()) {
+        not_saved(fault);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/network.h"
 #include "engine/run_settings.h"
+#include "files/file_access.h"
 
 // A document is an object with exactly these members, each required:
 //
@@ -48,12 +49,6 @@ bool SameNetwork(const NetworkDocument& a, const NetworkDocument& b);
 
 /// The default network with `settings`.
 NetworkDocument DefaultNetworkDocument(const engine::RunSettings& settings);
-
-/// A file that cannot be read or written; what() is the Russian message the user reads, UTF-8.
-class DocumentError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 /// No network document comes anywhere near this; a larger file is refused unread.
 inline constexpr qint64 kMaxDocumentBytes = 1024 * 1024;

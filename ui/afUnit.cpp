@@ -130,14 +130,20 @@ void Tform_add_prop::Button1Click() {
     try {
         const QLocale numbers = locale();
         // A rate is a number of failures per unit of time: 0 for an element that never fails,
-        // never less.
+        // never less, and within the range the engine keeps its digits in.
         const auto read_rate = [&](const QString& text, const QString& where) {
             const double rate = StrToFloat(text, numbers);
             if (rate < 0) {
                 throw ConversionError(
                     QStringLiteral("Интенсивность отказов не может быть отрицательной: «%1»%2")
-                        .arg(text, where)
+                        .arg(VisibleText(text), where)
                         .toStdString());
+            }
+            if (!RateTextInRange(text, rate)) {
+                throw ConversionError(QStringLiteral("Интенсивность отказов должна быть 0 или "
+                                                     "от 1e-30 до 1e30: «%1»%2")
+                                          .arg(VisibleText(text), where)
+                                          .toStdString());
             }
             return rate;
         };

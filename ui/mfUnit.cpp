@@ -23,7 +23,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -37,6 +36,7 @@
 #include "files/run_report.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
+#include "ui/chart_image.h"
 #include "ui/chart_sink.h"
 #include "ui/chart_title.h"
 #include "ui/file_dialogs.h"
@@ -489,12 +489,15 @@ void TForm1::N14Click() {
         const int width = bgChart->width();
         const int height = bgChart->height();
         const ExportTitle title(*bgChart, outdated_->LastRun());
-        const bool saved = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-                               ? bgChart->savePdf(path, width, height)
-                               : bgChart->savePng(path, width, height, 2.0);
-        if (!saved) {
-            throw std::runtime_error(
-                QStringLiteral("График не сохранён в файл «%1»").arg(path).toStdString());
+        const QByteArray bytes = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                                     ? ChartPdf(*bgChart, width, height)
+                                     : ChartPng(*bgChart, width, height, 2.0);
+        const QString fault = bytes.isEmpty() ? QStringLiteral("изображение не удалось построить")
+                                              : files::SaveAtomically(path, bytes, write_step_);
+        if (!fault.isEmpty()) {
+            throw std::runtime_error(QStringLiteral("График не сохранён в файл «%1»: %2.")
+                                         .arg(files::ShownName(path), fault)
+                                         .toStdString());
         }
     });
 }
@@ -511,12 +514,10 @@ void TForm1::N15Click() {
         // The settings and results of the last run, and the series as the chart holds them.
         files::RunReport report = files::ReportOf(model_, std::nullopt);
         report.series = ChartSeries(ChartParts());
-        QSaveFile file(path);
-        const QByteArray csv = files::ReportCsv(report);
-        if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.flush() ||
-            !file.commit()) {
-            throw std::runtime_error(QStringLiteral("Результаты не сохранены в файл «%1»: %2")
-                                         .arg(QFileInfo(path).fileName(), file.errorString())
+        const QString fault = files::SaveAtomically(path, files::ReportCsv(report), write_step_);
+        if (!fault.isEmpty()) {
+            throw std::runtime_error(QStringLiteral("Результаты не сохранены в файл «%1»: %2.")
+                                         .arg(files::ShownName(path), fault)
                                          .toStdString());
         }
     });

@@ -68,6 +68,8 @@ class TForm1 : public QMainWindow {
     /// window asks the platform's file dialog; tests put their own answers in its place.
     using FileChooser = std::function<QString(FileQuestion)>;
     void SetFileChooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
+    /// How the exports put their bytes into a file; tests make it fail as a full disk would.
+    void SetWriteStep(files::WriteStep write) { write_step_ = std::move(write); }
 
     /// Opens the network document at `path` into the tables and the fields, as "Открыть…"
     /// does once a file is chosen; a file that cannot be read is reported and changes nothing.
@@ -212,6 +214,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<PlotChartSink> chart_sink_;
     RunClock run_clock_ = SteadyMilliseconds;
     FileChooser choose_file_;
+    files::WriteStep write_step_;
     WindowDocument document_;
     OutdatedResults* outdated_ = nullptr;
     RecentFiles* recent_files_ = nullptr;

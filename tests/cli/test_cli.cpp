@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "engine/exact_reliability.h"
 #include "engine/network.h"
 #include "engine/run_settings.h"
@@ -524,6 +526,17 @@ void CliTest::badInput_data() {
         << QStringList{"--repair", "0.002", "--no-repair"}
         << QStringLiteral("--repair and --no-repair cannot be given together");
     QTest::newRow("two files") << QStringList{network_, cut_off_} << QString();
+    // Nothing that could block: a pipe nobody writes to is refused at once.
+    const QString pipe = dir_.filePath(QStringLiteral("pipe.irventa.json"));
+    if (!QFileInfo::exists(pipe)) {
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    }
+    QTest::newRow("named pipe") << QStringList{pipe}
+                                << QStringLiteral(
+                                       "Файл «pipe.irventa.json» не открыт: это "
+                                       "именованный канал, а не файл.");
+    QTest::newRow("empty file name")
+        << QStringList{QString()} << QStringLiteral("Имя файла не задано.");
 }
 
 void CliTest::badInput() {

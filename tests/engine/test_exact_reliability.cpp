@@ -331,6 +331,36 @@ class EveryState {
         return sum;
     }
 
+    // The same mean without a sign in sight, for rates far apart: failures come one at a time,
+    // each element next with a chance in proportion to its rate, and every set of failed
+    // elements that still connects is left after a mean wait of 1 / the rate still working.
+    long double MttfByFailureOrder() const {
+        const int e = Elements();
+        const std::size_t all = connected_.size() - 1;
+        std::vector<long double> reached(connected_.size(), 0);
+        reached[0] = 1;  // the set of failed elements
+        long double sum = 0;
+        for (std::size_t failed = 0; failed <= all; ++failed) {
+            if (reached[failed] == 0 || !connected_[all & ~failed]) {
+                continue;
+            }
+            long double working = 0;
+            for (int i = 0; i < e; ++i) {
+                working += (failed >> i & 1u) == 0 ? rates_[i] : 0;
+            }
+            if (working == 0) {
+                return std::numeric_limits<long double>::infinity();
+            }
+            sum += reached[failed] / working;
+            for (int i = 0; i < e; ++i) {
+                if ((failed >> i & 1u) == 0 && rates_[i] > 0) {
+                    reached[failed | std::size_t{1} << i] += reached[failed] * rates_[i] / working;
+                }
+            }
+        }
+        return sum;
+    }
+
   private:
     struct Arc {
         int from;
@@ -541,6 +571,117 @@ TEST_P(EveryStateTest, AgreesWithTheSumOverEveryState) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, EveryStateTest, ::testing::ValuesIn(kSmallCases),
                          [](const auto& test_info) { return test_info.param.name; });
+
+// Rates from 1e-30 to 1e30 in one network, as far apart as a run accepts them: the polynomials'
+// weights and the mean's integration must keep their digits across the whole span.
+const SmallCase kFarApartCases[] = {
+    // A bridge 0-1-3, 0-2-3, 1-2 where node 1 fails at once and node 2 never quite.
+    {"BridgeOfExtremes",
+     [] {
+         Network n;
+         n.Link(0, 1);
+         n.Link(0, 2);
+         n.Link(1, 3);
+         n.Link(2, 3);
+         n.Link(1, 2);
+         n.node_rates[0] = 1e-9;
+         n.node_rates[1] = 1e30;
+         n.node_rates[2] = 1e-30;
+         n.node_rates[3] = 2e-9;
+         n.link_rate = 1e-20;
+         n.start = 0;
+         n.end = 3;
+         return n;
+     }},
+    // The start fails at 1e30, so everything happens within 1e-30.
+    {"StartAtTheLargestRate",
+     [] {
+         Network n;
+         n.Link(0, 1);
+         n.Link(1, 2);
+         n.Link(0, 2);
+         n.node_rates[0] = 1e30;
+         n.node_rates[1] = 1e-30;
+         n.node_rates[2] = 3e-12;
+         n.link_rate = 1e10;
+         n.start = 0;
+         n.end = 2;
+         return n;
+     }},
+    // Links at 1e30 beside slow nodes: the two routes are lost at once, each on its own.
+    {"LinksAtTheLargestRate",
+     [] {
+         Network n;
+         n.Link(0, 1);
+         n.Link(1, 4);
+         n.Link(0, 2);
+         n.Link(2, 4);
+         n.Link(0, 3);
+         n.Link(3, 4);
+         n.node_rates[0] = 1e-30;
+         n.node_rates[1] = 1e25;
+         n.node_rates[2] = 1e-25;
+         n.node_rates[3] = 1e-5;
+         n.node_rates[4] = 1e-30;
+         n.link_rate = 1e30;
+         n.start = 0;
+         n.end = 4;
+         return n;
+     }},
+    // Links at 1e-30 and three routes whose middle nodes span the range.
+    {"LinksAtTheLeastRate",
+     [] {
+         Network n;
+         n.Link(0, 1);
+         n.Link(1, 4);
+         n.Link(0, 2);
+         n.Link(2, 4);
+         n.Link(0, 3);
+         n.Link(3, 4);
+         n.Link(1, 2);
+         n.node_rates[0] = 5e-9;
+         n.node_rates[1] = 1e30;
+         n.node_rates[2] = 1e-9;
+         n.node_rates[3] = 1e15;
+         n.node_rates[4] = 1e-30;
+         n.link_rate = 1e-30;
+         n.start = 0;
+         n.end = 4;
+         return n;
+     }},
+};
+
+class FarApartRatesTest : public ::testing::TestWithParam<SmallCase> {};
+
+TEST_P(FarApartRatesTest, AgreeWithEveryStateAcrossTheWholeRange) {
+    const Network n = GetParam().network();
+    const EveryState states(n);
+    const engine::ExactReliability exact = n.Exact();
+    const long double mttf = states.MttfByFailureOrder();
+    ASSERT_TRUE(std::isfinite(mttf));
+    ASSERT_GT(mttf, 0);
+    EXPECT_NEAR(exact.Mttf(), static_cast<double>(mttf), 1e-9 * static_cast<double>(mttf));
+    // Every scale on which something fails, from 1e-31 to 1e31.
+    for (double t = 1e-31; t < 1e31; t *= 10) {
+        const long double expected = states.At(t);
+        EXPECT_NEAR(exact.At(t), static_cast<double>(expected), std::max(1e-12L, 1e-9L * expected))
+            << "t " << t;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, FarApartRatesTest, ::testing::ValuesIn(kFarApartCases),
+                         [](const auto& test_info) { return test_info.param.name; });
+
+TEST(ExactReliabilityTest, TheMeanByFailureOrderIsTheMeanByInclusionAndExclusion) {
+    // The two brute forces agree where no cancellation can hurt the second.
+    for (const SmallCase& c : kSmallCases) {
+        const EveryState states(c.network());
+        const long double by_sets = states.Mttf();
+        EXPECT_NEAR(static_cast<double>(states.MttfByFailureOrder()), static_cast<double>(by_sets),
+                    1e-12 * static_cast<double>(by_sets))
+            << c.name;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // The complete network, where no list of states would end.

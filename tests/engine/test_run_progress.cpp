@@ -100,19 +100,51 @@ TEST_F(RunProgressTest, AListenerThatContinuesHearsTheTrialsGoOnAndChangesNothin
     const auto heard = engine_test::ResultBits(*model);
     const auto chart = sink.calls;
 
-    ASSERT_GE(progress.calls.size(), 5u);
+    // The trials' calls, then the curve's, which has every trial over.
+    ASSERT_GE(progress.calls.size(), 6u);
     EXPECT_EQ(progress.calls[0], std::make_pair(0, ntests));
+    EXPECT_EQ(progress.calls.back(), std::make_pair(ntests, ntests));
     for (std::size_t i = 1; i < progress.calls.size(); ++i) {
         EXPECT_GE(progress.calls[i].first, progress.calls[i - 1].first) << "call " << i;
-        EXPECT_LT(progress.calls[i].first, ntests) << "call " << i;
         EXPECT_EQ(progress.calls[i].second, ntests) << "call " << i;
     }
-    EXPECT_GT(progress.calls.back().first, 0);
+    EXPECT_GT(progress.calls[progress.calls.size() - 2].first, 0);
 
     sink.calls.clear();
     Run(ntests, 30, false, 88);
     EXPECT_TRUE(engine_test::ResultBits(*model) == heard);
     EXPECT_TRUE(SameCalls(sink.calls, chart));
+}
+
+// Stops as soon as the trials are over, while the curve is worked out.
+class StopAtTheCurve : public engine::RunProgress {
+  public:
+    bool Continue(int done, int total) override {
+        heard_the_curve = heard_the_curve || done == total;
+        return done != total;
+    }
+    bool heard_the_curve = false;
+};
+
+TEST_F(RunProgressTest, AStopWhileTheCurveIsWorkedOutChangesNothing) {
+    for (bool repair : {false, true}) {
+        engine::ResetNetworkTables();
+        sink.calls.clear();
+        Run(800, 25, false, 3);
+        const auto results = engine_test::ResultBits(*model);
+        const auto chart = sink.calls;
+
+        engine_test::LinkAll();
+        model->jend = 9;
+        model->ntests = 500;
+        model->nbars = 999;
+        model->repair = repair;
+        StopAtTheCurve progress;
+        EXPECT_THROW(engine::RunModel(*model, sink, &progress), engine::RunStopped);
+        EXPECT_TRUE(progress.heard_the_curve);
+        EXPECT_TRUE(engine_test::ResultBits(*model) == results) << (repair ? "with repair" : "");
+        EXPECT_TRUE(SameCalls(sink.calls, chart));
+    }
 }
 
 }  // namespace

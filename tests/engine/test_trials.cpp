@@ -10,6 +10,7 @@
 #include "engine/path_search.h"
 #include "engine/random.h"
 #include "engine/run_scratch.h"
+#include "engine/run_settings.h"
 #include "engine/trials.h"
 #include "network_fixture.h"
 #include "recording_sink.h"
@@ -20,8 +21,9 @@ using engine_test::RecordingSink;
 
 using TrialsTest = engine_test::ModelRunTest;
 
+// The middle of the draw's slice of (0, 1).
 double MinusLog(int r) {
-    return -std::log((r + 0.00001) / 32767);
+    return -std::log((r + 0.5) / 32768);
 }
 
 // The default path's rate, summed as the trials sum it: links first, then nodes by number.
@@ -43,10 +45,10 @@ TEST_F(TrialsTest, DefaultNetworkFailsInOneStepAtTheWholePathsRate) {
     EXPECT_EQ(model->Tmin, model->Tmax);
 
     Run(6000, 30, false, 1234);
-    // -ln(u) averages 1.00045 over the draws; 6000 exponential times give a standard error of
+    // -ln(u) averages 0.99999 over the draws; 6000 exponential times give a standard error of
     // about 1.3 % of the mean.
-    EXPECT_NEAR(model->Tc, 1.00045 / 4.260194e-4, 4 * 2348 / std::sqrt(6000.0));
-    EXPECT_NEAR(model->Tc, 2348, 125);
+    EXPECT_NEAR(model->Tc, 0.99999 / 4.260194e-4, 4 * 2347 / std::sqrt(6000.0));
+    EXPECT_NEAR(model->Tc, 2347, 125);
 }
 
 TEST_F(TrialsTest, StatisticsFollowTheTrialTimes) {
@@ -213,13 +215,12 @@ TEST_F(TrialsTest, EveryTrialEndsAndIsCountedWhateverTheRates) {
     }
 }
 
-// The waiting time of a draw as the trials take it: the last draw, whose u would exceed 1,
-// waits no time.
-// u is formed in doubles, as the program forms it; its logarithm is then taken in extended
-// precision, so that only the rounding of the result is left to differ.
+// The waiting time of a draw as the trials take it, at rate 1: u is the middle of the draw's
+// slice of (0, 1), formed in doubles; its logarithm is then taken in extended precision, so
+// that only the rounding of the result is left to differ.
 long double WaitOf(int r) {
-    const double u = (r + 0.00001) / 32767;
-    return r == engine::kRandomMax ? 0 : -std::log(static_cast<long double>(u));
+    const double u = (r + 0.5) / 32768;
+    return -std::log(static_cast<long double>(u));
 }
 
 // Replays `ntests` trials of the default network from `seed`: each one step of three draws,
@@ -271,6 +272,34 @@ TEST_F(TrialsTest, ConfidenceIntervalIsTheStandardErrorOfTheTrialTimesTimesOneNi
     EXPECT_TRUE(std::isnan(model->Tc_ci)) << model->Tc_ci;
 }
 
+TEST_F(TrialsTest, TheIntervalKeepsItsDigitsAtTheEndsOfTheRatesRange) {
+    // Every element of the default path at the least rate that keeps the path above 1e-9, and
+    // at the largest rate there is: times near 1e8 and near 1e-36.
+    for (double rate : {1e-9 / 11, 1e-3, 1e30}) {
+        for (double& r : engine::jfr) {
+            r = rate;
+        }
+        engine::frtie = rate;
+        const int ntests = 50;
+        const std::vector<long double> times =
+            ReplayDefaultTrials(77, ntests, DefaultInitialRate());
+        long double mean = 0;
+        for (long double t : times) {
+            mean += t / ntests;
+        }
+        long double squares = 0;
+        for (long double t : times) {
+            squares += (t - mean) * (t - mean);
+        }
+        const long double expected = 1.96L * std::sqrt(squares / (ntests - 1) / ntests);
+        PlayTrials(*model, 0, 5, ntests, 10, 77);
+        EXPECT_GT(model->Tc_ci, 0) << "rate " << rate;
+        EXPECT_NEAR(model->Tc_ci, static_cast<double>(expected),
+                    1e-12 * static_cast<double>(expected))
+            << "rate " << rate;
+    }
+}
+
 TEST_F(TrialsTest, TheIntervalHoldsTheExpectedMeanInNineteenRunsOfTwenty) {
     engine_test::AddLinks({{5, 9}});
     const double exact =
@@ -294,12 +323,12 @@ TEST_F(TrialsTest, TheIntervalHoldsTheExpectedMeanInNineteenRunsOfTwenty) {
     EXPECT_LE(held, 394);
 }
 
-TEST_F(TrialsTest, EveryDrawWaitsItsOwnTimeAndTheLastNone) {
+TEST_F(TrialsTest, EveryDrawWaitsItsOwnTimeAndNoneWaitsNothing) {
     // A million one-step trials draw every one of the 32768 values as an interval.
     const int ntests = 1000000;
     std::vector<int> draws;
-    const std::vector<long double> times =
-        ReplayDefaultTrials(2718, ntests, DefaultInitialRate(), &draws);
+    const double rate = DefaultInitialRate();
+    const std::vector<long double> times = ReplayDefaultTrials(2718, ntests, rate, &draws);
     PlayTrials(*model, 0, 5, ntests, 10, 2718);
     std::vector<char> seen(engine::kRandomMax + 1, 0);
     const double* trial_times = engine::run_scratch.trial_times;
@@ -316,22 +345,39 @@ TEST_F(TrialsTest, EveryDrawWaitsItsOwnTimeAndTheLastNone) {
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), engine::kRandomMax + 1);
-    EXPECT_GE(model->Tmin, 0);
-    EXPECT_EQ(model->Tmin, 0) << "the last draw ends a trial at once";
+    // The shortest wait is -ln(1 - 1/65536), the longest -ln(1/65536) = 16 ln 2, both per rate.
+    EXPECT_NEAR(model->Tmin, -std::log1p(-1.0 / 65536) / rate, 1e-14 / rate);
+    EXPECT_NEAR(model->Tmax, 16 * std::log(2.0) / rate, 1e-12 / rate);
 }
 
-TEST_F(TrialsTest, RatesSoSmallThatOnlyTheLastDrawIsKeptGiveTrialsOfNoTime) {
-    // Every other draw waits far beyond 1e10 and is drawn again; the last waits 0.
+TEST_F(TrialsTest, RatesSoSmallThatOnlyTheLastDrawIsKeptStillEndEveryTrial) {
+    // Eleven elements at 1.4e-16: only the last draw waits less than 1e10, so each trial draws
+    // until it comes, and waits that draw's time.
     for (double& rate : engine::jfr) {
-        rate = 4.9e-324;
+        rate = 1.4e-16;
     }
-    engine::frtie = 4.9e-324;
+    engine::frtie = 1.4e-16;
     PlayTrials(*model, 0, 5, 3, 10, 8);
-    EXPECT_EQ(model->Tc, 0);
-    EXPECT_EQ(model->Tmin, 0);
-    EXPECT_EQ(model->Tmax, 0);
+    const double shortest = -std::log1p(-1.0 / 65536) / DefaultInitialRate();
+    ASSERT_LT(shortest, 1e10);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(engine::run_scratch.trial_times[i], 0) << "trial " << i;
+        EXPECT_NEAR(engine::run_scratch.trial_times[i], shortest, 1e-14 * shortest)
+            << "trial " << i;
+    }
+}
+
+TEST_F(TrialsTest, RatesSoSmallThatNoDrawIsKeptAreRefusedInsteadOfDrawnForEver) {
+    for (double rate : {1e-16, 4.9e-324}) {
+        for (double& r : engine::jfr) {
+            r = rate;
+        }
+        engine::frtie = rate;
+        try {
+            PlayTrials(*model, 0, 5, 3, 10, 8);
+            ADD_FAILURE() << "trials at rate " << rate << " completed";
+        } catch (const engine::SettingsError& e) {
+            EXPECT_STREQ(e.what(), engine::SlowPathMessage().c_str());
+        }
     }
 }
 
@@ -360,23 +406,20 @@ TEST_F(TrialsTest, ShortestTimeIsFoundWhenEveryTimeIsLongerThanItsStartingValue)
 
 TEST_F(TrialsTest, ATotalRateThatCancelsToZeroWhileRatesAreLeftIsTakenAnew) {
     // 1 + 54 * 1e-20 is 1 in doubles: once node 3 fails, the total is 0 while 54 elements can
-    // still fail, and each waits so long that only the last draw, waiting 0, is kept.
+    // still fail. Taken anew it is 5.4e-19, at which every wait lies beyond 1e10: the trials end
+    // with that refusal, neither dividing by the 0 nor drawing for ever.
     engine_test::LinkAll();
     for (double& r : engine::jfr) {
         r = 1e-20;
     }
     engine::jfr[3] = 1;
     engine::frtie = 1e-20;
-    engine::SeedRandom(31);
-    const long double first_wait = WaitOf(engine::RandomDraw());
-    PlayTrials(*model, 0, 9, 3, 10, 31);
-    // The first interval, at the total rate 1, is all the time there is in the first trial.
-    EXPECT_NEAR(engine::run_scratch.trial_times[0], static_cast<double>(first_wait), 1e-15);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_GE(engine::run_scratch.trial_times[i], 0) << "trial " << i;
-        EXPECT_LE(engine::run_scratch.trial_times[i], static_cast<double>(WaitOf(0)));
+    try {
+        PlayTrials(*model, 0, 9, 3, 10, 31);
+        ADD_FAILURE() << "the trials completed";
+    } catch (const engine::SettingsError& e) {
+        EXPECT_STREQ(e.what(), engine::SlowPathMessage().c_str());
     }
-    EXPECT_LE(model->Tmin, model->Tmax);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // Network documents in real files: what survives a save and a load, what a load refuses and with
 // which message, and that a failed save leaves the files that were there as they were.
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <climits>
@@ -89,13 +93,14 @@ NetworkDocument CompleteDocument() {
     document.connectivity[1][1] = 2;
     document.connectivity[2][2] = INT_MIN;
     document.connectivity[3][3] = INT_MAX;
+    // The ends of the range of rates and their neighbours inside it.
     const double rates[kNodes] = {0.1 + 0.2,
-                                  std::numeric_limits<double>::denorm_min(),
+                                  1e-30,
                                   std::nextafter(1.0, 2.0),
-                                  1e300,
+                                  1e30,
                                   0.0,
-                                  DBL_MAX,
-                                  std::nextafter(DBL_MIN, 0.0),  // the largest denormal
+                                  std::nextafter(1e30, 0.0),
+                                  std::nextafter(1e-30, 1.0),
                                   1.0 / 3,
                                   6.77718e-05,
                                   std::nextafter(1e-7, 1.0)};
@@ -285,16 +290,8 @@ void NetworkDocumentTest::readsHandWritten_data() {
     edges.connectivity[1][9] = 1;
     edges.connectivity[9][0] = 1;
     // A rate of -0 is the rate 0.
-    const double rates[kNodes] = {0.0,
-                                  0.0,
-                                  4.9406564584124654e-324,
-                                  4.9406564584124654e-324,
-                                  0.1 + 0.2,
-                                  1e300,
-                                  DBL_MAX,
-                                  DBL_MIN,
-                                  6.77718e-05,
-                                  1e-7};
+    const double rates[kNodes] = {0.0,  0.0,  1e-30,   1e-30,       0.1 + 0.2,
+                                  1e30, 1e30, 1.5e-30, 6.77718e-05, 1e-7};
     std::memcpy(edges.node_rates, rates, sizeof rates);
     edges.link_rate = 0.0;
     edges.settings = {9, 0, 1000000, 999, true, 0.005};
@@ -302,8 +299,8 @@ void NetworkDocumentTest::readsHandWritten_data() {
     "settings": {"repair_rate": 0.005, "repair": true, "bars": 999, "trials": 1000000,
                  "end": 0, "start": 9.0},
     "link_rate": -0,
-    "node_rates": [0, -0.0, 5e-324, 4.9406564584124654e-324, 0.30000000000000004, 1e300,
-                   1.7976931348623157e308, 2.2250738585072014e-308, 6.77718E-5, 1e-7],
+    "node_rates": [0, -0.0, 1e-30, 0.000000000000000000000000000001, 0.30000000000000004, 1e30,
+                   1000000000000000000000000000000.0, 15e-31, 6.77718E-5, 1e-7],
     "connectivity": [
         [0, 1e0, -7, 2, 2147483647, -2147483648, 0, 0, 0, -0],
         [0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0],
@@ -354,6 +351,21 @@ void NetworkDocumentTest::refused_data() {
     row("not JSON", Edited(R"("bars": 30,)", R"("столбцы": тридцать,)"),
         " не читается как JSON: строка 23, столбец 20 — неверное число или значение.");
     row("empty", "", " пуст.");
+    // Other encodings are told as such, not as a fault of the JSON.
+    const auto utf16 = [](bool big_endian) {
+        QByteArray text = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char c : QByteArray(kDefaultText)) {
+            text += big_endian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
+        }
+        return text;
+    };
+    const char* kWide = " не в кодировке UTF-8: похоже, он записан в UTF-16 или UTF-32. "
+                        "Сохраните его в UTF-8.";
+    row("UTF-16", utf16(false), kWide);
+    row("UTF-16, big-endian", utf16(true), kWide);
+    row("UTF-16 without a mark", utf16(false).mid(2), kWide);
+    row("Latin-1", Edited("\"format\"", "\"f\xF6rmat\""),
+        " не в кодировке UTF-8. Сохраните его в UTF-8.");
     row("not an object", "[1, 2]", " не является файлом сети Ирвенты.");
     row("wrong format", Edited("irventa-network", "irventa-chart"),
         " не является файлом сети Ирвенты.");
@@ -387,9 +399,21 @@ void NetworkDocumentTest::refused_data() {
         Edited("[0, 0, 0, 0, 1, 0, 0, 0, 0, 0]", "[0, 0, 0, 0, 1, 0, 0, 0, 0, 3e10]"),
         ": элемент «connectivity[5][9]» должен быть целым числом от -2147483648 до 2147483647.");
     row("text for a rate", Edited("8.6483e-05", R"("8.6483e-05")"),
-        ": элемент «node_rates[4]» должен быть неотрицательным конечным числом.");
+        ": элемент «node_rates[4]» должен быть 0 или числом от 1e-30 до 1e30.");
     row("negative rate", Edited("2e-07", "-2e-07"),
-        ": элемент «link_rate» должен быть неотрицательным конечным числом.");
+        ": элемент «link_rate» должен быть 0 или числом от 1e-30 до 1e30.");
+    // Beyond the range of rates either way.
+    row("rate below the range", Edited("8.6483e-05", "9.9e-31"),
+        ": элемент «node_rates[4]» должен быть 0 или числом от 1e-30 до 1e30.");
+    row("rate above the range", Edited("8.6483e-05", "1.0000001e30"),
+        ": элемент «node_rates[4]» должен быть 0 или числом от 1e-30 до 1e30.");
+    // Numbers no double holds are no JSON for the reader: refused where they stand.
+    row("rate that rounds to 0", Edited("2e-07", "1e-400"),
+        " не читается как JSON: строка 18, столбец 24 — неверное число или значение.");
+    row("rate beyond any double", Edited("2e-07", "1e400"),
+        " не читается как JSON: строка 18, столбец 23 — неверное число или значение.");
+    row("denormal rate", Edited("2e-07", "4.9e-324"),
+        ": элемент «link_rate» должен быть 0 или числом от 1e-30 до 1e30.");
     row("eleven rates", Edited("3.72877e-05", "3.72877e-05, 0"),
         ": в массиве «node_rates» должно быть 10 значений, а их 11: лишнее значение "
         "«node_rates[10]».");
@@ -463,9 +487,23 @@ void NetworkDocumentTest::unopenable_data() {
                              << "Файл «none.irventa.json» не найден.";
     QTest::newRow("a folder") << "folder"
                               << "Файл «folder» не открыт: это папка.";
-    // A device reports no size: reading stops one byte past the limit instead of never.
-    QTest::newRow("endless device") << "/dev/zero"
-                                    << "Файл «zero» слишком велик для файла сети: он больше 1 МБ.";
+    // Only regular files are read: a device or a pipe could feed or block for ever.
+    QTest::newRow("a device") << "/dev/zero"
+                              << "Файл «zero» не открыт: это устройство, а не файл.";
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "Файл «pipe» не открыт: это именованный канал, а не файл.";
+    QTest::newRow("a socket") << "socket"
+                              << "Файл «socket» не открыт: это сокет, а не файл.";
+    QTest::newRow("a loop of links")
+        << "loop"
+        << "Файл «loop» не открыт: символические ссылки на пути к нему образуют кольцо.";
+    QTest::newRow("a file for a folder")
+        << "plain.txt/net.irventa.json"
+        << "Файл «net.irventa.json» не открыт: одна из папок на пути к нему — это файл.";
+    QTest::newRow("a link to a folder") << "to-folder"
+                                        << "Файл «to-folder» не открыт: это папка.";
+    QTest::newRow("no name") << ""
+                             << "Имя файла не задано.";
 }
 
 void NetworkDocumentTest::unopenable() {
@@ -473,9 +511,24 @@ void NetworkDocumentTest::unopenable() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    const QDir root(dir.path());
+    QVERIFY(root.mkdir("folder"));
+    QVERIFY(WriteAll(root.filePath("plain.txt"), "not a folder\n"));
+    QVERIFY(::mkfifo(QFile::encodeName(root.filePath("pipe")).constData(), 0600) == 0);
+    QVERIFY(QFile::link(root.filePath("loop"), root.filePath("loop")));
+    QVERIFY(QFile::link(root.filePath("folder"), root.filePath("to-folder")));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(listening >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socket_path = QFile::encodeName(root.filePath("socket"));
+    QVERIFY(socket_path.size() < static_cast<qsizetype>(sizeof address.sun_path));
+    std::memcpy(address.sun_path, socket_path.constData(), socket_path.size());
+    QVERIFY(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+    const auto closing = qScopeGuard([&] { ::close(listening); });
     try {
-        files::ReadNetworkDocument(QDir(dir.path()).filePath(name));
+        files::ReadNetworkDocument(name.isEmpty() || name.startsWith('/') ? name
+                                                                          : root.filePath(name));
         QFAIL("read");
     } catch (const files::DocumentError& error) {
         QCOMPARE(QString::fromUtf8(error.what()), message);
@@ -512,7 +565,7 @@ void NetworkDocumentTest::failedSave_data() {
     QTest::newRow("rate not a number")
         << "net.irventa.json" << nan_rate << rlim_t{0}
         << "Файл «net.irventa.json» не сохранён: элемент «node_rates[6]» должен быть "
-           "неотрицательным конечным числом.";
+           "0 или числом от 1e-30 до 1e30.";
 }
 
 void NetworkDocumentTest::failedSave() {

@@ -317,6 +317,22 @@ void TablesDialogTest::bad_text_stores_nothing_data() {
         << QString(
                "Интенсивность отказов не может быть отрицательной: «-2,5E-7» "
                "(интенсивность отказов связей)");
+    // Outside 0 and 1e-30 .. 1e30, the typed text deciding: 1e-400 is no 0.
+    const QString range = "Интенсивность отказов должна быть 0 или от 1e-30 до 1e30: «%1»%2";
+    const QString node_7 = " в строке 1, столбце 8 (узел 7)";
+    QTest::newRow("rate a double rounds to 0")
+        << kC << QList<Edit>{{Edit::Rate, 0, 7, "1e-400"}} << 0 << range.arg("1e-400", node_7);
+    QTest::newRow("rate below the range")
+        << kC << QList<Edit>{{Edit::Rate, 0, 7, "9.99e-31"}} << 0 << range.arg("9.99e-31", node_7);
+    QTest::newRow("rate above the range")
+        << kRussian << QList<Edit>{{Edit::LinkRate, 0, 0, "1,5E30"}} << 0
+        << range.arg("1,5E30", " (интенсивность отказов связей)");
+    // A control character is shown as its sign, never cutting the message short.
+    QTest::newRow("NUL in a rate")
+        << kC << QList<Edit>{{Edit::Rate, 0, 2, QString("1") + QChar(0) + "5"}} << 0
+        << floating.arg("1\u24005");
+    QTest::newRow("line break in the matrix")
+        << kC << QList<Edit>{{Edit::Matrix, 4, 4, "1\n2"}} << 0 << integer.arg("1\u240A2");
 }
 
 void TablesDialogTest::bad_text_stores_nothing() {

@@ -16,11 +16,14 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include "ui/chart_library.h"
+
+#include <sys/stat.h>
 
 #include "engine/network.h"
 #include "files/network_document.h"
@@ -171,16 +174,24 @@ class TestWindowFiles : public QObject {
                                   << "Файл «bad.irventa.json» не читается как JSON";
         QTest::newRow("not a network") << QByteArray("{\"format\": \"picture\"}")
                                        << "Файл «bad.irventa.json» не является файлом сети";
+        // A pipe nobody writes to: refused at once instead of hanging the window.
+        QTest::newRow("named pipe")
+            << QByteArray() << "Файл «bad.irventa.json» не открыт: это именованный канал";
     }
 
     void refusedFileChangesNothing() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         const QString bad = dir_.filePath("bad.irventa.json");
-        QFile file(bad);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        QFile::remove(bad);
+        if (bytes.isEmpty()) {
+            QVERIFY(::mkfifo(QFile::encodeName(bad).constData(), 0600) == 0);
+        } else {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+        }
 
         MainWindowFixture fixture;
         TForm1& w = fixture.window();
@@ -305,6 +316,51 @@ class TestWindowFiles : public QObject {
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             QVERIFY(pdf.read(5) == "%PDF-");
         }
+    }
+
+    // A write that fails halfway, as on a full disk: the message names the file and the cause,
+    // and the file that was there stays as it was, for both exports.
+    void failedExportsLeaveTheOldFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("PNG") << "chart.png"
+                             << "График не сохранён в файл «chart.png»: ";
+        QTest::newRow("PDF") << "chart.pdf"
+                             << "График не сохранён в файл «chart.pdf»: ";
+        QTest::newRow("CSV") << "results.csv"
+                             << "Результаты не сохранены в файл «results.csv»: ";
+    }
+
+    void failedExportsLeaveTheOldFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        fixture.Run();
+        const QString out = dir_.filePath(name);
+        const QByteArray old_bytes = "the export of another day\n";
+        QFile old_file(out);
+        QVERIFY(old_file.open(QIODevice::WriteOnly) && old_file.write(old_bytes) > 0);
+        old_file.close();
+        int written = 0;
+        w.SetFileChooser([&](FileQuestion) { return out; });
+        w.SetWriteStep([&](QFileDevice& file, const QByteArray& bytes) {
+            written = static_cast<int>(bytes.size());
+            file.write(bytes.left(bytes.size() / 2));
+            return false;
+        });
+        (name.endsWith(".csv") ? w.N15 : w.N14)->trigger();
+        QVERIFY(written > 100);  // the whole image or table was made
+        QCOMPARE(fixture.messages.size(), 1);
+        const QString shown = fixture.messages.front();
+        QVERIFY2(shown.startsWith(message) && shown.endsWith('.') &&
+                     !shown.mid(message.size()).contains(QRegularExpression("[A-Za-z]")),
+                 qPrintable(shown));
+        QFile kept(out);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old_bytes);
     }
 
     // The CSV holds the settings and results of the last run as the window shows them and every
