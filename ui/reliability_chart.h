@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The look of the main window's chart: labelled bars, the independent-paths curve, the exact
-/// curve, the trials' steps and their histogram, the legend with its tooltips, and showing or
-/// hiding them.
+/// curve, the trials' steps and their histogram, and showing or hiding them; the legend is
+/// chart_legend's.
 #pragma once
 
 #include <QColor>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "files/run_report.h"
+#include "ui/chart_legend.h"
 #include "ui/chart_library.h"
 
 /// Bars that carry a text each, shown in a small box above the bar on a short white stem.
@@ -128,7 +129,3 @@ void ShowChartPart(const ReliabilitySeries& series, ChartPart part, bool shown);
 /// Every point of the four series as the chart holds them, named as a report names them, in
 /// the order of the series a run fills.
 std::vector<files::ReportSeries> ChartSeries(const ReliabilitySeries& series);
-
-/// The tooltip of the legend entry at `position` in chart pixels, as of the last layout; empty
-/// off the entries or with the legend hidden.
-QString LegendToolTipAt(const QCustomPlot& chart, QPoint position);
