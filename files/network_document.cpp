@@ -198,8 +198,8 @@ class Reader {
     // JSON text is UTF-8; a text of two or four bytes a character holds zero bytes or begins
     // with their byte-order mark, which no UTF-8 text does.
     void CheckEncoding() const {
-        const bool wide = bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF") ||
-                          bytes_.contains('\0');
+        const bool wide =
+            bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF") || bytes_.contains('\0');
         if (wide) {
             Throw(QStringLiteral("Файл «%1» не в кодировке UTF-8: похоже, он записан в UTF-16 "
                                  "или UTF-32. Сохраните его в UTF-8.")

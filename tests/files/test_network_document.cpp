@@ -359,8 +359,9 @@ void NetworkDocumentTest::refused_data() {
         }
         return text;
     };
-    const char* kWide = " не в кодировке UTF-8: похоже, он записан в UTF-16 или UTF-32. "
-                        "Сохраните его в UTF-8.";
+    const char* kWide =
+        " не в кодировке UTF-8: похоже, он записан в UTF-16 или UTF-32. "
+        "Сохраните его в UTF-8.";
     row("UTF-16", utf16(false), kWide);
     row("UTF-16, big-endian", utf16(true), kWide);
     row("UTF-16 without a mark", utf16(false).mid(2), kWide);
