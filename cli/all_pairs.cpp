@@ -106,7 +106,7 @@ QString TextMatrix(const QString& heading, const double (&values)[kNodes][kNodes
 }  // namespace
 
 PairTable ComputePairTable(const std::optional<engine::RunSettings>& trial_settings,
-                           std::optional<unsigned> seed) {
+                           unsigned seed) {
     PairTable table;
     table.trial_settings = trial_settings;
     double least = std::numeric_limits<double>::infinity();
@@ -133,6 +133,7 @@ PairTable ComputePairTable(const std::optional<engine::RunSettings>& trial_setti
     if (!trial_settings) {
         return table;
     }
+    table.seed = seed;
     const auto model = std::make_unique<engine::ModelState>();
     NoChart chart;
     for (int from = 0; from < kNodes; ++from) {
@@ -144,9 +145,7 @@ PairTable ComputePairTable(const std::optional<engine::RunSettings>& trial_setti
             pair.jstart = from;
             pair.jend = to;
             engine::ApplySettings(*model, pair);
-            if (seed) {
-                engine::SeedRandom(*seed);
-            }
+            engine::SeedRandom(seed);
             try {
                 engine::RunModel(*model, chart);
                 table.trials[from][to] = model->Tc;
@@ -178,6 +177,9 @@ QByteArray PairTableCsv(const PairTable& table) {
         out += ',';
     }
     out += ",\n";
+    if (table.seed) {
+        out += "seed," + QByteArray::number(*table.seed) + ",,\n";
+    }
     return out;
 }
 
@@ -186,6 +188,9 @@ QByteArray PairTableJson(const PairTable& table) {
     AppendJsonMatrix(out, "exact", table.exact);
     if (table.trial_settings) {
         AppendJsonMatrix(out, "trials", table.trials);
+    }
+    if (table.seed) {
+        out += "    \"seed\": " + QByteArray::number(*table.seed) + ",\n";
     }
     out += "    \"weakest\": ";
     if (table.weakest) {
@@ -215,11 +220,14 @@ QString PairTableText(const PairTable& table) {
         const QString repair = s->repair ? QStringLiteral(" with repair at ") +
                                                FloatToStr(s->repair_speed, QLocale::c())
                                          : QString();
-        out += QLatin1Char('\n') +
-               TextMatrix(QStringLiteral("Tc of %1 trials%2, from the row's node to the column's:")
-                              .arg(s->ntests)
-                              .arg(repair),
-                          table.trials, std::nullopt);
+        out +=
+            QLatin1Char('\n') +
+            TextMatrix(
+                QStringLiteral("Tc of %1 trials%2, seed %3, from the row's node to the column's:")
+                    .arg(s->ntests)
+                    .arg(repair)
+                    .arg(table.seed.value_or(0)),
+                table.trials, std::nullopt);
     }
     return out;
 }

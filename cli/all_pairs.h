@@ -22,6 +22,8 @@ struct PairTable {
     double exact[engine::kNodes][engine::kNodes];
     /// The settings the trials of every pair ran with (their start and end aside), when asked.
     std::optional<engine::RunSettings> trial_settings;
+    /// The seed every pair's trials start from; with the trials only.
+    std::optional<unsigned> seed;
     double trials[engine::kNodes][engine::kNodes];
     /// The pair with the smallest finite exact mean, the first in reading order among equals;
     /// none when no two nodes are joined.
@@ -29,20 +31,20 @@ struct PairTable {
 };
 
 /// Fills the table from the network tables. With `trial_settings`, runs the trials of every
-/// pair with those settings, reseeding with `seed` before each pair when one is given, so that
-/// each pair's Tc is the one a single run of that pair with that seed gives. Throws what a run
-/// throws other than its refusals (SettingsError), which leave a pair's Tc out.
-PairTable ComputePairTable(const std::optional<engine::RunSettings>& trial_settings,
-                           std::optional<unsigned> seed);
+/// pair with those settings, reseeding with `seed` before each pair, so that each pair's Tc is
+/// the one a single run of that pair with that seed gives. Throws what a run throws other than
+/// its refusals (SettingsError), which leave a pair's Tc out.
+PairTable ComputePairTable(const std::optional<engine::RunSettings>& trial_settings, unsigned seed);
 
 /// `from,to,exact,trials` rows for every ordered pair of distinct nodes, then the row
-/// `weakest,<from>,<to>,`; a value that does not exist, or is not finite, is left empty.
+/// `weakest,<from>,<to>,` and, with the trials, `seed,<seed>,,`; a value that does not exist,
+/// or is not finite, is left empty.
 QByteArray PairTableCsv(const PairTable& table);
-/// {"exact": [[10 numbers] x 10], "trials": [...] when asked, "weakest": [from, to] or null};
-/// a value that does not exist, or is not finite, is null.
+/// {"exact": [[10 numbers] x 10], "trials": [...] and "seed": n when asked, "weakest": [from, to]
+/// or null}; a value that does not exist, or is not finite, is null.
 QByteArray PairTableJson(const PairTable& table);
 /// The tables for people, to six significant digits, the weakest pair marked with a `*` and
-/// named below its table.
+/// named below its table; the trials' table says its seed.
 QString PairTableText(const PairTable& table);
 
 }  // namespace cli

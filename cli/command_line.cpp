@@ -54,6 +54,7 @@ struct Request {
     std::optional<int> trials;
     std::optional<int> bars;
     std::optional<double> repair_rate;
+    bool no_repair = false;
     std::optional<unsigned> seed;
     Format format = Format::Text;
     bool curve = false;
@@ -121,10 +122,15 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("repair"),
         QStringLiteral("Switch repair on at RATE, 0.0001 to 0.005 (off by default)."),
         QStringLiteral("RATE"));
+    const QCommandLineOption no_repair(
+        QStringLiteral("no-repair"),
+        QStringLiteral("Switch repair off, whatever FILE says (the rate stays as it is)."));
     const QCommandLineOption seed(
         QStringLiteral("seed"),
-        QStringLiteral("Seed the generator with N, 0 to 4294967295, so that the run repeats "
-                       "exactly; without it the seed is the calendar time."),
+        QStringLiteral(
+            "Seed the generator with N, 0 to 4294967295, so that the run repeats "
+            "exactly; without it the seed is the calendar time. The seed a run used is printed "
+            "with its results."),
         QStringLiteral("N"));
     const QCommandLineOption format(QStringLiteral("format"),
                                     QStringLiteral("The output: text (the default), json or csv."),
@@ -137,7 +143,7 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("For every ordered pair of nodes, the exact mean time to disconnection, "
                        "and Tc when --trials is given, as a 10 x 10 table with the weakest pair "
                        "marked. Ignores --from, --to and --curve."));
-    parser.addOptions({from, to, trials, bars, repair, seed, format, curve, all_pairs});
+    parser.addOptions({from, to, trials, bars, repair, no_repair, seed, format, curve, all_pairs});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("A network file; without it, the default network and settings. "
@@ -169,9 +175,13 @@ Request Parse(const QStringList& arguments) {
     request.to = WholeOption(parser, to);
     request.trials = WholeOption(parser, trials);
     request.bars = WholeOption(parser, bars);
+    if (parser.isSet(repair) && parser.isSet(no_repair)) {
+        Refuse(QStringLiteral("--repair and --no-repair cannot be given together"));
+    }
     if (parser.isSet(repair)) {
         request.repair_rate = StrToFloat(parser.value(repair), QLocale::c());
     }
+    request.no_repair = parser.isSet(no_repair);
     if (parser.isSet(seed)) {
         request.seed = SeedOf(parser.value(seed));
     }
@@ -203,15 +213,18 @@ engine::RunSettings Overridden(engine::RunSettings settings, const Request& requ
         settings.repair = true;
         settings.repair_speed = *request.repair_rate;
     }
+    if (request.no_repair) {
+        settings.repair = false;
+    }
     return settings;
 }
 
-QByteArray RunOne(const engine::RunSettings& settings, const Request& request) {
+QByteArray RunOne(const engine::RunSettings& settings, const Request& request, unsigned seed) {
     const auto model = std::make_unique<engine::ModelState>();
     engine::ApplySettings(*model, settings);
     files::SeriesRecorder recorder;
     engine::RunModel(*model, recorder);
-    files::RunReport report = files::ReportOf(*model, request.seed);
+    files::RunReport report = files::ReportOf(*model, seed);
     if (request.curve) {
         report.series = recorder.Series();
     }
@@ -226,9 +239,9 @@ QByteArray RunOne(const engine::RunSettings& settings, const Request& request) {
     return files::ReportText(report).toUtf8();
 }
 
-QByteArray RunAllPairs(const engine::RunSettings& settings, const Request& request) {
+QByteArray RunAllPairs(const engine::RunSettings& settings, const Request& request, unsigned seed) {
     const PairTable table = ComputePairTable(
-        request.trials ? std::optional<engine::RunSettings>(settings) : std::nullopt, request.seed);
+        request.trials ? std::optional<engine::RunSettings>(settings) : std::nullopt, seed);
     switch (request.format) {
         case Format::Json:
             return PairTableJson(table);
@@ -247,8 +260,10 @@ QByteArray Run(const Request& request) {
     if (request.version) {
         return QByteArray(kToolName) + ' ' + kIrventaVersion + '\n';
     }
-    // As in the window: one sequence of draws per start, different in different seconds.
-    engine::SeedRandom(request.seed.value_or(static_cast<unsigned>(std::time(nullptr))));
+    // As in the window, a run without a seed draws a sequence of its own second; the seed is
+    // printed all the same, so that any run can be repeated with --seed.
+    const unsigned seed = request.seed.value_or(static_cast<unsigned>(std::time(nullptr)));
+    engine::SeedRandom(seed);
     const engine::RunSettings settings = Overridden(LoadNetwork(request), request);
     // Every pair has its own start and end, so only the other settings are checked for all of
     // them: with any two distinct nodes.
@@ -258,7 +273,8 @@ QByteArray Run(const Request& request) {
         checked.jend = 1;
     }
     engine::CheckRunSettings(checked, ".");
-    return request.all_pairs ? RunAllPairs(settings, request) : RunOne(settings, request);
+    return request.all_pairs ? RunAllPairs(settings, request, seed)
+                             : RunOne(settings, request, seed);
 }
 
 // The message as one line after the tool's name, whatever it holds.

@@ -29,16 +29,21 @@ int connectivity[kNodes][kNodes];
 double jfr[kNodes];
 double frtie;
 
-void ResetNetworkTables() {
-    for (auto& row : connectivity) {
+void DefaultNetworkTables(int (&links)[kNodes][kNodes], double (&node_rates)[kNodes],
+                          double& link_rate) {
+    for (auto& row : links) {
         std::fill(std::begin(row), std::end(row), 0);
     }
     for (const auto& link : kDefaultLinks) {
-        connectivity[link[0]][link[1]] = 1;
-        connectivity[link[1]][link[0]] = 1;
+        links[link[0]][link[1]] = 1;
+        links[link[1]][link[0]] = 1;
     }
-    std::copy(std::begin(kDefaultNodeRates), std::end(kDefaultNodeRates), jfr);
-    frtie = kDefaultLinkRate;
+    std::copy(std::begin(kDefaultNodeRates), std::end(kDefaultNodeRates), node_rates);
+    link_rate = kDefaultLinkRate;
+}
+
+void ResetNetworkTables() {
+    DefaultNetworkTables(connectivity, jfr, frtie);
 }
 
 namespace {

@@ -29,6 +29,9 @@ extern double frtie;
 /// Puts the three tables back to the compiled-in default network: the chain 0-1-2-3-4-5 crossed
 /// by the chain 7-6-2-8-9.
 void ResetNetworkTables();
+/// The default network into tables of the caller's, the process's own left as they are.
+void DefaultNetworkTables(int (&links)[kNodes][kNodes], double (&node_rates)[kNodes],
+                          double& link_rate);
 
 /// One modelling run's settings, working tables and results. About 9 MB: keep it on the heap.
 struct ModelState {

@@ -198,8 +198,8 @@ class Reader {
     // JSON text is UTF-8; a text of two or four bytes a character holds zero bytes or begins
     // with their byte-order mark, which no UTF-8 text does.
     void CheckEncoding() const {
-        const bool wide = bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF") ||
-                          bytes_.contains('\0');
+        const bool wide =
+            bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF") || bytes_.contains('\0');
         if (wide) {
             Throw(QStringLiteral("Файл «%1» не в кодировке UTF-8: похоже, он записан в UTF-16 "
                                  "или UTF-32. Сохраните его в UTF-8.")
@@ -397,25 +397,40 @@ void InstallTables(const NetworkDocument& document) {
     engine::frtie = document.link_rate;
 }
 
-bool SameDocument(const NetworkDocument& a, const NetworkDocument& b) {
-    const auto same = [](double x, double y) {
-        return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
-    };
+namespace {
+
+bool SameBits(double x, double y) {
+    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+}
+
+}  // namespace
+
+bool SameNetwork(const NetworkDocument& a, const NetworkDocument& b) {
     for (int r = 0; r < kNodes; ++r) {
         for (int c = 0; c < kNodes; ++c) {
             if (a.connectivity[r][c] != b.connectivity[r][c]) {
                 return false;
             }
         }
-        if (!same(a.node_rates[r], b.node_rates[r])) {
+        if (!SameBits(a.node_rates[r], b.node_rates[r])) {
             return false;
         }
     }
+    return SameBits(a.link_rate, b.link_rate);
+}
+
+bool SameDocument(const NetworkDocument& a, const NetworkDocument& b) {
     const engine::RunSettings& x = a.settings;
     const engine::RunSettings& y = b.settings;
-    return same(a.link_rate, b.link_rate) && x.jstart == y.jstart && x.jend == y.jend &&
-           x.ntests == y.ntests && x.nbars == y.nbars && x.repair == y.repair &&
-           same(x.repair_speed, y.repair_speed);
+    return SameNetwork(a, b) && x.jstart == y.jstart && x.jend == y.jend && x.ntests == y.ntests &&
+           x.nbars == y.nbars && x.repair == y.repair && SameBits(x.repair_speed, y.repair_speed);
+}
+
+NetworkDocument DefaultNetworkDocument(const engine::RunSettings& settings) {
+    NetworkDocument document;
+    engine::DefaultNetworkTables(document.connectivity, document.node_rates, document.link_rate);
+    document.settings = settings;
+    return document;
 }
 
 NetworkDocument ParseNetworkDocument(const QByteArray& bytes, const QString& file_name) {

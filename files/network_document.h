@@ -44,6 +44,11 @@ void InstallTables(const NetworkDocument& document);
 
 /// Bit for bit, doubles included.
 bool SameDocument(const NetworkDocument& a, const NetworkDocument& b);
+/// The same, for the networks alone: their settings may differ.
+bool SameNetwork(const NetworkDocument& a, const NetworkDocument& b);
+
+/// The default network with `settings`.
+NetworkDocument DefaultNetworkDocument(const engine::RunSettings& settings);
 
 /// No network document comes anywhere near this; a larger file is refused unread.
 inline constexpr qint64 kMaxDocumentBytes = 1024 * 1024;

@@ -20,7 +20,7 @@
 // `kind,name,time,value`:
 //
 //     setting,start,,0          start, end, trials, bars, repair (0 or 1), repair_rate, and
-//     ...                       seed when the run was seeded explicitly
+//     ...                       seed when the run's seed is known (the tool's runs)
 //     result,Tmin,,123.45       Tmin, Tmax, Tc, Tc_ci, Texact, Trep, Kr, paths
 //     ...
 //     series,curve,12.5,0.99    one row per point of each series, in the order the run drew them
@@ -43,7 +43,7 @@ struct ReportSeries {
     std::vector<ReportPoint> points;
 };
 
-/// What one completed run settled: the settings it ran with, the seed when one was given, the
+/// What one completed run settled: the settings it ran with, the seed when it is known, the
 /// results as the model state holds them, and the chart's series when they were kept.
 struct RunReport {
     engine::RunSettings settings;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -19,21 +21,47 @@ QString Ask(QWidget* parent, const QString& caption, const QString& start, const
 
 }  // namespace
 
-QString AskForFile(QWidget* parent, FileQuestion question, const QString& current) {
+QString StartingPlace(FileQuestion question, const QString& document, const QString& last_folder) {
+    if (document.isEmpty()) {
+        return last_folder;
+    }
+    const QFileInfo file(document);
+    // "ring.irventa.json" is exported as "ring.png" and "ring.csv".
+    QString name = file.fileName();
+    const QString ending = QStringLiteral(".irventa.json");
+    if (name.endsWith(ending, Qt::CaseInsensitive)) {
+        name.chop(ending.size());
+    } else {
+        name = file.completeBaseName();
+    }
+    switch (question) {
+        case FileQuestion::Open:
+            return last_folder.isEmpty() ? file.absolutePath() : last_folder;
+        case FileQuestion::Save:
+            return file.absoluteFilePath();
+        case FileQuestion::ExportChart:
+            return QDir(file.absolutePath()).filePath(name + QStringLiteral(".png"));
+        case FileQuestion::ExportResults:
+            return QDir(file.absolutePath()).filePath(name + QStringLiteral(".csv"));
+    }
+    return last_folder;
+}
+
+QString AskForFile(QWidget* parent, FileQuestion question, const QString& start) {
     const QString networks = QStringLiteral("Сети Ирвенты (*.irventa.json);;Все файлы (*)");
     switch (question) {
         case FileQuestion::Open:
-            return Ask(parent, QStringLiteral("Открыть сеть"), QString(), networks,
+            return Ask(parent, QStringLiteral("Открыть сеть"), start, networks,
                        QFileDialog::AcceptOpen, QString());
         case FileQuestion::Save:
-            return Ask(parent, QStringLiteral("Сохранить сеть"), current, networks,
+            return Ask(parent, QStringLiteral("Сохранить сеть"), start, networks,
                        QFileDialog::AcceptSave, QStringLiteral("irventa.json"));
         case FileQuestion::ExportChart:
-            return Ask(parent, QStringLiteral("Экспорт графика"), QString(),
+            return Ask(parent, QStringLiteral("Экспорт графика"), start,
                        QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"),
                        QFileDialog::AcceptSave, QStringLiteral("png"));
         case FileQuestion::ExportResults:
-            return Ask(parent, QStringLiteral("Экспорт результатов"), QString(),
+            return Ask(parent, QStringLiteral("Экспорт результатов"), start,
                        QStringLiteral("Таблица CSV (*.csv)"), QFileDialog::AcceptSave,
                        QStringLiteral("csv"));
     }

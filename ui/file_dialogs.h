@@ -11,7 +11,12 @@ class QWidget;
 /// What a file dialog is asked for.
 enum class FileQuestion { Open, Save, ExportChart, ExportResults };
 
-/// Asks the platform's file dialog over `parent`; `current` is the file the window has open, for
-/// a save to start from. Returns the chosen path, with the usual ending added to a name given
-/// without one, or an empty text when the user backs out.
-QString AskForFile(QWidget* parent, FileQuestion question, const QString& current);
+/// Where the dialog for `question` starts: a save at the open document, an export in its folder
+/// under its name with the export's ending, anything else, and everything without a document,
+/// in `last_folder`, the folder a file was last chosen in (empty: the platform's choice).
+QString StartingPlace(FileQuestion question, const QString& document, const QString& last_folder);
+
+/// Asks the platform's file dialog over `parent`, starting at `start`. Returns the chosen path,
+/// with the usual ending added to a name given without one, or an empty text when the user backs
+/// out.
+QString AskForFile(QWidget* parent, FileQuestion question, const QString& start);

@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QUndoStack>
 #include <QUrl>
@@ -38,11 +39,17 @@
 #include "ui/afUnit.h"
 #include "ui/chart_image.h"
 #include "ui/chart_sink.h"
+#include "ui/chart_title.h"
 #include "ui/file_dialogs.h"
+#include "ui/kept_settings.h"
 #include "ui/network_editor.h"
 #include "ui/network_picture.h"
+#include "ui/outdated_results.h"
+#include "ui/recent_files.h"
 #include "ui/reliability_chart.h"
+#include "ui/run_record.h"
 #include "ui/show_exception.h"
+#include "ui/trial_histogram.h"
 #include "ui_mfUnit.h"
 
 TForm1* Form1 = nullptr;
@@ -153,6 +160,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     text_Tc_ci = form.text_Tc_ci;
     Image1 = form.Image1;
     CheckBox1 = form.CheckBox1;
+    TrialHistogramItem = form.TrialHistogramItem;
 
     // The layout's places were made for an 8-point MS Sans Serif; its stand-in here (DejaVu
     // Sans on Debian) runs wider, and at 10 pixels "Tmax:" and "Количество столбцов:" still fit
@@ -166,7 +174,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Series2 = series.curve;
     Series3 = series.trials;
     Series4 = series.exact;
+    Series5 = series.histogram;
     chart_sink_ = std::make_unique<PlotChartSink>(*bgChart, series);
+    outdated_ = new OutdatedResults(
+        {text_Tc, text_Tmin, text_Tmax, text_Trep, text_Kr, text_Texact, text_Tc_ci}, bgChart,
+        this);
 
     // The splitter trades height between the chart and the thin box under it; a taller window
     // gives its extra height to the chart.
@@ -193,8 +205,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     if (const QScreen* desktop = screen()) {
         move(desktop->availableGeometry().center() - rect().center());
     }
+    kept_settings::RestoreGeometry(*this);
 
     connect(btnModeling, &QPushButton::clicked, this, &TForm1::btnModelingClick);
+    // A push button outside a dialog ignores Return; the button, which has the focus at start,
+    // runs the model on it as the fields do.
+    auto* run_on_return = new QShortcut(btnModeling);
+    run_on_return->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    run_on_return->setContext(Qt::WidgetShortcut);
+    connect(run_on_return, &QShortcut::activated, this, &TForm1::btnModelingClick);
     // Return in any field runs the model, as the button does.
     for (QLineEdit* field : {edit_jstart, edit_jend, edit_ntests, edit_nbars, edit_repair_speed}) {
         connect(field, &QLineEdit::returnPressed, this, &TForm1::btnModelingClick);
@@ -214,6 +233,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N8, &QAction::toggled, this, &TForm1::N8Click);
     connect(N9, &QAction::toggled, this, &TForm1::N9Click);
     connect(N10, &QAction::toggled, this, &TForm1::N10Click);
+    connect(TrialHistogramItem, &QAction::toggled, this, &TForm1::ShowTrialHistogram);
+    connect(this, &TForm1::networkChanged, this, &TForm1::ShowDocumentState);
+    kept_settings::RememberChoices({N8, N9, N10, TrialHistogramItem});
+    recent_files_ = new RecentFiles(N1, N12, this);
+    connect(recent_files_, &RecentFiles::Chosen, this, &TForm1::OpenFile);
     setAcceptDrops(true);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -282,8 +306,12 @@ void TForm1::btnModelingClick() {
             } catch (const engine::RunStopped&) {
                 return;  // asked for, and nothing has changed: nothing to report
             }
+            FillTrialHistogram(*Series5, model_);
         }
         TransferSettings(0);
+        if (const std::optional<files::NetworkDocument> ran = FieldDocument()) {
+            outdated_->RunCompleted(RecordRun(*ran, document_));
+        }
     });
 }
 
@@ -337,17 +365,21 @@ engine::RunSettings TForm1::TakeFieldSettings(SettingsCheck check) {
     return s;
 }
 
-void TForm1::ShowDocumentState() {
-    if (!document_.IsOpen()) {
-        return;
-    }
-    bool changed = true;
+std::optional<files::NetworkDocument> TForm1::FieldDocument() const {
     try {
-        changed = document_.Differs(files::DocumentOfTables(FieldSettings()));
+        return files::DocumentOfTables(FieldSettings());
     } catch (const ConversionError&) {
-        // A field that holds no number differs from every saved document.
+        return std::nullopt;
     }
-    setWindowModified(changed);
+}
+
+void TForm1::ShowDocumentState() {
+    const std::optional<files::NetworkDocument> now = FieldDocument();
+    outdated_->Compare(now);
+    if (document_.IsOpen()) {
+        // A field that holds no number differs from every saved document.
+        setWindowModified(!now || document_.Differs(*now));
+    }
 }
 
 bool TForm1::LeaveDocument() {
@@ -379,6 +411,7 @@ bool TForm1::SaveTo(const QString& path) {
             files::DocumentOfTables(TakeFieldSettings(engine::CheckSettingRanges));
         files::WriteNetworkDocument(path, document);
         document_.Hold(path, document);
+        recent_files_->Add(path);
         setWindowTitle(QString());
         setWindowFilePath(path);
         setWindowModified(false);
@@ -401,6 +434,7 @@ void TForm1::Load(const QString& path) {
     edit_repair_speed->setText(FloatToStr(s.repair_speed, numbers));
     CheckBox1->setChecked(s.repair);
     document_.Hold(path, document);
+    recent_files_->Add(path);
     setWindowTitle(QString());
     setWindowFilePath(path);
     setWindowModified(false);
@@ -421,7 +455,15 @@ void TForm1::OpenFile(const QString& path) {
 }
 
 QString TForm1::ChooseFile(FileQuestion question) {
-    return choose_file_ ? choose_file_(question) : AskForFile(this, question, document_.Path());
+    const QString path =
+        choose_file_
+            ? choose_file_(question)
+            : AskForFile(this, question,
+                         StartingPlace(question, document_.Path(), kept_settings::LastFolder()));
+    if (!path.isEmpty()) {
+        kept_settings::KeepFolderOf(path);
+    }
+    return path;
 }
 
 void TForm1::N11Click() {
@@ -453,6 +495,9 @@ void TForm1::N13Click() {
 
 void TForm1::N14Click() {
     ReportErrors(this, [this] {
+        if (!outdated_->MayExport(this)) {
+            return;
+        }
         const QString path = ChooseFile(FileQuestion::ExportChart);
         if (path.isEmpty()) {
             return;
@@ -460,6 +505,7 @@ void TForm1::N14Click() {
         // Twice the pixels of the chart on the screen, for print; a PDF is drawn as lines.
         const int width = bgChart->width();
         const int height = bgChart->height();
+        const ExportTitle title(*bgChart, outdated_->LastRun());
         const QByteArray bytes = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
                                      ? ChartPdf(*bgChart, width, height)
                                      : ChartPng(*bgChart, width, height, 2.0);
@@ -475,13 +521,16 @@ void TForm1::N14Click() {
 
 void TForm1::N15Click() {
     ReportErrors(this, [this] {
+        if (!outdated_->MayExport(this)) {
+            return;
+        }
         const QString path = ChooseFile(FileQuestion::ExportResults);
         if (path.isEmpty()) {
             return;
         }
         // The settings and results of the last run, and the series as the chart holds them.
         files::RunReport report = files::ReportOf(model_, std::nullopt);
-        report.series = ChartSeries({Series1, Series2, Series3, Series4});
+        report.series = ChartSeries(ChartParts());
         const QString fault = files::SaveAtomically(path, files::ReportCsv(report), write_step_);
         if (!fault.isEmpty()) {
             throw std::runtime_error(QStringLiteral("Результаты не сохранены в файл «%1»: %2.")
@@ -491,23 +540,31 @@ void TForm1::N15Click() {
     });
 }
 
+ReliabilitySeries TForm1::ChartParts() const {
+    return {Series1, Series2, Series3, Series4, Series5};
+}
+
 void TForm1::N8Click() {
-    ShowChartPart({Series1, Series2, Series3, Series4}, ChartPart::Exact, N8->isChecked());
+    ShowChartPart(ChartParts(), ChartPart::Exact, N8->isChecked());
 }
 
 void TForm1::N9Click() {
-    ShowChartPart({Series1, Series2, Series3, Series4}, ChartPart::Trials, N9->isChecked());
+    ShowChartPart(ChartParts(), ChartPart::Trials, N9->isChecked());
 }
 
 void TForm1::N10Click() {
-    ShowChartPart({Series1, Series2, Series3, Series4}, ChartPart::IndependentPaths,
-                  N10->isChecked());
+    ShowChartPart(ChartParts(), ChartPart::IndependentPaths, N10->isChecked());
+}
+
+void TForm1::ShowTrialHistogram(bool shown) {
+    ShowChartPart(ChartParts(), ChartPart::TrialHistogram, shown);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     bool leave = true;
     ReportErrors(this, [&] { leave = LeaveDocument(); });
     if (leave) {
+        kept_settings::KeepGeometry(*this);
         event->accept();
     } else {
         event->ignore();

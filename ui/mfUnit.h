@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -16,13 +17,16 @@
 #include "ui/edit_menu.h"
 #include "ui/file_dialogs.h"
 #include "ui/network_change.h"
+#include "ui/reliability_chart.h"
 #include "ui/run_progress_dialog.h"
 #include "ui/window_document.h"
 
 class FieldUndoKeys;
 class LabelledBars;
 class NetworkEditor;
+class OutdatedResults;
 class PlotChartSink;
+class RecentFiles;
 class QAction;
 class QCloseEvent;
 class QCPGraph;
@@ -95,6 +99,8 @@ class TForm1 : public QMainWindow {
     /// The trials' steps and the exact curve; with Series1 and Series2, every series drawn.
     QCPGraph* Series3 = nullptr;
     QCPGraph* Series4 = nullptr;
+    /// The trials' histogram, in the place of Series1 when chosen under "Вид".
+    LabelledBars* Series5 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QPushButton* btnModeling = nullptr;
@@ -143,6 +149,15 @@ class TForm1 : public QMainWindow {
     QMenu* EditMenu = nullptr;
     EditActions EditItems;
 
+
+    /// "Столбцы: гистограмма испытаний" under "Вид".
+    QAction* TrialHistogramItem = nullptr;
+
+    /// Whether the results shown still hold for the network, the nodes and the settings.
+    const OutdatedResults& Outdated() const { return *outdated_; }
+    /// "Файл" → "Недавние файлы".
+    const RecentFiles& Recent() const { return *recent_files_; }
+
   Q_SIGNALS:
     /// After every change of the network tables or of the ends of the path: a step done,
     /// undone or redone, or a document opened.
@@ -186,6 +201,9 @@ class TForm1 : public QMainWindow {
     void N9Click();
     /// "Кривая по независимым путям и столбцы": shows or hides the curve and its bars.
     void N10Click();
+    /// "Столбцы: гистограмма испытаний": the trials' histogram in the place of the bars, or the
+    /// bars back.
+    void ShowTrialHistogram(bool shown);
 
   protected:
     /// Asks about unsaved changes of the open document; the window stays if the user cancels.
@@ -201,12 +219,15 @@ class TForm1 : public QMainWindow {
 
     /// The settings the fields show; a field that holds no number throws its conversion error.
     engine::RunSettings FieldSettings() const;
+    /// The tables with the settings the fields show; none while a field holds no number.
+    std::optional<files::NetworkDocument> FieldDocument() const;
+    ReliabilitySeries ChartParts() const;
     using SettingsCheck = void (*)(const engine::RunSettings&, std::string_view);
     /// FieldSettings, refused by `check` as a SettingsError in the window's notation, with a
     /// repair rate out of range, which only repair would use, given way to the rate in use.
     engine::RunSettings TakeFieldSettings(SettingsCheck check);
     /// The caption: the program's name, or the open document's file name and whether it has
-    /// changed since it was opened or saved.
+    /// changed since it was opened or saved; and whether the results still hold.
     void ShowDocumentState();
     /// Whether the open document may be left: without changes, or once the user has saved or
     /// dropped them.
@@ -239,6 +260,8 @@ class TForm1 : public QMainWindow {
     QString committed_end_;
     FieldUndoKeys* field_undo_keys_ = nullptr;
     NetworkEditor* editor_ = nullptr;
+    OutdatedResults* outdated_ = nullptr;
+    RecentFiles* recent_files_ = nullptr;
 };
 
 /// The program's three windows, set by the entry point as it creates them; the menu reaches the

@@ -2,23 +2,18 @@
 #include "ui/reliability_chart.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
-#include <QEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QHelpEvent>
 #include <QLinearGradient>
 #include <QSharedPointer>
-#include <QToolTip>
 
 namespace {
 
 constexpr int kLabelPadding = 2;  // pixels between a label's text and the edge of its box
 constexpr double kLabelGap = 2;   // least pixels between two labels that are drawn
-constexpr int kLegendFontPixels = 9;
-constexpr int kLegendInset = 4;  // pixels between the legend and the corner of the plot
 
 // Time is counted in whole units; a fractional step would print the same label twice.
 class WholeNumberTicker : public QCPAxisTicker {
@@ -66,88 +61,18 @@ class BarLabelLayer : public QCPLayerable {
     const LabelledBars& bars_;
 };
 
-// QCustomPlot's legend items have no tooltips; this one keeps the text that says what its
-// series is.
-class ExplainedLegendItem : public QCPPlottableLegendItem {
-  public:
-    ExplainedLegendItem(QCPLegend* legend, QCPAbstractPlottable* plottable, QString tool_tip)
-        : QCPPlottableLegendItem(legend, plottable), tool_tip_(std::move(tool_tip)) {}
-
-    const QString& ToolTip() const { return tool_tip_; }
-
-  private:
-    QString tool_tip_;
-};
-
-// The legend's entries in their order, each with what its tooltip says.
-std::array<std::pair<QCPAbstractPlottable*, QString>, 4> LegendEntries(
-    const ReliabilitySeries& series) {
-    return {{
-        {series.curve,
-         QStringLiteral("Пути отказывают независимо, интенсивность пути — сумма интенсивностей "
-                        "его узлов и связей; общие узлы и связи завышают надёжность")},
-        {series.exact,
-         QStringLiteral("Точная вероятность, что к моменту t от начала до конца остался путь (без "
-                        "восстановления; с ним не строится)")},
-        {series.trials,
-         QStringLiteral("Доля испытаний Монте-Карло, в которых к моменту t начало и конец ещё "
-                        "связаны")},
-        {series.bars,
-         QStringLiteral("Кривая по независимым путям, взятая по разу на столбец; подпись столбца "
-                        "— его доля испытаний")},
-    }};
+// Each kind of bars shows while its part of the chart does and the user has chosen it.
+void ShowBars(const ReliabilitySeries& series) {
+    const bool shown = series.curve->visible();
+    for (LabelledBars* bars : {series.bars, series.histogram}) {
+        if (bars != nullptr) {
+            bars->setVisible(shown && bars->Chosen());
+        }
+    }
+    if (QCPLayer* labels = series.bars->LabelLayer()) {
+        labels->setVisible(shown);
+    }
 }
-
-// Lists the shown series in the fixed order; a legend with no entry left is hidden, so that no
-// empty frame stays in the corner.
-void FillLegend(QCPLegend& legend, const ReliabilitySeries& series) {
-    legend.clearItems();
-    for (const auto& [plottable, tool_tip] : LegendEntries(series)) {
-        if (plottable->visible()) {
-            legend.addItem(new ExplainedLegendItem(&legend, plottable, tool_tip));
-        }
-    }
-    legend.setVisible(legend.itemCount() > 0);
-}
-
-const ExplainedLegendItem* LegendItemAt(const QCustomPlot& chart, QPoint position) {
-    const QCPLegend* legend = chart.legend;
-    if (legend == nullptr || !legend->realVisibility()) {
-        return nullptr;
-    }
-    for (int i = 0; i < legend->itemCount(); ++i) {
-        const auto* item = dynamic_cast<const ExplainedLegendItem*>(legend->item(i));
-        if (item != nullptr && item->realVisibility() && item->outerRect().contains(position)) {
-            return item;
-        }
-    }
-    return nullptr;
-}
-
-// Shows the tooltip of the legend entry under the mouse; elsewhere the chart has none.
-class LegendToolTips : public QObject {
-  public:
-    explicit LegendToolTips(QCustomPlot& chart) : QObject(&chart), chart_(chart) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &chart_ || event->type() != QEvent::ToolTip) {
-            return QObject::eventFilter(watched, event);
-        }
-        const auto* help = static_cast<QHelpEvent*>(event);
-        if (const ExplainedLegendItem* item = LegendItemAt(chart_, help->pos())) {
-            // The tip goes as the mouse leaves the entry, not only the chart.
-            QToolTip::showText(help->globalPos(), item->ToolTip(), &chart_, item->outerRect());
-        } else {
-            QToolTip::hideText();
-            event->ignore();
-        }
-        return true;
-    }
-
-  private:
-    QCustomPlot& chart_;
-};
 
 QLinearGradient TopToBottom(const QColor& top, const QColor& bottom) {
     // Object mode spans the gradient over each filled shape, so every bar gets the whole of it.
@@ -176,6 +101,24 @@ QCPGraph* AddLine(QCustomPlot& chart, const QString& name, const QPen& pen,
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     graph->setAntialiased(antialiased);
     return graph;
+}
+
+// The bars as a run's bars look, in the gradient from white to `colour`.
+LabelledBars* AddBars(QCustomPlot& chart, const QString& name, const QColor& colour,
+                      const QString& label_layer) {
+    auto* bars = new LabelledBars(chart.xAxis, chart.yAxis);
+    bars->setName(name);
+    bars->setSelectable(QCP::stNone);
+    bars->setPen(QPen(Qt::black));
+    bars->setBrush(QBrush(TopToBottom(Qt::white, colour)));
+    bars->setWidthType(QCPBars::wtPlotCoords);
+    QFont label_font = chart.font();
+    label_font.setPixelSize(9);
+    bars->SetLabelFont(label_font);
+    bars->SetLabelColours(Qt::yellow, QColor(0, 128, 255));
+    bars->SetStemLength(10);
+    bars->PlaceLabelsOn(label_layer);
+    return bars;
 }
 
 }  // namespace
@@ -347,23 +290,20 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
 
     // Created in the order they are drawn: bars, the violet curve, the trials' steps, and the
     // exact line over them all.
-    auto* bars = new LabelledBars(&time, &probability);
-    bars->setName(QStringLiteral("Столбцы"));
-    bars->setSelectable(QCP::stNone);
-    bars->setPen(QPen(Qt::black));
-    bars->setBrush(QBrush(TopToBottom(Qt::white, QColor(0, 255, 0))));
-    bars->setWidthType(QCPBars::wtPlotCoords);
-    QFont label_font = chart.font();
-    label_font.setPixelSize(9);
-    bars->SetLabelFont(label_font);
-    bars->SetLabelColours(Qt::yellow, QColor(0, 128, 255));
-    bars->SetStemLength(10);
     const QString marks = QStringLiteral("marks");
     chart.addLayer(marks, chart.layer(QStringLiteral("legend")), QCustomPlot::limAbove);
-    bars->PlaceLabelsOn(marks);
+    LabelledBars* bars = AddBars(chart, QStringLiteral("Столбцы"), QColor(0, 255, 0), marks);
+    // Orange as the trials' steps, whose times it counts; apart from the green of the bars it
+    // stands in for.
+    LabelledBars* histogram =
+        AddBars(chart, QCoreApplication::translate("ReliabilityChart", "Гистограмма испытаний"),
+                QColor(255, 150, 40), marks);
+    histogram->SetChosen(false);
+    histogram->setVisible(false);
 
     ReliabilitySeries series;
     series.bars = bars;
+    series.histogram = histogram;
     series.curve = AddLine(chart, QStringLiteral("По независимым путям"),
                            QPen(QColor(128, 0, 255), 3), QCPGraph::lsLine, true);
     // The trials' steps follow the exact line closely: drawn over it, thin and orange, they
@@ -376,32 +316,17 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     series.trials = AddLine(chart, QStringLiteral("По испытаниям"), QPen(QColor(220, 70, 0), 1),
                             QCPGraph::lsStepLeft, false);
 
-    // Top right, where the curves have fallen towards zero, a few pixels inside the corner.
-    QCPLegend& legend = *chart.legend;
-    QFont legend_font = chart.font();
-    legend_font.setPixelSize(kLegendFontPixels);
-    legend.setFont(legend_font);
-    legend.setBrush(QColor(255, 255, 255, 200));
-    legend.setBorderPen(QPen(QColor(128, 128, 128), 1));
-    legend.setIconSize(22, 9);
-    legend.setIconTextPadding(4);
-    legend.setRowSpacing(0);
-    legend.setMargins(QMargins(4, 2, 4, 2));
-    legend.setSelectableParts(QCPLegend::spNone);
-    QCPLayoutInset& corner = *chart.axisRect()->insetLayout();
-    corner.setAutoMargins(QCP::msNone);
-    corner.setMargins(QMargins(kLegendInset, kLegendInset, kLegendInset, kLegendInset));
-    corner.setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
-    FillLegend(legend, series);
-    chart.installEventFilter(new LegendToolTips(chart));
+    SetUpLegend(chart, series);
 
     // The time axis ends at 95 % of the width and the probability axis starts 5 % below the
     // top, and never so low that the label of a bar of height 1 would leave the chart.
-    QObject::connect(&chart, &QCustomPlot::beforeReplot, &chart, [&chart, bars] {
+    QObject::connect(&chart, &QCustomPlot::beforeReplot, &chart, [&chart, series] {
         const QRect area = chart.viewport();
         chart.axisRect()->setMinimumMargins(
-            QMargins(0, std::max(bars->LabelRoom() + 2, area.height() * 5 / 100),
+            QMargins(0, std::max(series.bars->LabelRoom() + 2, area.height() * 5 / 100),
                      area.width() * 5 / 100, 0));
+        // A run fills or empties series as it goes; the legend follows before it is drawn.
+        FillLegend(*chart.legend, series);
     });
     return series;
 }
@@ -416,20 +341,19 @@ void ShowChartPart(const ReliabilitySeries& series, ChartPart part, bool shown) 
             break;
         case ChartPart::IndependentPaths:
             series.curve->setVisible(shown);
-            series.bars->setVisible(shown);
-            if (QCPLayer* labels = series.bars->LabelLayer()) {
-                labels->setVisible(shown);
+            ShowBars(series);
+            break;
+        case ChartPart::TrialHistogram:
+            series.bars->SetChosen(!shown);
+            if (series.histogram != nullptr) {
+                series.histogram->SetChosen(shown);
             }
+            ShowBars(series);
             break;
     }
     QCustomPlot& chart = *series.bars->parentPlot();
     FillLegend(*chart.legend, series);
     chart.replot(QCustomPlot::rpQueuedReplot);
-}
-
-QString LegendToolTipAt(const QCustomPlot& chart, QPoint position) {
-    const ExplainedLegendItem* item = LegendItemAt(chart, position);
-    return item != nullptr ? item->ToolTip() : QString();
 }
 
 std::vector<files::ReportSeries> ChartSeries(const ReliabilitySeries& series) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The look of the main window's chart: labelled bars, the independent-paths curve, the exact
-/// curve and the trials' steps, their legend with its tooltips, and showing or hiding them.
+/// curve, the trials' steps and their histogram, and showing or hiding them; the legend is
+/// chart_legend's.
 #pragma once
 
 #include <QColor>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "files/run_report.h"
+#include "ui/chart_legend.h"
 #include "ui/chart_library.h"
 
 /// Bars that carry a text each, shown in a small box above the bar on a short white stem.
@@ -55,6 +57,10 @@ class LabelledBars : public QCPBars {
     QRectF LabelBox(int index) const;
     /// Whether the bars are wide enough on screen, as of the last layout, for their outline.
     bool OutlinesShown() const;
+    /// Whether the user has chosen these bars for their part of the chart, where two kinds of
+    /// bars share one place; they show only while the part does.
+    bool Chosen() const { return chosen_; }
+    void SetChosen(bool chosen) { chosen_ = chosen; }
 
     void DrawLabels(QCPPainter* painter) const;
 
@@ -80,6 +86,7 @@ class LabelledBars : public QCPBars {
     QColor label_text_;
     QColor label_background_;
     int stem_length_ = 10;
+    bool chosen_ = true;
     QPointer<QCPLayerable> label_drawer_;
 
     // The boxes of the labels that are drawn, empty for the others, for `placed_for_` and the
@@ -95,11 +102,15 @@ struct ReliabilitySeries {
     QCPGraph* curve = nullptr;
     QCPGraph* trials = nullptr;  ///< drawn last, over the exact line it follows
     QCPGraph* exact = nullptr;
+    /// The trials' histogram, which takes the bars' place when chosen; the bars stay the ones a
+    /// report holds.
+    LabelledBars* histogram = nullptr;
 };
 
 /// Gives `chart` its fixed look (gradient background, fixed axes with their titles, no zoom),
-/// formats tick labels in `locale`, creates the four series and the legend at the top right,
-/// whose entries explain themselves in a tooltip.
+/// formats tick labels in `locale`, creates the five series and the legend at the top right,
+/// whose entries explain themselves in a tooltip. The legend lists the series that are drawn:
+/// shown, and with points.
 ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& locale);
 
 /// The parts of the chart a user may show or hide.
@@ -107,6 +118,8 @@ enum class ChartPart {
     Exact,
     Trials,
     IndependentPaths,  ///< the violet curve, the bars and their labels
+    /// The trials' histogram in the place of the bars, shown and hidden with the curve.
+    TrialHistogram,
 };
 
 /// Shows or hides `part` on the plot and in the legend at once. A hidden part keeps its points
@@ -116,7 +129,3 @@ void ShowChartPart(const ReliabilitySeries& series, ChartPart part, bool shown);
 /// Every point of the four series as the chart holds them, named as a report names them, in
 /// the order of the series a run fills.
 std::vector<files::ReportSeries> ChartSeries(const ReliabilitySeries& series);
-
-/// The tooltip of the legend entry at `position` in chart pixels, as of the last layout; empty
-/// off the entries or with the legend hidden.
-QString LegendToolTipAt(const QCustomPlot& chart, QPoint position);

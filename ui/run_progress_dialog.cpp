@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QProgressDialog>
 #include <QWidget>
+#include <QWindow>
 
 qint64 SteadyMilliseconds() {
     static QElapsedTimer timer = [] {
@@ -55,6 +56,11 @@ bool RunProgressDialog::Continue(int done, int total) {
 }
 
 bool RunProgressDialog::ForTheDialog(const QObject* watched) const {
+    // Input from the window system reaches the dialog's native window first, which is no child
+    // of the dialog; dropping it there would drop every click on "Отмена".
+    if (dialog_ != nullptr && watched == dialog_->windowHandle()) {
+        return true;
+    }
     for (const QObject* o = watched; o != nullptr; o = o->parent()) {
         if (dialog_ != nullptr && o == dialog_) {
             return true;

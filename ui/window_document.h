@@ -14,6 +14,8 @@ class WindowDocument {
   public:
     bool IsOpen() const { return !path_.isEmpty(); }
     const QString& Path() const { return path_; }
+    /// What was opened or saved last.
+    const files::NetworkDocument& Saved() const { return saved_; }
 
     /// Opened from or saved to `path`, holding `document`.
     void Hold(const QString& path, const files::NetworkDocument& document);

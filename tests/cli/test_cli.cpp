@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -135,6 +137,10 @@ class CliTest : public QObject {
     void csvWithCurveHoldsAllSeries();
     void fileAndOverrides_data();
     void fileAndOverrides();
+    void noRepair_data();
+    void noRepair();
+    void unseededRunPrintsItsSeed_data();
+    void unseededRunPrintsItsSeed();
     void allPairsExact();
     void allPairsTrialsRepeatSingleRuns();
     void allPairsTextMarksTheWeakest();
@@ -145,9 +151,10 @@ class CliTest : public QObject {
 
   private:
     QTemporaryDir dir_;
-    QString network_;  // the default network plus the link 4-9, with settings of its own
-    QString cut_off_;  // the default network without the link 8-9: node 9 stands alone
-    QString refused_;  // a JSON file that is no network
+    QString network_;    // the default network plus the link 4-9, with settings of its own
+    QString repairing_;  // the same network, its settings with repair on at 0.002
+    QString cut_off_;    // the default network without the link 8-9: node 9 stands alone
+    QString refused_;    // a JSON file that is no network
     files::NetworkDocument network_document_;
 };
 
@@ -158,6 +165,11 @@ void CliTest::initTestCase() {
     network_document_.settings = {1, 5, 700, 12, false, 0.002};
     network_ = dir_.filePath(QStringLiteral("ring.irventa.json"));
     files::WriteNetworkDocument(network_, network_document_);
+
+    files::NetworkDocument repairing = network_document_;
+    repairing.settings.repair = true;
+    repairing_ = dir_.filePath(QStringLiteral("repairing.irventa.json"));
+    files::WriteNetworkDocument(repairing_, repairing);
 
     files::NetworkDocument cut_off = DefaultDocument();
     SetLink(cut_off, 8, 9, 0);
@@ -286,6 +298,86 @@ void CliTest::fileAndOverrides() {
     }
 }
 
+void CliTest::noRepair_data() {
+    QTest::addColumn<bool>("file_repairs");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("repair");
+    QTest::newRow("the file's repair") << true << QStringList() << true;
+    QTest::newRow("switched off") << true << QStringList{"--no-repair"} << false;
+    QTest::newRow("already off") << false << QStringList{"--no-repair"} << false;
+}
+
+// --no-repair runs a file that repairs as if it did not: the exact mean comes back, Trep and
+// Kr are 0, and the rate stays the file's.
+void CliTest::noRepair() {
+    QFETCH(bool, file_repairs);
+    QFETCH(QStringList, options);
+    QFETCH(bool, repair);
+    const Outcome outcome =
+        Run(QStringList{file_repairs ? repairing_ : network_, "--seed", "4", "--format", "json"} +
+            options);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    const QJsonObject top = Json(outcome);
+    const QJsonObject settings = top["settings"].toObject();
+    QCOMPARE(settings["repair"], QJsonValue(repair));
+    QCOMPARE(settings["repair_rate"].toDouble(), 0.002);
+    const QJsonObject results = top["results"].toObject();
+    if (repair) {
+        QVERIFY(results["Texact"].isNull());
+        QVERIFY(results["Trep"].toDouble() > 0);
+        QVERIFY(results["Kr"].toDouble() > 0 && results["Kr"].toDouble() < 1);
+    } else {
+        const files::NetworkDocument& d = network_document_;
+        QCOMPARE(results["Texact"].toDouble(),
+                 engine::ExactReliability(d.connectivity, d.node_rates, d.link_rate, 1, 5).Mttf());
+        QCOMPARE(results["Trep"].toDouble(), 0.0);
+        QCOMPARE(results["Kr"].toDouble(), 0.0);
+    }
+}
+
+void CliTest::unseededRunPrintsItsSeed_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("seed");  // where the output says the seed, as a pattern
+    QTest::newRow("text") << QStringList() << R"(^seed +(\d+)$)";
+    QTest::newRow("json") << QStringList{"--format", "json"} << R"(^ *"seed": (\d+),$)";
+    QTest::newRow("csv") << QStringList{"--format", "csv", "--curve"} << R"(^setting,seed,,(\d+)$)";
+    QTest::newRow("all pairs, text")
+        << QStringList{"--all-pairs", "--trials", "50"} << R"(^Tc of 50 trials, seed (\d+), )";
+    QTest::newRow("all pairs, json")
+        << QStringList{"--all-pairs", "--trials", "50", "--format", "json"}
+        << R"(^ *"seed": (\d+),$)";
+    QTest::newRow("all pairs, csv")
+        << QStringList{"--all-pairs", "--trials", "50", "--format", "csv"} << R"(^seed,(\d+),,$)";
+}
+
+// A run without --seed says which seed it drew from, the calendar time of its start, and the
+// same run with that seed prints the very same.
+void CliTest::unseededRunPrintsItsSeed() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, seed);
+    const QStringList run = QStringList{"--trials", "300"} + options;
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const Outcome first = Run(run);
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    QCOMPARE(first.err, QByteArray());
+    QCOMPARE(first.status, 0);
+    const QRegularExpression pattern(seed, QRegularExpression::MultilineOption);
+    const QRegularExpressionMatchIterator matches =
+        pattern.globalMatch(QString::fromUtf8(first.out));
+    QStringList found;
+    for (QRegularExpressionMatchIterator it = matches; it.hasNext();) {
+        found.append(it.next().captured(1));
+    }
+    QCOMPARE(found.size(), 1);
+    const qint64 drawn = found[0].toLongLong();
+    QVERIFY2(before <= drawn && drawn <= after, qPrintable(found[0]));
+
+    const Outcome again = Run(run + QStringList{"--seed", found[0]});
+    QCOMPARE(again.status, 0);
+    QCOMPARE(again.out, first.out);
+}
+
 void CliTest::allPairsExact() {
     const Outcome outcome = Run({"--all-pairs", "--format", "json", "--from", "3", "--to", "3"});
     QCOMPARE(outcome.err, QByteArray());
@@ -327,7 +419,8 @@ void CliTest::allPairsExact() {
 void CliTest::allPairsTrialsRepeatSingleRuns() {
     const QStringList trials = {"--trials", "300", "--seed", "5", "--format", "json"};
     const QJsonObject top = Json(Run(QStringList{"--all-pairs"} + trials));
-    QCOMPARE(top.keys(), QStringList({"exact", "trials", "weakest"}));
+    QCOMPARE(top.keys(), QStringList({"exact", "seed", "trials", "weakest"}));
+    QCOMPARE(top["seed"].toInt(), 5);
     const QJsonArray table = top["trials"].toArray();
     QCOMPARE(table.size(), kNodes);
     for (int node = 0; node < kNodes; ++node) {
@@ -429,6 +522,9 @@ void CliTest::badInput_data() {
     QTest::newRow("seed -1") << QStringList{"--seed", "-1"} << QString();
     QTest::newRow("seed 2^32") << QStringList{"--seed", "4294967296"} << QString();
     QTest::newRow("format xml") << QStringList{"--format", "xml"} << QString();
+    QTest::newRow("repair and no repair")
+        << QStringList{"--repair", "0.002", "--no-repair"}
+        << QStringLiteral("--repair and --no-repair cannot be given together");
     QTest::newRow("two files") << QStringList{network_, cut_off_} << QString();
     // Nothing that could block: a pipe nobody writes to is refused at once.
     const QString pipe = dir_.filePath(QStringLiteral("pipe.irventa.json"));
@@ -461,8 +557,8 @@ void CliTest::helpAndVersion() {
     const Outcome help = Run({"--help"});
     QCOMPARE(help.status, 0);
     QCOMPARE(help.err, QByteArray());
-    for (const char* option : {"--from", "--to", "--trials", "--bars", "--repair", "--seed",
-                               "--format", "--curve", "--all-pairs", "FILE"}) {
+    for (const char* option : {"--from", "--to", "--trials", "--bars", "--repair", "--no-repair",
+                               "--seed", "--format", "--curve", "--all-pairs", "FILE"}) {
         QVERIFY2(help.out.contains(option), option);
     }
     const Outcome version = Run({"--version"});

@@ -172,6 +172,7 @@ class NetworkDocumentTest : public QObject {
     void readsHandWritten();
     void refused_data();
     void refused();
+    void defaultNetworkDocument();
     void sizeLimit_data();
     void sizeLimit();
     void unopenable_data();
@@ -183,37 +184,54 @@ class NetworkDocumentTest : public QObject {
 void NetworkDocumentTest::sameDocument_data() {
     QTest::addColumn<NetworkDocument>("other");
     QTest::addColumn<bool>("same");
+    QTest::addColumn<bool>("same_network");
 
     const NetworkDocument base = CompleteDocument();
-    QTest::newRow("itself") << base << true;
+    QTest::newRow("itself") << base << true << true;
     NetworkDocument other = base;
     other.connectivity[4][7] = 0;
-    QTest::newRow("one cell") << other << false;
+    QTest::newRow("one cell") << other << false << false;
     other = base;
     other.node_rates[4] = -0.0;  // 0 in the base
-    QTest::newRow("sign of a zero rate") << other << false;
+    QTest::newRow("sign of a zero rate") << other << false << false;
     other = base;
     other.link_rate = -0.0;
-    QTest::newRow("sign of a zero link rate") << other << false;
+    QTest::newRow("sign of a zero link rate") << other << false << false;
     other = base;
     other.node_rates[9] = 1e-7;
-    QTest::newRow("one step of a rate") << other << false;
+    QTest::newRow("one step of a rate") << other << false << false;
     other = base;
     other.settings.repair = false;
-    QTest::newRow("repair") << other << false;
+    QTest::newRow("repair") << other << false << true;
     other = base;
     other.settings.repair_speed = 0.0001;
-    QTest::newRow("repair rate") << other << false;
+    QTest::newRow("repair rate") << other << false << true;
     other = base;
     other.settings.nbars = 998;
-    QTest::newRow("bars") << other << false;
+    QTest::newRow("bars") << other << false << true;
 }
 
 void NetworkDocumentTest::sameDocument() {
     QFETCH(NetworkDocument, other);
     QFETCH(bool, same);
+    QFETCH(bool, same_network);
     QCOMPARE(files::SameDocument(CompleteDocument(), other), same);
     QCOMPARE(files::SameDocument(other, CompleteDocument()), same);
+    QCOMPARE(files::SameNetwork(CompleteDocument(), other), same_network);
+    QCOMPARE(files::SameNetwork(other, CompleteDocument()), same_network);
+}
+
+// The default network as the tables start with it, while the tables hold another.
+void NetworkDocumentTest::defaultNetworkDocument() {
+    engine::ResetNetworkTables();
+    const engine::RunSettings settings{3, 8, 900, 20, true, 0.002};
+    const NetworkDocument reset = files::DocumentOfTables(settings);
+    const NetworkDocument other = CompleteDocument();
+    files::InstallTables(other);
+    const NetworkDocument made = files::DefaultNetworkDocument(settings);
+    QVERIFY(files::SameDocument(made, reset));
+    QVERIFY(files::SameDocument(files::DocumentOfTables(other.settings), other));
+    engine::ResetNetworkTables();
 }
 
 void NetworkDocumentTest::roundTrip_data() {
@@ -341,8 +359,9 @@ void NetworkDocumentTest::refused_data() {
         }
         return text;
     };
-    const char* kWide = " не в кодировке UTF-8: похоже, он записан в UTF-16 или UTF-32. "
-                        "Сохраните его в UTF-8.";
+    const char* kWide =
+        " не в кодировке UTF-8: похоже, он записан в UTF-16 или UTF-32. "
+        "Сохраните его в UTF-8.";
     row("UTF-16", utf16(false), kWide);
     row("UTF-16, big-endian", utf16(true), kWide);
     row("UTF-16 without a mark", utf16(false).mid(2), kWide);

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QPushButton>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -15,15 +16,17 @@
 #include "engine/random.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
+#include "ui/kept_settings.h"
 #include "ui/mfUnit.h"
 #include "ui/show_exception.h"
 
-/// Builds the windows in the program's order on the heap, with the default network, the given
-/// locale pinned and the error box replaced by a list of the messages it would show. Undoes all
-/// of it when it goes.
+/// Builds the windows in the program's order on the heap, with the default network, no kept
+/// settings (the test's own, never the user's), the given locale pinned and the error box
+/// replaced by a list of the messages it would show. Undoes all of it when it goes.
 class MainWindowFixture {
   public:
     explicit MainWindowFixture(const QLocale& locale = QLocale::c()) {
+        kept_settings::Open()->clear();
         QLocale::setDefault(locale);
         engine::ResetNetworkTables();
         previous_recorder_ = SetErrorBoxRecorder(

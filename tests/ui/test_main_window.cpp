@@ -113,6 +113,8 @@ class TestMainWindow : public QObject {
     void viewMenuShowsAndHidesCurves_data();
     void viewMenuShowsAndHidesCurves();
     void tabOrderFollowsTheWork();
+    void returnAtStartRuns_data();
+    void returnAtStartRuns();
     void resizingGivesHeightToChart_data();
     void resizingGivesHeightToChart();
 };
@@ -775,13 +777,49 @@ void TestMainWindow::tabOrderFollowsTheWork() {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.btnModeling));
 
+    // As the eye reads: the left column down, the repair box before its rate, the button, and
+    // round again.
     QStringList visited;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"edit_jstart", "edit_jend", "edit_ntests", "edit_nbars",
-                                   "edit_repair_speed", "CheckBox1"}));
+    QCOMPARE(visited,
+             QStringList({"edit_jstart", "edit_jend", "edit_ntests", "edit_nbars", "CheckBox1",
+                          "edit_repair_speed", "btnModeling", "edit_jstart"}));
+    QStringList back;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        back << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(back, QStringList({"btnModeling", "edit_repair_speed", "CheckBox1"}));
+}
+
+void TestMainWindow::returnAtStartRuns_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// The focus starts on the button, where Return, as the window system delivers it, runs the
+// model; a key the button does not take, such as a digit, reaches no field.
+void TestMainWindow::returnAtStartRuns() {
+    QFETCH(int, key);
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.edit_ntests->setText("300");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.btnModeling));
+    QTest::keyClick(w.windowHandle(), Qt::Key_7);
+    QCOMPARE(w.edit_jstart->text(), QString("0"));
+    QCOMPARE(w.edit_ntests->text(), QString("300"));
+    engine::SeedRandom(1);
+    QTest::keyClick(w.windowHandle(), Qt::Key(key));
+    QCOMPARE(fixture.messages, QStringList());
+    QVERIFY(Number(w.text_Tc->text()) > 0);
+    QCOMPARE(Bars(w).size(), 30);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.btnModeling));
 }
 
 void TestMainWindow::resizingGivesHeightToChart_data() {

@@ -124,6 +124,55 @@ class TestMainWindowLayout : public QObject {
         layout_checks::SaveScreenshot(&w, file);
     }
 
+    // Results marked as out of date after a change, with the note whole inside the chart; and
+    // the trials' histogram in the place of the bars, its labels on the chart.
+    void outdatedAndHistogram_data() {
+        QTest::addColumn<bool>("histogram");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("out of date") << false << "main-window-outdated.png";
+        QTest::newRow("histogram") << true << "main-window-histogram.png";
+    }
+
+    void outdatedAndHistogram() {
+        QFETCH(bool, histogram);
+        QFETCH(QString, file);
+        // The default network with the link 5-9, opened as a user would open it.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("link-5-9.irventa.json");
+        files::NetworkDocument network = files::DefaultNetworkDocument({});
+        network.connectivity[5][9] = network.connectivity[9][5] = 1;
+        files::WriteNetworkDocument(path, network);
+        MainWindowFixture fixture(QLocale(QLocale::Russian, QLocale::Russia));
+        TForm1& w = fixture.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.OpenFile(path);
+        if (histogram) {
+            w.TrialHistogramItem->trigger();
+        }
+        fixture.Run();
+        QCOMPARE(fixture.messages, QStringList());
+        if (histogram) {
+            w.bgChart->replot();
+            QVERIFY(!w.Series5->LabelBox(0).isEmpty());
+            const QRectF chart = w.bgChart->rect();
+            for (int k = 0; k < w.Series5->Labels().size(); ++k) {
+                const QRectF box = w.Series5->LabelBox(k);
+                QVERIFY2(box.isEmpty() || chart.contains(box), qPrintable(QString::number(k)));
+            }
+        } else {
+            w.edit_nbars->setText("40");
+            auto* veil = w.bgChart->findChild<QWidget*>("outdatedNote");
+            QVERIFY(veil != nullptr && veil->isVisible());
+            QCOMPARE(veil->geometry(), w.bgChart->rect());
+            const QFontMetrics metrics(w.bgChart->font());
+            QVERIFY(metrics.horizontalAdvance(veil->accessibleName()) < w.bgChart->width() / 2);
+        }
+        QCoreApplication::processEvents();
+        layout_checks::SaveScreenshot(&w, file);
+    }
+
     // A network opened from a file shows in the picture; leaving it changed asks first.
     void openedNetworkAndTheQuestionOnLeaving() {
         QTemporaryDir dir;

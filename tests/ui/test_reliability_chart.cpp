@@ -3,7 +3,9 @@
 // bar labels that never overlap or leave the chart at any number of bars, outlines only on bars
 // wide enough for them, the legend with its four entries and their tooltips, showing and hiding
 // parts of the chart, and the look of the two newer series.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "engine/model_run.h"
 #include "ui/chart_sink.h"
 #include "ui/reliability_chart.h"
+#include "ui/trial_histogram.h"
 
 Q_DECLARE_METATYPE(ChartPart)
 
@@ -46,7 +49,12 @@ const QString kExactTip =
 const QString kTrialsTip =
     "Доля испытаний Монте-Карло, в которых к моменту t начало и конец ещё связаны";
 const QString kBarsTip =
-    "Кривая по независимым путям, взятая по разу на столбец; подпись столбца — его доля испытаний";
+    "Кривая по независимым путям, взятая по разу на столбец; подпись столбца — его доля суммы "
+    "высот "
+    "всех столбцов, пересчитанная на Nmod";
+const QString kHistogramTip =
+    "Доля испытаний, закончившихся в промежутке столбца (испытание длиной Tmax — в последнем); "
+    "подпись — их число";
 
 // A chart set up as the main window sets up its own, in the window's font, shown offscreen.
 struct Chart {
@@ -337,6 +345,7 @@ class ReliabilityChartTest : public QObject {
         Chart chart;
         QVERIFY(QTest::qWaitForWindowExposed(&chart.plot));
         FillBars(chart.sink, 30, 1.0 / 8);
+        FillLines(chart.sink);
         chart.plot.replot();
 
         const QRect item = chart.plot.legend->item(entry)->outerRect();
@@ -356,6 +365,7 @@ class ReliabilityChartTest : public QObject {
         Chart chart;
         QVERIFY(QTest::qWaitForWindowExposed(&chart.plot));
         FillBars(chart.sink, 30, 1.0 / 8);
+        FillLines(chart.sink);
         chart.plot.replot();
         const QRect box = chart.plot.legend->outerRect();
         QCOMPARE(LegendToolTipAt(chart.plot, chart.plot.axisRect()->rect().center()), QString());
@@ -450,6 +460,104 @@ class ReliabilityChartTest : public QObject {
         chart.plot.replot();
         QVERIFY(chart.plot.legend->visible());
         QCOMPARE(LegendTexts(chart.plot), QStringList{"По испытаниям"});
+    }
+
+    // A series without points is not drawn and not listed, as the exact curve with repair; the
+    // legend follows a run as it fills the series.
+    void legendListsWhatIsDrawn() {
+        Chart chart;
+        QVERIFY(QTest::qWaitForWindowExposed(&chart.plot));
+        chart.plot.replot();
+        QVERIFY(!chart.plot.legend->visible());
+        FillBars(chart.sink, 30, 1.0 / 8);
+        chart.sink.ClearSeries(SeriesId::Exact);
+        chart.sink.AddPoint(SeriesId::Trials, 0, 1, "", 0);
+        chart.plot.replot();
+        QCOMPARE(LegendTexts(chart.plot),
+                 (QStringList{"По независимым путям", "По испытаниям", "Столбцы"}));
+        FillLines(chart.sink);
+        chart.plot.replot();
+        QCOMPARE(LegendTexts(chart.plot), kLegendTexts);
+        chart.sink.ClearSeries(SeriesId::Exact);
+        chart.plot.replot();
+        QCOMPARE(LegendTexts(chart.plot),
+                 (QStringList{"По независимым путям", "По испытаниям", "Столбцы"}));
+    }
+
+    // Ten trials over four bars of a time axis to 100: bar k over [25k, 25k + 25), the trial
+    // that ended at 100 counted in the last one.
+    void histogramBars() {
+        Chart chart;
+        QVERIFY(QTest::qWaitForWindowExposed(&chart.plot));
+        FillBars(chart.sink, 4, 1.0 / 2);
+        chart.sink.SetBottomAxisMaximum(100);
+        const auto model = std::make_unique<engine::ModelState>();
+        model->nbars = 4;
+        model->ntests = 10;
+        model->Tmax = 100;
+        const int counts[] = {4, 3, 2, 0, 1};
+        std::copy(std::begin(counts), std::end(counts), model->bar_counts);
+        FillTrialHistogram(*chart.series.histogram, *model);
+
+        const LabelledBars& histogram = *chart.series.histogram;
+        QVector<QPointF> bars;
+        for (auto it = histogram.data()->constBegin(); it != histogram.data()->constEnd(); ++it) {
+            bars.append({it->key, it->value});
+        }
+        QCOMPARE(bars, (QVector<QPointF>{{12.5, 0.4}, {37.5, 0.3}, {62.5, 0.2}, {87.5, 0.1}}));
+        QCOMPARE(histogram.Labels(), (QVector<QString>{"4", "3", "2", "1"}));
+        QCOMPARE(histogram.width(), 22.5);
+        // Not shown until chosen, and not listed.
+        chart.plot.replot();
+        QVERIFY(!histogram.visible());
+        QVERIFY(histogram.LabelBox(0).isEmpty());
+        QVERIFY(!LegendTexts(chart.plot).contains("Гистограмма испытаний"));
+    }
+
+    void histogramInTheBarsPlace() {
+        Chart chart;
+        QVERIFY(QTest::qWaitForWindowExposed(&chart.plot));
+        FillBars(chart.sink, 30, 1.0 / 8);
+        FillLines(chart.sink);
+        const auto model = std::make_unique<engine::ModelState>();
+        model->nbars = 30;
+        model->ntests = kTrials;
+        model->Tmax = kTmax;
+        for (int k = 0; k < 30; ++k) {
+            model->bar_counts[k] = 200;
+        }
+        FillTrialHistogram(*chart.series.histogram, *model);
+        const ReliabilitySeries& series = chart.series;
+        const QStringList with_histogram = {"По независимым путям", "Точная", "По испытаниям",
+                                            "Гистограмма испытаний"};
+
+        ShowChartPart(series, ChartPart::TrialHistogram, true);
+        chart.plot.replot();
+        QVERIFY(series.histogram->visible() && !series.bars->visible());
+        QCOMPARE(LegendTexts(chart.plot), with_histogram);
+        QCOMPARE(LegendToolTipAt(chart.plot, chart.plot.legend->item(3)->outerRect().center()),
+                 kHistogramTip);
+        QVERIFY(!series.histogram->LabelBox(0).isEmpty());
+        QVERIFY(series.bars->LabelBox(0).isEmpty());
+
+        // Hidden and shown with the curve, the choice kept.
+        ShowChartPart(series, ChartPart::IndependentPaths, false);
+        chart.plot.replot();
+        QVERIFY(!series.histogram->visible() && !series.bars->visible());
+        QVERIFY(series.histogram->LabelBox(0).isEmpty());
+        QCOMPARE(LegendTexts(chart.plot), (QStringList{"Точная", "По испытаниям"}));
+        ShowChartPart(series, ChartPart::IndependentPaths, true);
+        chart.plot.replot();
+        QVERIFY(series.histogram->visible() && !series.bars->visible());
+        QCOMPARE(LegendTexts(chart.plot), with_histogram);
+
+        // Chosen away, the curve's bars come back with their own points.
+        ShowChartPart(series, ChartPart::TrialHistogram, false);
+        chart.plot.replot();
+        QVERIFY(!series.histogram->visible() && series.bars->visible());
+        QCOMPARE(LegendTexts(chart.plot), kLegendTexts);
+        QCOMPARE(series.bars->data()->size(), 30);
+        QCOMPARE(series.bars->data()->constBegin()->value, 1.0);
     }
 
     void runWhileHidden_data() {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include "ui/chart_library.h"
 
 #include "main_window_fixture.h"
@@ -138,6 +140,63 @@ class TestRunProgress : public QObject {
         QCOMPARE(after.last().key, curve.last().key);
         QVERIFY(w.btnModeling->isEnabled());
         QVERIFY(ShownProgressDialog() == nullptr);
+    }
+
+    // Input from the window system reaches the dialog's own window before its buttons, as a
+    // real click, key or close does: each stops the run, which changes nothing.
+    void stopsAsTheWindowSystemDelivers_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click on Отмена") << "click";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("closing the dialog") << "close";
+    }
+
+    void stopsAsTheWindowSystemDelivers() {
+        QFETCH(QString, how);
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.edit_ntests->setText("500");
+        fixture.Run();
+        const QStringList before = Shown(w);
+
+        bool done = false;
+        const EveryTurn look([&] {
+            QProgressDialog* dialog = ShownProgressDialog();
+            if (dialog == nullptr || done || dialog->windowHandle() == nullptr) {
+                return;
+            }
+            QWindow* window = dialog->windowHandle();
+            // A key goes to the active window, as the user's would; the dialog is made active
+            // first, and pressed once it is.
+            if (how == "escape" && QGuiApplication::focusWindow() != window) {
+                dialog->activateWindow();
+                return;
+            }
+            done = true;
+            if (how == "click") {
+                auto* cancel = dialog->findChild<QPushButton*>();
+                const QPoint centre = cancel->mapTo(dialog, cancel->rect().center());
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+            } else if (how == "escape") {
+                QTest::keyClick(window, Qt::Key_Escape);
+            } else {
+                QCloseEvent close;
+                QCoreApplication::sendEvent(window, &close);
+            }
+        });
+        w.SetRunClock(Clock(RunProgressDialog::kShowAfter));
+        w.edit_ntests->setText(kLongRun);
+        fixture.Run(2);
+
+        QVERIFY(done);
+        QCOMPARE(fixture.messages, QStringList());
+        QStringList expected = before;
+        expected[7] = kLongRun;
+        QCOMPARE(Shown(w), expected);
+        QVERIFY(ShownProgressDialog() == nullptr);
+        QVERIFY(w.btnModeling->isEnabled());
     }
 
     // A click on the button and Return in a field, made while a run works, start no run of
