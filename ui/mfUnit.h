@@ -149,7 +149,6 @@ class TForm1 : public QMainWindow {
     QMenu* EditMenu = nullptr;
     EditActions EditItems;
 
-
     /// "Столбцы: гистограмма испытаний" under "Вид".
     QAction* TrialHistogramItem = nullptr;
 
