@@ -36,6 +36,10 @@ QString AskForFile(QWidget* parent, FileQuestion question, const QString& curren
             return Ask(parent, QStringLiteral("Экспорт результатов"), QString(),
                        QStringLiteral("Таблица CSV (*.csv)"), QFileDialog::AcceptSave,
                        QStringLiteral("csv"));
+        case FileQuestion::ExportAnalysis:
+            return Ask(parent, QStringLiteral("Экспорт анализа"), QString(),
+                       QStringLiteral("Таблица CSV (*.csv)"), QFileDialog::AcceptSave,
+                       QStringLiteral("csv"));
     }
     return {};
 }

@@ -23,7 +23,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QUrl>
@@ -37,6 +36,7 @@
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
 #include "ui/chart_sink.h"
+#include "ui/export_file.h"
 #include "ui/file_dialogs.h"
 #include "ui/network_picture.h"
 #include "ui/reliability_chart.h"
@@ -461,14 +461,7 @@ void TForm1::N15Click() {
         // The settings and results of the last run, and the series as the chart holds them.
         files::RunReport report = files::ReportOf(model_, std::nullopt);
         report.series = ChartSeries({Series1, Series2, Series3, Series4});
-        QSaveFile file(path);
-        const QByteArray csv = files::ReportCsv(report);
-        if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.flush() ||
-            !file.commit()) {
-            throw std::runtime_error(QStringLiteral("Результаты не сохранены в файл «%1»: %2")
-                                         .arg(QFileInfo(path).fileName(), file.errorString())
-                                         .toStdString());
-        }
+        WriteExport(path, files::ReportCsv(report), QStringLiteral("Результаты не сохранены"));
     });
 }
 
