@@ -10,11 +10,14 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QPolygonF>
+
+#include "ui/network_colouring.h"
 
 namespace {
 
@@ -336,9 +339,9 @@ QString CountWith(int count, const QString& one, const QString& few, const QStri
     return QString::number(count) + QLatin1Char(' ') + noun;
 }
 
-}  // namespace
-
-QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int start, int end) {
+// The picture with the start and end marked or, given `colouring`, the analysis it shows.
+QPixmap Picture(const int matrix[kNodes][kNodes], int start, int end,
+                const NetworkColouring* colouring) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -355,7 +358,15 @@ QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int sta
                 continue;
             }
             const Route& route = routes[a][b];
-            if (route.curved) {
+            if (colouring != nullptr) {
+                QPainterPath path(route.from);
+                if (route.curved) {
+                    path.quadTo(route.control, route.to);
+                } else {
+                    path.lineTo(route.to);
+                }
+                DrawColouredLink(painter, path, *colouring, b, a);
+            } else if (route.curved) {
                 QPainterPath path(route.from);
                 path.quadTo(route.control, route.to);
                 painter.drawPath(path);
@@ -380,6 +391,10 @@ QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int sta
     painter.setFont(digits);
     for (int node = 0; node < kNodes; ++node) {
         const QPointF centre = kCentres[node];
+        if (colouring != nullptr) {
+            DrawColouredNode(painter, centre, kRadius, *colouring, node);
+            continue;
+        }
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(node == start ? kStartFill : node == end ? kEndFill : QColor(Qt::white));
         painter.drawEllipse(centre, kRadius, kRadius);
@@ -394,8 +409,22 @@ QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int sta
         const QRectF cell(centre.x() - kRadius, centre.y() - kRadius, 2 * kRadius, 2 * kRadius);
         painter.drawText(cell, Qt::AlignCenter, QString::number(node));
     }
+    if (colouring != nullptr) {
+        DrawScaleKey(painter, *colouring, QLocale());
+    }
     painter.end();
     return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int start, int end) {
+    return Picture(matrix, start, end, nullptr);
+}
+
+QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes],
+                       const NetworkColouring& colouring) {
+    return Picture(matrix, -1, -1, &colouring);
 }
 
 QString NetworkSummary(const int matrix[engine::kNodes][engine::kNodes]) {

@@ -8,6 +8,8 @@
 
 #include "engine/network.h"
 
+struct NetworkColouring;
+
 /// The network of `matrix` (cell [a][b] exactly 1 is an arc from a to b; any other value is none)
 /// with `start` and `end` marked; a node number outside 0..9 marks nothing.
 ///
@@ -19,6 +21,12 @@
 /// whatever the rest of the network. The start node is filled light green, the end node light
 /// orange with a thick outline; a node that is both gets the green fill and the thick outline.
 QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int start, int end);
+
+/// The same network, its links in the same shapes, showing an analysis as `colouring` marks it
+/// (see network_colouring.h) with the key of its colour scale, in place of the marks of the
+/// start and the end node.
+QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes],
+                       const NetworkColouring& colouring);
 
 /// The tooltip of the picture: "Сеть: N узлов, M связей", N the nodes with at least one link and
 /// M the links, each pair of nodes with an arc either way counted once, in the Russian plural
