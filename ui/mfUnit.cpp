@@ -153,6 +153,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     text_Tc_ci = form.text_Tc_ci;
     Image1 = form.Image1;
     CheckBox1 = form.CheckBox1;
+    N17 = form.N17;
+    N18 = form.N18;
 
     // The layout's places were made for an 8-point MS Sans Serif; its stand-in here (DejaVu
     // Sans on Debian) runs wider, and at 10 pixels "Tmax:" and "Количество столбцов:" still fit
@@ -201,6 +203,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     }
     for (QLineEdit* field : {edit_jstart, edit_jend}) {
         connect(field, &QLineEdit::textChanged, this, &TForm1::ShowNetwork);
+        connect(field, &QLineEdit::textChanged, this, &TForm1::networkChanged);
     }
     for (QLineEdit* field : {edit_jstart, edit_jend, edit_ntests, edit_nbars, edit_repair_speed}) {
         connect(field, &QLineEdit::textChanged, this, &TForm1::ShowDocumentState);
@@ -214,6 +217,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N8, &QAction::toggled, this, &TForm1::N8Click);
     connect(N9, &QAction::toggled, this, &TForm1::N9Click);
     connect(N10, &QAction::toggled, this, &TForm1::N10Click);
+    connect(N18, &QAction::triggered, this, &TForm1::N18Click);
     setAcceptDrops(true);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -230,6 +234,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TForm1::ShowNetwork() {
+    if (colouring_) {
+        Image1->setPixmap(NetworkPicture(engine::connectivity, *colouring_));
+        Image1->setToolTip(NetworkSummary(engine::connectivity) + QStringLiteral("\n") +
+                           ColouringLegend());
+        return;
+    }
     Image1->setPixmap(NetworkPicture(engine::connectivity, NodeIn(edit_jstart), NodeIn(edit_jend)));
     Image1->setToolTip(NetworkSummary(engine::connectivity));
 }
@@ -272,8 +282,11 @@ void TForm1::btnModelingClick() {
             } catch (const engine::RunStopped&) {
                 return;  // asked for, and nothing has changed: nothing to report
             }
+            // The times live in storage the next run overwrites.
+            last_run_trials_ = RecordTrials(model_);
         }
         TransferSettings(0);
+        Q_EMIT runCompleted();
     });
 }
 
@@ -292,9 +305,12 @@ void TForm1::N3Click() {
 void TForm1::N5Click() {
     ReportErrors(this, [this] {
         if (form_add_prop != nullptr) {
-            form_add_prop->exec();
+            const bool applied = form_add_prop->exec() == QDialog::Accepted;
             ShowNetwork();
             ShowDocumentState();
+            if (applied) {
+                Q_EMIT networkChanged();
+            }
         }
     });
 }
@@ -392,6 +408,7 @@ void TForm1::Load(const QString& path) {
     setWindowFilePath(path);
     setWindowModified(false);
     ShowNetwork();
+    Q_EMIT networkChanged();
 }
 
 void TForm1::OpenFile(const QString& path) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -14,9 +15,12 @@
 #include "engine/run_settings.h"
 #include "files/network_document.h"
 #include "ui/file_dialogs.h"
+#include "ui/network_colouring.h"
 #include "ui/run_progress_dialog.h"
+#include "ui/run_trials_record.h"
 #include "ui/window_document.h"
 
+class AnalysisWindow;
 class LabelledBars;
 class PlotChartSink;
 class QAction;
@@ -69,6 +73,16 @@ class TForm1 : public QMainWindow {
     /// does once a file is chosen; a file that cannot be read is reported and changes nothing.
     /// Asks first about unsaved changes of the document that is open.
     void OpenFile(const QString& path);
+
+    /// Asks which file to use for `question`, through the chooser tests set or the platform's
+    /// file dialog; an empty text when the user backs out.
+    QString ChooseFile(FileQuestion question);
+
+    /// The trials of the last completed run and what they were played on; none before the first.
+    const std::optional<RunTrialsRecord>& LastRunTrials() const { return last_run_trials_; }
+
+    /// Shows an analysis in the network picture, or with no colouring the picture as usual.
+    void ColourNetwork(std::optional<NetworkColouring> colouring);
 
     // The controls of the form, which the window owns.
     QMenuBar* MainMenu1 = nullptr;
@@ -127,6 +141,15 @@ class TForm1 : public QMainWindow {
     QLabel* Image1 = nullptr;
     QLineEdit* edit_repair_speed = nullptr;
     QCheckBox* CheckBox1 = nullptr;
+    QMenu* N17 = nullptr;
+    QAction* N18 = nullptr;
+
+  Q_SIGNALS:
+    /// The link matrix, the rates or the start or end node may have changed: the tables dialog
+    /// was applied, a document opened, a start or end field edited or a link added.
+    void networkChanged();
+    /// A run has completed and LastRunTrials holds its trials.
+    void runCompleted();
 
   public Q_SLOTS:
     /// One modelling run. The button stays disabled and the cursor busy while it works; a run
@@ -157,6 +180,12 @@ class TForm1 : public QMainWindow {
     void N9Click();
     /// "Кривая по независимым путям и столбцы": shows or hides the curve and its bars.
     void N10Click();
+    /// "Анализ сети…": shows the analysis window, made at its first showing, beside this one.
+    void N18Click();
+    /// Links the nodes j and k both ways, cells [j][k] and [k][j], as applying the tables dialog
+    /// with them set would: the picture follows, an open document counts as changed, and
+    /// networkChanged tells whoever follows the network.
+    void addSuggestedLink(int j, int k);
 
   protected:
     /// Asks about unsaved changes of the open document; the window stays if the user cancels.
@@ -183,13 +212,15 @@ class TForm1 : public QMainWindow {
     /// Saves into `path`; false, with the reason shown, when the save fails.
     bool SaveTo(const QString& path);
     void Load(const QString& path);
-    QString ChooseFile(FileQuestion question);
 
     engine::ModelState model_;
     std::unique_ptr<PlotChartSink> chart_sink_;
     RunClock run_clock_ = SteadyMilliseconds;
     FileChooser choose_file_;
     WindowDocument document_;
+    std::optional<RunTrialsRecord> last_run_trials_;
+    std::optional<NetworkColouring> colouring_;
+    AnalysisWindow* analysis_window_ = nullptr;
 };
 
 /// The program's three windows, set by the entry point as it creates them; the menu reaches the

@@ -68,9 +68,12 @@ NetworkColouring ColouringOf(const engine::ReliabilityAnalysis& analysis) {
     return colouring;
 }
 
-bool IsHighlighted(const NetworkColouring& colouring, const engine::FailureElement& element) {
-    const engine::FailureElement& h = colouring.highlighted;
-    return h.kind != 0 && h.kind == element.kind && h.j == element.j && h.k == element.k;
+void Highlight(NetworkColouring& colouring, const engine::FailureElement& element) {
+    if (element.kind == engine::kNodeElement) {
+        colouring.node_highlighted[element.j] = true;
+    } else if (element.kind == engine::kLinkElement) {
+        colouring.link_highlighted[element.j][element.k] = true;
+    }
 }
 
 QColor ScaleColour(double position) {
@@ -87,19 +90,20 @@ QString ColouringLegend() {
 }
 
 void DrawColouredLink(QPainter& painter, const QPainterPath& path,
-                      const NetworkColouring& colouring, int j, int k) {
+                      const NetworkColouring& colouring, int j, int k, bool present) {
     painter.save();
     painter.setBrush(Qt::NoBrush);
     const double position = colouring.link_scale[j][k];
-    engine::FailureElement link;
-    link.kind = engine::kLinkElement;
-    link.j = j;
-    link.k = k;
-    if (IsHighlighted(colouring, link)) {
+    if (colouring.link_highlighted[j][k]) {
         painter.setPen(QPen(kHalo, kHaloWidth, Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(path);
     }
-    if (position < 0) {
+    if (!present) {
+        if (colouring.link_highlighted[j][k]) {
+            painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+            painter.drawPath(path);
+        }
+    } else if (position < 0) {
         painter.setPen(QPen(kIdle, 1));
         painter.drawPath(path);
     } else {
@@ -116,10 +120,7 @@ void DrawColouredLink(QPainter& painter, const QPainterPath& path,
 void DrawColouredNode(QPainter& painter, QPointF centre, double radius,
                       const NetworkColouring& colouring, int node) {
     painter.save();
-    engine::FailureElement element;
-    element.kind = engine::kNodeElement;
-    element.j = node;
-    if (IsHighlighted(colouring, element)) {
+    if (colouring.node_highlighted[node]) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(kHalo);
         painter.drawEllipse(centre, radius + kHaloRing, radius + kHaloRing);

@@ -27,15 +27,16 @@ struct NetworkColouring {
     bool link_single[engine::kNodes][engine::kNodes];
     /// The criticality the top of the scale stands for.
     double top = 0;
-    /// The element to highlight; kind 0 for none.
-    engine::FailureElement highlighted;
+    /// What the user picked: elements, or a link the network does not have yet ([j][k], j > k).
+    bool node_highlighted[engine::kNodes];
+    bool link_highlighted[engine::kNodes][engine::kNodes];
 };
 
 /// The colouring of `analysis`, nothing highlighted.
 NetworkColouring ColouringOf(const engine::ReliabilityAnalysis& analysis);
 
-/// Whether `element` is the one `colouring` highlights.
-bool IsHighlighted(const NetworkColouring& colouring, const engine::FailureElement& element);
+/// Highlights `element` in `colouring`.
+void Highlight(NetworkColouring& colouring, const engine::FailureElement& element);
 
 /// The colour at `position` (0 to 1) of the scale: green for no weight, through amber, to red
 /// for the heaviest. Each stays dark enough for a line on white and light enough for black
@@ -47,8 +48,9 @@ QString ColouringLegend();
 
 /// Draws the link j-k (j > k) along `path`: in its colour, thicker and with a dark edge as a
 /// single point of failure, over a halo when highlighted; grey and thin when it is no element.
+/// A link the network lacks (`present` false) shows only when highlighted: dashed in its halo.
 void DrawColouredLink(QPainter& painter, const QPainterPath& path,
-                      const NetworkColouring& colouring, int j, int k);
+                      const NetworkColouring& colouring, int j, int k, bool present = true);
 
 /// Draws `node` as a circle of `radius` around `centre` filled with its colour, its outline
 /// thick as a single point of failure, over a halo when highlighted, with its number in `digits`

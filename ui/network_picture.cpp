@@ -354,7 +354,9 @@ QPixmap Picture(const int matrix[kNodes][kNodes], int start, int end,
         for (int b = a + 1; b < kNodes; ++b) {
             const bool forth = matrix[a][b] == 1;
             const bool back = matrix[b][a] == 1;
-            if (!forth && !back) {
+            // A link the user is looking at adding shows where it would run.
+            const bool proposed = colouring != nullptr && colouring->link_highlighted[b][a];
+            if (!forth && !back && !proposed) {
                 continue;
             }
             const Route& route = routes[a][b];
@@ -365,7 +367,7 @@ QPixmap Picture(const int matrix[kNodes][kNodes], int start, int end,
                 } else {
                     path.lineTo(route.to);
                 }
-                DrawColouredLink(painter, path, *colouring, b, a);
+                DrawColouredLink(painter, path, *colouring, b, a, forth || back);
             } else if (route.curved) {
                 QPainterPath path(route.from);
                 path.quadTo(route.control, route.to);

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/analysis_tables.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QList>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QStringList>
+
+#include "files/conversions.h"
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("AnalysisTables", text);
+}
+
+struct Column {
+    const char* title;
+    const char* tip;
+};
+
+void SetHeaders(QStandardItemModel& model, std::initializer_list<Column> columns) {
+    model.setColumnCount(static_cast<int>(columns.size()));
+    int column = 0;
+    for (const Column& c : columns) {
+        model.setHeaderData(column, Qt::Horizontal, Tr(c.title), Qt::DisplayRole);
+        model.setHeaderData(column, Qt::Horizontal, Tr(c.tip), Qt::ToolTipRole);
+        ++column;
+    }
+}
+
+QStandardItem* Text(const QString& text, double sort_key) {
+    auto* item = new QStandardItem(text);
+    item->setData(sort_key, kSortRole);
+    item->setEditable(false);
+    return item;
+}
+
+QStandardItem* Number(double value, const QLocale& numbers) {
+    auto* item = Text(FloatToStr(value, numbers), value);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+bool SameElement(const engine::FailureElement& a, const engine::FailureElement& b) {
+    return a.kind == b.kind && a.j == b.j && a.k == b.k;
+}
+
+// The rows go in anew whole: clearing keeps the headers.
+void Restart(QStandardItemModel& model) {
+    model.removeRows(0, model.rowCount());
+}
+
+}  // namespace
+
+QString ElementName(const engine::FailureElement& element) {
+    return element.kind == engine::kNodeElement ? Tr("Узел %1").arg(element.j)
+                                                : LinkName(element.j, element.k);
+}
+
+QString LinkName(int j, int k) {
+    return Tr("Связь %1–%2").arg(k).arg(j);
+}
+
+void SetElementHeaders(QStandardItemModel& model) {
+    SetHeaders(
+        model,
+        {{"Элемент", "Узел или связь на путях между концами: то, что может отказать"},
+         {"Интенсивность", "Интенсивность отказов элемента: отказов в единицу времени"},
+         {"Бирнбаум",
+          "Значимость по Бирнбауму: R(t), когда элемент никогда не отказывает, минус R(t), "
+          "когда он отказал в момент 0"},
+         {"Критичность",
+          "Доля разрывов связи к времени t, в которых отказ элемента решающий: Бирнбаум × "
+          "вероятность его отказа к t / (1 − R(t)); 0, когда R(t) = 1"},
+         {"Tточн без его отказов",
+          "Точное среднее время до разрыва связи, когда элемент никогда не отказывает; INF, "
+          "когда тогда остаётся путь, который не может разорваться"},
+         {"Tточн при его отказе",
+          "Точное среднее время до разрыва связи, когда элемент отказал в момент 0; 0, когда "
+          "без него пути нет"}});
+}
+
+void SetCutHeaders(QStandardItemModel& model) {
+    SetHeaders(model, {{"Элементы",
+                        "Минимальное сечение: элементы, совместный отказ которых разрывает связь, "
+                        "тогда как отказ любой их части оставляет путь"},
+                       {"Порядок", "Число элементов в сечении"},
+                       {"Вероятность при t",
+                        "Вероятность того, что к времени t отказали все элементы "
+                        "сечения"},
+                       {"Доля, %",
+                        "Доля вероятности сечения в сумме вероятностей всех показанных сечений, в "
+                        "процентах"}});
+}
+
+void SetLinkHeaders(QStandardItemModel& model) {
+    SetHeaders(model,
+               {{"Связь",
+                 "Пара узлов без связи ни в одну сторону; связь добавляется в обе стороны с "
+                 "интенсивностью отказов связей"},
+                {"Tточн с ней", "Точное среднее время до разрыва связи с добавленной связью"},
+                {"Прирост, %",
+                 "На сколько процентов добавленная связь увеличивает точное среднее время до "
+                 "разрыва связи"}});
+}
+
+bool IsSinglePoint(const engine::ReliabilityAnalysis& analysis,
+                   const engine::FailureElement& element) {
+    for (const engine::CutSet& cut : analysis.cuts) {
+        if (cut.elements.size() == 1 && SameElement(cut.elements.front(), element)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FillElementTable(QStandardItemModel& model, const engine::ReliabilityAnalysis& analysis,
+                      const QLocale& numbers) {
+    Restart(model);
+    for (int i = 0; i < static_cast<int>(analysis.elements.size()); ++i) {
+        const engine::ElementImportance& e = analysis.elements[static_cast<std::size_t>(i)];
+        QList<QStandardItem*> row = {
+            Text(ElementName(e.element), i),    Number(e.element.rate, numbers),
+            Number(e.birnbaum, numbers),        Number(e.criticality, numbers),
+            Number(e.mttf_if_perfect, numbers), Number(e.mttf_if_failed, numbers)};
+        row.front()->setData(i, kIndexRole);
+        if (IsSinglePoint(analysis, e.element)) {
+            row.front()->setToolTip(
+                Tr("Единственная точка отказа: отказ одного этого элемента разрывает связь"));
+            for (QStandardItem* item : row) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+        }
+        model.appendRow(row);
+    }
+}
+
+void FillCutTable(QStandardItemModel& model, const engine::ReliabilityAnalysis& analysis,
+                  const QLocale& numbers) {
+    Restart(model);
+    double sum = 0;
+    for (const engine::CutSet& cut : analysis.cuts) {
+        sum += cut.probability;
+    }
+    for (int i = 0; i < static_cast<int>(analysis.cuts.size()); ++i) {
+        const engine::CutSet& cut = analysis.cuts[static_cast<std::size_t>(i)];
+        QStringList names;
+        for (const engine::FailureElement& element : cut.elements) {
+            names << ElementName(element);
+        }
+        // With every probability 0 (at t = 0) no cut has a share to speak of.
+        const double share = sum > 0 ? 100 * cut.probability / sum : 0.0;
+        QList<QStandardItem*> row = {Text(names.join(QStringLiteral(", ")), i),
+                                     Number(static_cast<double>(cut.elements.size()), numbers),
+                                     Number(cut.probability, numbers), Number(share, numbers)};
+        row.front()->setData(i, kIndexRole);
+        model.appendRow(row);
+    }
+}
+
+void FillLinkTable(QStandardItemModel& model, const engine::ReliabilityAnalysis& analysis,
+                   const QLocale& numbers) {
+    Restart(model);
+    for (int i = 0; i < static_cast<int>(analysis.links.size()); ++i) {
+        const engine::LinkSuggestion& link = analysis.links[static_cast<std::size_t>(i)];
+        const double gain = 100 * (link.mttf / analysis.mttf - 1);
+        QList<QStandardItem*> row = {Text(LinkName(link.j, link.k), i), Number(link.mttf, numbers),
+                                     Number(gain, numbers)};
+        row.front()->setData(i, kIndexRole);
+        model.appendRow(row);
+    }
+}

@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/analysis_window.h"
+
+#include <exception>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTableView>
+
+#include "engine/path_search.h"
+#include "engine/trial_share.h"
+#include "files/conversions.h"
+#include "ui/analysis_tables.h"
+#include "ui/mfUnit.h"
+#include "ui/network_colouring.h"
+#include "ui/user_settings.h"
+#include "ui_analysis_window.h"
+
+namespace {
+
+// The model's own horizon, where a user who sets nothing starts.
+constexpr double kDefaultTime = 20000;
+constexpr int kDefaultCutOrder = 3;
+
+const QString kTimeKey = QStringLiteral("analysis/t");
+const QString kCutOrderKey = QStringLiteral("analysis/cut_order");
+const QString kGeometryKey = QStringLiteral("analysis/geometry");
+
+const QString kNoValue = QStringLiteral("—");
+
+// The row of the analysis the view's current selection stands for, or -1 without one.
+int SelectedIndex(const QTableView* view) {
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().data(kIndexRole).toInt();
+}
+
+// The text of the selected row's first cell, which names it uniquely in its table.
+QString SelectedName(const QTableView* view) {
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? QString() : rows.front().data(Qt::DisplayRole).toString();
+}
+
+void SelectByName(QTableView* view, const QString& name) {
+    if (name.isEmpty()) {
+        return;
+    }
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data(Qt::DisplayRole).toString() == name) {
+            view->selectRow(row);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+AnalysisWindow::AnalysisWindow(TForm1& main)
+    : QWidget(&main, Qt::Window), ui(std::make_unique<Ui::AnalysisWindow>()), main_(main) {
+    ui->setupUi(this);
+    // The main window's small fixed font suits its fixed layout; this one has layouts and
+    // reads better in the desktop's own.
+    setFont(QFont());
+
+    SetElementHeaders(elements_);
+    SetCutHeaders(cuts_);
+    SetLinkHeaders(links_);
+    const struct {
+        QTableView* view;
+        QSortFilterProxyModel* sorted;
+        QStandardItemModel* model;
+    } tables[] = {{ui->elementsTable, &sorted_elements_, &elements_},
+                  {ui->cutsTable, &sorted_cuts_, &cuts_},
+                  {ui->linksTable, &sorted_links_, &links_}};
+    for (const auto& table : tables) {
+        table.sorted->setSourceModel(table.model);
+        table.sorted->setSortRole(kSortRole);
+        table.view->setModel(table.sorted);
+        table.view->setSortingEnabled(true);
+        table.view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table.view->setSelectionMode(QAbstractItemView::SingleSelection);
+        table.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table.view->verticalHeader()->hide();
+        table.view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table.view->horizontalHeader()->setStretchLastSection(true);
+        connect(table.view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &AnalysisWindow::colourPicture);
+    }
+    // The weightiest first; cuts and links keep the order the analysis gives them, which the
+    // sorting keeps among equals.
+    ui->elementsTable->sortByColumn(kCriticality, Qt::DescendingOrder);
+    ui->cutsTable->sortByColumn(kCutElements, Qt::AscendingOrder);
+    ui->linksTable->sortByColumn(kLinkMttf, Qt::DescendingOrder);
+
+    const UserSettings settings;
+    const QLocale numbers;
+    ui->timeEdit->setText(FloatToStr(settings.value(kTimeKey, kDefaultTime).toDouble(), numbers));
+    ui->cutOrderBox->setValue(settings.value(kCutOrderKey, kDefaultCutOrder).toInt());
+    if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
+        // Beside the main window at first, where it hides nothing of it.
+        move(main.frameGeometry().topRight() + QPoint(8, 0));
+    }
+    ui->addLinkButton->setEnabled(false);
+
+    analysis_timer_.setSingleShot(true);
+    analysis_timer_.setInterval(0);
+    connect(&analysis_timer_, &QTimer::timeout, this, &AnalysisWindow::analyse);
+    connect(&main_, &TForm1::networkChanged, this, &AnalysisWindow::scheduleAnalysis);
+    connect(&main_, &TForm1::runCompleted, this, &AnalysisWindow::showTrialShare);
+    connect(main_.CheckBox1, &QCheckBox::toggled, this, &AnalysisWindow::showRepairNote);
+    connect(ui->timeEdit, &QLineEdit::textChanged, this, &AnalysisWindow::scheduleAnalysis);
+    connect(ui->timeEdit, &QLineEdit::textChanged, this, &AnalysisWindow::rememberTime);
+    connect(ui->cutOrderBox, &QSpinBox::valueChanged, this, &AnalysisWindow::scheduleAnalysis);
+    connect(ui->cutOrderBox, &QSpinBox::valueChanged, this, &AnalysisWindow::rememberCutOrder);
+    connect(ui->tabs, &QTabWidget::currentChanged, this, &AnalysisWindow::colourPicture);
+    connect(ui->linksTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { ui->addLinkButton->setEnabled(SelectedIndex(ui->linksTable) >= 0); });
+    connect(ui->addLinkButton, &QPushButton::clicked, this, &AnalysisWindow::addSelectedLink);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    showRepairNote();
+}
+
+AnalysisWindow::~AnalysisWindow() = default;
+
+void AnalysisWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        analyse();
+    }
+}
+
+void AnalysisWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        UserSettings().setValue(kGeometryKey, saveGeometry());
+        analysis_timer_.stop();
+        main_.ColourNetwork(std::nullopt);
+    }
+}
+
+void AnalysisWindow::scheduleAnalysis() {
+    if (isVisible()) {
+        analysis_timer_.start();
+    }
+}
+
+void AnalysisWindow::analyse() {
+    analysis_.reset();
+    const QLocale numbers;
+    ui->endsValue->setText(QStringLiteral("%1 → %2").arg(main_.edit_jstart->text().trimmed(),
+                                                         main_.edit_jend->text().trimmed()));
+    const QString selected[] = {SelectedName(ui->elementsTable), SelectedName(ui->cutsTable),
+                                SelectedName(ui->linksTable)};
+    try {
+        start_ = StrToInt(main_.edit_jstart->text(), numbers);
+        end_ = StrToInt(main_.edit_jend->text(), numbers);
+        const double t = StrToFloat(ui->timeEdit->text(), numbers);
+        analysis_ = engine::AnalyseReliability(engine::connectivity, engine::jfr, engine::frtie,
+                                               start_, end_, t, ui->cutOrderBox->value());
+    } catch (const std::exception& error) {
+        showRefusal(QString::fromUtf8(error.what()));
+        return;
+    }
+    const engine::ReliabilityAnalysis& a = *analysis_;
+    ui->exactValue->setText(FloatToStr(a.reliability, numbers));
+    ui->mttfValue->setText(FloatToStr(a.mttf, numbers));
+    ui->pathsValue->setText(IntToStr(CountPaths(start_, end_)));
+    ui->elementsValue->setText(IntToStr(static_cast<int>(a.elements.size())));
+    FillElementTable(elements_, a, numbers);
+    FillCutTable(cuts_, a, numbers);
+    FillLinkTable(links_, a, numbers);
+    SelectByName(ui->elementsTable, selected[0]);
+    SelectByName(ui->cutsTable, selected[1]);
+    SelectByName(ui->linksTable, selected[2]);
+    ui->pages->setCurrentWidget(ui->tabs);
+    ui->exportButton->setEnabled(true);
+    showTrialShare();
+    colourPicture();
+}
+
+void AnalysisWindow::showRefusal(const QString& message) {
+    for (QLabel* value :
+         {ui->exactValue, ui->trialsValue, ui->mttfValue, ui->pathsValue, ui->elementsValue}) {
+        value->setText(kNoValue);
+    }
+    elements_.removeRows(0, elements_.rowCount());
+    cuts_.removeRows(0, cuts_.rowCount());
+    links_.removeRows(0, links_.rowCount());
+    ui->refusal->setText(message);
+    ui->pages->setCurrentWidget(ui->refusal);
+    ui->exportButton->setEnabled(false);
+    colourPicture();
+}
+
+void AnalysisWindow::showTrialShare() {
+    const std::optional<RunTrialsRecord>& run = main_.LastRunTrials();
+    if (!analysis_ || !run || run->times.empty() ||
+        !run->PlayedOn(engine::connectivity, engine::jfr, engine::frtie, start_, end_)) {
+        ui->trialsValue->setText(kNoValue);
+        return;
+    }
+    const QLocale numbers;
+    const engine::ShareInterval share =
+        engine::TrialShareAt(run->times.data(), static_cast<int>(run->times.size()), analysis_->t);
+    QString text = tr("%1 (95 %: %2 … %3)")
+                       .arg(FloatToStr(share.share, numbers), FloatToStr(share.low, numbers),
+                            FloatToStr(share.high, numbers));
+    if (run->repair) {
+        text += tr(", с восстановлением");
+    }
+    ui->trialsValue->setText(text);
+}
+
+void AnalysisWindow::showRepairNote() {
+    ui->repairNote->setVisible(main_.CheckBox1->isChecked());
+}
+
+void AnalysisWindow::colourPicture() {
+    if (!isVisible()) {
+        return;
+    }
+    if (!analysis_) {
+        main_.ColourNetwork(std::nullopt);
+        return;
+    }
+    NetworkColouring colouring = ColouringOf(*analysis_);
+    const QWidget* tab = ui->tabs->currentWidget();
+    if (tab == ui->importanceTab) {
+        if (const int i = SelectedIndex(ui->elementsTable); i >= 0) {
+            Highlight(colouring, analysis_->elements[static_cast<std::size_t>(i)].element);
+        }
+    } else if (tab == ui->cutsTab) {
+        if (const int i = SelectedIndex(ui->cutsTable); i >= 0) {
+            for (const engine::FailureElement& e :
+                 analysis_->cuts[static_cast<std::size_t>(i)].elements) {
+                Highlight(colouring, e);
+            }
+        }
+    } else if (const int i = SelectedIndex(ui->linksTable); i >= 0) {
+        const engine::LinkSuggestion& link = analysis_->links[static_cast<std::size_t>(i)];
+        colouring.link_highlighted[link.j][link.k] = true;
+    }
+    main_.ColourNetwork(colouring);
+}
+
+void AnalysisWindow::rememberTime() {
+    try {
+        UserSettings().setValue(kTimeKey, StrToFloat(ui->timeEdit->text(), QLocale()));
+    } catch (const ConversionError&) {
+        // Half typed: the last number stays remembered.
+    }
+}
+
+void AnalysisWindow::rememberCutOrder() {
+    UserSettings().setValue(kCutOrderKey, ui->cutOrderBox->value());
+}
+
+void AnalysisWindow::addSelectedLink() {
+    const int i = SelectedIndex(ui->linksTable);
+    if (!analysis_ || i < 0) {
+        return;
+    }
+    const engine::LinkSuggestion& link = analysis_->links[static_cast<std::size_t>(i)];
+    main_.addSuggestedLink(link.j, link.k);
+}
+
+int AnalysisWindow::CountPaths(int start, int end) {
+    if (!paths_) {
+        paths_ = std::make_unique<engine::ModelState>();
+    }
+    engine::SearchPaths(*paths_, start, end, engine::connectivity, 1);
+    return engine::path_search.npath;
+}
