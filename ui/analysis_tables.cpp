@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/analysis_tables.h"
 
+#include <vector>
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QList>
@@ -8,6 +10,7 @@
 #include <QStandardItemModel>
 #include <QStringList>
 
+#include "files/analysis_report.h"
 #include "files/conversions.h"
 
 namespace {
@@ -143,18 +146,14 @@ void FillElementTable(QStandardItemModel& model, const engine::ReliabilityAnalys
 void FillCutTable(QStandardItemModel& model, const engine::ReliabilityAnalysis& analysis,
                   const QLocale& numbers) {
     Restart(model);
-    double sum = 0;
-    for (const engine::CutSet& cut : analysis.cuts) {
-        sum += cut.probability;
-    }
+    const std::vector<double> shares = files::CutShares(analysis);
     for (int i = 0; i < static_cast<int>(analysis.cuts.size()); ++i) {
         const engine::CutSet& cut = analysis.cuts[static_cast<std::size_t>(i)];
         QStringList names;
         for (const engine::FailureElement& element : cut.elements) {
             names << ElementName(element);
         }
-        // With every probability 0 (at t = 0) no cut has a share to speak of.
-        const double share = sum > 0 ? 100 * cut.probability / sum : 0.0;
+        const double share = 100 * shares[static_cast<std::size_t>(i)];
         QList<QStandardItem*> row = {Text(names.join(QStringLiteral(", ")), i),
                                      Number(static_cast<double>(cut.elements.size()), numbers),
                                      Number(cut.probability, numbers), Number(share, numbers)};
@@ -168,7 +167,7 @@ void FillLinkTable(QStandardItemModel& model, const engine::ReliabilityAnalysis&
     Restart(model);
     for (int i = 0; i < static_cast<int>(analysis.links.size()); ++i) {
         const engine::LinkSuggestion& link = analysis.links[static_cast<std::size_t>(i)];
-        const double gain = 100 * (link.mttf / analysis.mttf - 1);
+        const double gain = 100 * files::LinkGain(analysis, link);
         QList<QStandardItem*> row = {Text(LinkName(link.j, link.k), i), Number(link.mttf, numbers),
                                      Number(gain, numbers)};
         row.front()->setData(i, kIndexRole);

@@ -17,10 +17,14 @@
 
 #include "engine/path_search.h"
 #include "engine/trial_share.h"
+#include "files/analysis_report.h"
 #include "files/conversions.h"
 #include "ui/analysis_tables.h"
+#include "ui/export_file.h"
+#include "ui/file_dialogs.h"
 #include "ui/mfUnit.h"
 #include "ui/network_colouring.h"
+#include "ui/show_exception.h"
 #include "ui/user_settings.h"
 #include "ui_analysis_window.h"
 
@@ -124,6 +128,7 @@ AnalysisWindow::AnalysisWindow(TForm1& main)
     connect(ui->linksTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { ui->addLinkButton->setEnabled(SelectedIndex(ui->linksTable) >= 0); });
     connect(ui->addLinkButton, &QPushButton::clicked, this, &AnalysisWindow::addSelectedLink);
+    connect(ui->exportButton, &QPushButton::clicked, this, &AnalysisWindow::exportAnalysis);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     showRepairNote();
 }
@@ -270,6 +275,18 @@ void AnalysisWindow::addSelectedLink() {
     }
     const engine::LinkSuggestion& link = analysis_->links[static_cast<std::size_t>(i)];
     main_.addSuggestedLink(link.j, link.k);
+}
+
+void AnalysisWindow::exportAnalysis() {
+    ReportErrors(this, [this] {
+        if (!analysis_) {
+            return;
+        }
+        const QString path = main_.ChooseFile(FileQuestion::ExportAnalysis);
+        if (!path.isEmpty()) {
+            WriteExport(path, files::AnalysisCsv(*analysis_), tr("Анализ не сохранён"));
+        }
+    });
 }
 
 int AnalysisWindow::CountPaths(int start, int end) {

@@ -58,6 +58,7 @@ class AnalysisWindow : public QWidget {
     void rememberTime();
     void rememberCutOrder();
     void addSelectedLink();
+    void exportAnalysis();
     int CountPaths(int start, int end);
 
     std::unique_ptr<Ui::AnalysisWindow> ui;
