@@ -70,9 +70,6 @@ void SelectByName(QTableView* view, const QString& name) {
 AnalysisWindow::AnalysisWindow(TForm1& main)
     : QWidget(&main, Qt::Window), ui(std::make_unique<Ui::AnalysisWindow>()), main_(main) {
     ui->setupUi(this);
-    // The main window's small fixed font suits its fixed layout; this one has layouts and
-    // reads better in the desktop's own.
-    setFont(QFont());
 
     SetElementHeaders(elements_);
     SetCutHeaders(cuts_);
@@ -133,7 +130,12 @@ AnalysisWindow::AnalysisWindow(TForm1& main)
     showRepairNote();
 }
 
-AnalysisWindow::~AnalysisWindow() = default;
+AnalysisWindow::~AnalysisWindow() {
+    // The program may end with the window open, which then hears of no hiding.
+    if (isVisible()) {
+        UserSettings().setValue(kGeometryKey, saveGeometry());
+    }
+}
 
 void AnalysisWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
