@@ -170,10 +170,9 @@ double ExactReliability::Mttf() const {
     }
     std::vector<double> weights;
     std::vector<double> sums;
-    const bool wanted[] = {true};
     double mttf = 0;
     IntegrateSurvivals(
-        tau, 1, wanted, [&](double t, double values[]) { values[0] = Evaluate(t, weights, sums); },
+        tau, {true}, [&](double t, double values[]) { values[0] = Evaluate(t, weights, sums); },
         &mttf);
     return mttf;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/simple_paths.h"
 
+#include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace engine {
 
@@ -86,6 +88,56 @@ unsigned NodesBetween(const int matrix[kNodes][kNodes], int start, int end, bool
         }
     }
     return between;
+}
+
+int NodesInPathOrder(const int matrix[kNodes][kNodes], int start, int end, int order[kNodes]) {
+    bool connected = false;
+    const unsigned between = NodesBetween(matrix, start, end, connected);
+    if (!connected) {
+        return 0;
+    }
+    unsigned out[kNodes];
+    unsigned in[kNodes];
+    ArcSets(matrix, out, in);
+    struct First {
+        std::vector<int> path;  // the least path through the node
+        int node;
+        int at;  // its place on the path
+    };
+    std::vector<First> firsts;
+    for (int node = 0; node < kNodes; ++node) {
+        if (node != start && node != end && (between >> node & 1u) == 0) {
+            continue;
+        }
+        // Take the least next node from which a path can still pass `node` and end at the end.
+        First first{{start}, node, 0};
+        unsigned visited = 1u << start;
+        bool passed = node == start || node == end;
+        while (first.path.back() != end) {
+            for (unsigned next = out[first.path.back()] & ~visited; next != 0; next &= next - 1) {
+                const int b = std::countr_zero(next);
+                const bool now_passed = passed || b == node;
+                if (b == end ? now_passed
+                             : GoesOnThrough(out, b, visited | 1u << b, now_passed, node, end)) {
+                    passed = now_passed;
+                    visited |= 1u << b;
+                    first.path.push_back(b);
+                    break;
+                }
+            }
+        }
+        first.at = static_cast<int>(std::find(first.path.begin(), first.path.end(), node) -
+                                    first.path.begin());
+        firsts.push_back(std::move(first));
+    }
+    std::sort(firsts.begin(), firsts.end(), [](const First& a, const First& b) {
+        return a.path != b.path ? a.path < b.path : a.at < b.at;
+    });
+    int count = 0;
+    for (const First& first : firsts) {
+        order[count++] = first.node;
+    }
+    return count;
 }
 
 }  // namespace engine

@@ -24,4 +24,10 @@ bool GoesOnThrough(const unsigned arcs[kNodes], int node, unsigned visited, bool
 /// all; for ends that are no nodes or the same node there is none.
 unsigned NodesBetween(const int matrix[kNodes][kNodes], int start, int end, bool& connected);
 
+/// The nodes of the simple paths from `start` to `end` in the order in which the path table of
+/// a search lists them first (its rows in lexicographic order, each from the start on), into
+/// `order`; returns how many. Found without the table: the first row through each node is the
+/// lexicographically least path through it, which a greedy walk finds.
+int NodesInPathOrder(const int matrix[kNodes][kNodes], int start, int end, int order[kNodes]);
+
 }  // namespace engine

@@ -11,10 +11,10 @@
 
 namespace engine {
 
-/// Integrates `count` functions of time t >= 0 that fall from at most 1 towards 0 together:
-/// `evaluate(t, values)` writes the value of each at t into values[0 .. count - 1]. Only those
-/// with `wanted[i]` are integrated, each into results[i], to a relative error far below 1e-9;
-/// the others keep their result. `tau` sets the time scale the points spread around: a finite
+/// Integrates functions of time t >= 0 that fall from at most 1 towards 0 together, as many as
+/// `wanted` has entries: `evaluate(t, values)` writes the value of each at t into values[0 ..].
+/// Only those with `wanted[i]` are integrated, each into results[i], to a relative error far below
+/// 1e-9; the others keep their result. `tau` sets the time scale the points spread around: a finite
 /// time of the order of the first failure. Each function finds its own range and its own step,
 /// so that one integrated alone gets the same result as among others, to the bit.
 ///
@@ -22,8 +22,9 @@ namespace engine {
 /// whole line whose integrand falls off double exponentially on both sides, where the
 /// trapezoidal rule converges exponentially as its step halves.
 template <typename Evaluate>
-void IntegrateSurvivals(double tau, int count, const bool wanted[], Evaluate evaluate,
+void IntegrateSurvivals(double tau, const std::vector<bool>& wanted, Evaluate evaluate,
                         double results[]) {
+    const int count = static_cast<int>(wanted.size());
     constexpr double kHalfPi = std::numbers::pi / 2;
     const auto time_at = [tau](double x) { return tau * std::exp(kHalfPi * std::sinh(x)); };
     // In units of tau, so that a tau near the largest double cannot overflow the sum; the
