@@ -38,8 +38,9 @@ QString Table(const std::vector<QStringList>& rows) {
     return out;
 }
 
+// Three digits of a share or a gain say all a reader compares them by.
 QString Percent(double fraction) {
-    return ShortNumber(fraction * 100) + QStringLiteral(" %");
+    return ShortNumber(fraction * 100, 3) + QStringLiteral(" %");
 }
 
 bool IsSinglePoint(const engine::ReliabilityAnalysis& analysis,

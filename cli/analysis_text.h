@@ -12,7 +12,7 @@ namespace cli {
 /// The analysis of the connection from `start` to `end` with cuts of up to `max_cut_order`
 /// elements: R(t) and Texact, then the elements' importance in the list's order (single points
 /// of failure marked with a `*`), the minimal cuts and the suggested links, numbers to six
-/// significant digits, shares and gains in per cent.
+/// significant digits, shares and gains in per cent to three.
 QString AnalysisText(const engine::ReliabilityAnalysis& analysis, int start, int end,
                      int max_cut_order);
 

@@ -432,6 +432,32 @@ void CliAnalysisTest::Check(const Case& c, const Printed& p) const {
         QVERIFY2(Close(e.mttf_if_failed, Mttf(failed)), what);
     }
 
+    // A chain from 0 up has its nodes in the order of its one path, then its links by their
+    // higher-numbered end; every element is a cut of its own, the likeliest first and equals in
+    // the list's order.
+    if (c.network.branches.empty()) {
+        std::vector<Part> listed;
+        for (const bool nodes : {true, false}) {
+            for (const Part& part : c.network.common) {
+                if (part.name.startsWith(QStringLiteral("node")) == nodes) {
+                    listed.push_back(part);
+                }
+            }
+        }
+        std::vector<QString> names;
+        for (const Part& part : listed) {
+            names.push_back(part.name);
+        }
+        QCOMPARE(p.element_order, names);
+        std::stable_sort(listed.begin(), listed.end(), [&](const Part& a, const Part& b) {
+            return FailedBy(a.rate, c.t) > FailedBy(b.rate, c.t);
+        });
+        QCOMPARE(p.cuts.size(), listed.size());
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            QCOMPARE(p.cuts[i].elements, std::vector<QString>{listed[i].name});
+        }
+    }
+
     // The cuts as worked out, by size and then the most likely first, their shares of the sum.
     const std::map<std::vector<QString>, double> cuts = Cuts(c.network, c.t, c.order);
     double sum = 0;
