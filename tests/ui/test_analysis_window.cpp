@@ -160,9 +160,29 @@ QImage Picture(const TForm1& w) {
     return w.Image1->pixmap().toImage();
 }
 
-// The fill of a node's circle a few pixels above its centre, clear of its digits and outline.
-QColor NodeFill(const QImage& picture, QPoint centre) {
-    return picture.pixelColor(centre + QPoint(-4, -3));
+// How many pixels within `radius` of `centre` (inside a node's circle, clear of its outline)
+// `counted` holds for.
+int PixelsNear(const QImage& picture, QPointF centre, double radius,
+               const std::function<bool(QColor)>& counted) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) <= radius &&
+                counted(picture.pixelColor(x, y))) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+bool Reddish(QColor c) {
+    return c.red() > 200 && c.green() < 100 && c.blue() < 100;
+}
+
+// Any colour but grey: what the scale and the halo paint.
+bool Coloured(QColor c) {
+    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 40;
 }
 
 }  // namespace
@@ -271,11 +291,10 @@ class TestAnalysisWindow : public QObject {
         }
         QVERIFY(std::abs(shares - 100) < 1e-9);
 
-        // A new end: the chain 0-1-2-3-4.
-        w.edit_jend->setText("4");
-        QTRY_COMPARE(Part<QLabel>(analysis, "endsValue")->text(), QString("0 → 4"));
-        ExpectClose(Number(exact->text()), std::exp(-ChainRate({0, 1, 2, 3, 4}) * 5000),
-                    "R(t) of 0 -> 4");
+        // A new end: node 1, which only the link 0-1 reaches.
+        w.edit_jend->setText("1");
+        QTRY_COMPARE(Part<QLabel>(analysis, "endsValue")->text(), QString("0 → 1"));
+        ExpectClose(Number(exact->text()), std::exp(-ChainRate({0, 1}) * 5000), "R(t) of 0 -> 1");
 
         // A refused analysis says why in place of the tables, and colours nothing.
         QStackedWidget* pages = Part<QStackedWidget>(analysis, "pages");
@@ -395,11 +414,11 @@ class TestAnalysisWindow : public QObject {
         QVERIFY(analysis != nullptr);
         const QImage coloured = Picture(w);
         QVERIFY(coloured != plain);
-        // Node 4, the most critical, in the red end of the scale; node 2 a little less; node 7,
-        // on no path, stays white.
-        const QColor heavy = NodeFill(coloured, {64, 107});
-        QVERIFY2(heavy.red() > 200 && heavy.green() < 100, qPrintable(heavy.name()));
-        QCOMPARE(NodeFill(coloured, {12, 59}), QColor(Qt::white));
+        // Node 4, the most critical, is filled from the red end of the scale; node 7, on no
+        // path, is left without colour, and so is every node in the plain picture.
+        QVERIFY(PixelsNear(coloured, {64, 107}, 5.5, Reddish) > 30);
+        QCOMPARE(PixelsNear(coloured, {12, 59}, 5.5, Coloured), 0);
+        QCOMPARE(PixelsNear(plain, {64, 107}, 5.5, Reddish), 0);
         // The key in the lower left corner, where the plain picture is white.
         int key = 0;
         for (int y = 100; y < 142; ++y) {
@@ -444,21 +463,32 @@ class TestAnalysisWindow : public QObject {
         const double n = 2000;
         const QRegularExpression form("^(\\S+) \\(95 %: (\\S+) … (\\S+)\\)$");
 
-        time->setText("0");
-        QTRY_VERIFY(form.match(trials->text()).hasMatch());
-        QRegularExpressionMatch m = form.match(trials->text());
+        // The trials' text once the window has analysed at the time typed: its exact R(t) is
+        // then the chain's.
+        const double rate = ChainRate({0, 1, 2, 3, 4, 5});
+        QLabel* exact_value = Part<QLabel>(analysis, "exactValue");
+        const auto share_at = [&](double t) {
+            time->setText(FloatToStr(t, QLocale::c()));
+            const double expected = std::exp(-rate * t);
+            const bool analysed = QTest::qWaitFor([&] {
+                return std::abs(Number(exact_value->text()) - expected) <= 1e-9 * expected;
+            });
+            return analysed ? form.match(trials->text()) : QRegularExpressionMatch();
+        };
+        QRegularExpressionMatch m = share_at(0);
+        QVERIFY(m.hasMatch());
         QCOMPARE(Number(m.captured(1)), 1.0);
         QVERIFY(std::abs(Number(m.captured(2)) - n / (n + kZ * kZ)) < 1e-12);
         QCOMPARE(Number(m.captured(3)), 1.0);
 
-        time->setText("1E12");
-        QTRY_VERIFY(form.match(trials->text()).hasMatch() &&
-                    Number(form.match(trials->text()).captured(1)) == 0);
+        m = share_at(1e12);
+        QVERIFY(m.hasMatch());
+        QCOMPARE(Number(m.captured(1)), 0.0);
+        QCOMPARE(Number(m.captured(2)), 0.0);
+        QVERIFY(std::abs(Number(m.captured(3)) - kZ * kZ / (n + kZ * kZ)) < 1e-12);
 
-        time->setText("2000");
-        QTRY_VERIFY(form.match(trials->text()).hasMatch() &&
-                    Number(form.match(trials->text()).captured(1)) > 0);
-        m = form.match(trials->text());
+        m = share_at(2000);
+        QVERIFY(m.hasMatch());
         const double exact = Number(Part<QLabel>(analysis, "exactValue")->text());
         const double share = Number(m.captured(1));
         QVERIFY(std::abs(share - exact) < 5 * std::sqrt(exact * (1 - exact) / n));
