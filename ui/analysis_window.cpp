@@ -110,6 +110,11 @@ AnalysisWindow::AnalysisWindow(TForm1& main)
         move(main.frameGeometry().topRight() + QPoint(8, 0));
     }
     ui->addLinkButton->setEnabled(false);
+    // Room for any number FloatToStr writes, so the figures beside them stay put as they change.
+    for (QLabel* value : {ui->exactValue, ui->mttfValue}) {
+        value->setMinimumWidth(
+            value->fontMetrics().horizontalAdvance(FloatToStr(-1.23456789012345e-300, QLocale())));
+    }
 
     analysis_timer_.setSingleShot(true);
     analysis_timer_.setInterval(0);

@@ -198,6 +198,8 @@ class TestMainWindowLayout : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(analysis));
         auto* elements = analysis->findChild<QTableView*>("elementsTable");
         elements->selectRow(0);
+        layout_checks::SaveScreenshot(analysis, "analysis-window.png");
+        layout_checks::SaveScreenshot(&w, "main-window-analysis.png");
         for (QLabel* label : analysis->findChildren<QLabel*>()) {
             if (label->isVisibleTo(analysis) && !label->wordWrap()) {
                 layout_checks::CheckTextFits(label);
@@ -209,8 +211,6 @@ class TestMainWindowLayout : public QObject {
                          qPrintable(table->objectName() + " needs to scroll sideways"));
             }
         }
-        layout_checks::SaveScreenshot(analysis, "analysis-window.png");
-        layout_checks::SaveScreenshot(&w, "main-window-analysis.png");
     }
 
   private:
