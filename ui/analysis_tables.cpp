@@ -15,6 +15,8 @@
 
 namespace {
 
+// Every text of the tables is translated in this one context; the headers are marked where
+// they are listed.
 QString Tr(const char* text) {
     return QCoreApplication::translate("AnalysisTables", text);
 }
@@ -70,44 +72,69 @@ QString LinkName(int j, int k) {
 void SetElementHeaders(QStandardItemModel& model) {
     SetHeaders(
         model,
-        {{"Элемент", "Узел или связь на путях между концами: то, что может отказать"},
-         {"Интенсивность", "Интенсивность отказов элемента: отказов в единицу времени"},
-         {"Бирнбаум",
-          "Значимость по Бирнбауму: R(t), когда элемент никогда не отказывает, минус R(t), "
-          "когда он отказал в момент 0"},
-         {"Критичность",
-          "Доля разрывов связи к времени t, в которых отказ элемента решающий: Бирнбаум × "
-          "вероятность его отказа к t / (1 − R(t)); 0, когда R(t) = 1"},
-         {"Tточн без его отказов",
-          "Точное среднее время до разрыва связи, когда элемент никогда не отказывает; INF, "
-          "когда тогда остаётся путь, который не может разорваться"},
-         {"Tточн при его отказе",
-          "Точное среднее время до разрыва связи, когда элемент отказал в момент 0; 0, когда "
-          "без него пути нет"}});
+        {{QT_TRANSLATE_NOOP("AnalysisTables", "Элемент"),
+          QT_TRANSLATE_NOOP("AnalysisTables",
+                            "Узел или связь на путях между концами: то, что может отказать")},
+         {QT_TRANSLATE_NOOP("AnalysisTables", "Интенсивность"),
+          QT_TRANSLATE_NOOP("AnalysisTables",
+                            "Интенсивность отказов элемента: отказов в единицу времени")},
+         {QT_TRANSLATE_NOOP("AnalysisTables", "Бирнбаум"),
+          QT_TRANSLATE_NOOP(
+              "AnalysisTables",
+              "Значимость по Бирнбауму: R(t), когда элемент никогда не отказывает, минус R(t), "
+              "когда он отказал в момент 0")},
+         {QT_TRANSLATE_NOOP("AnalysisTables", "Критичность"),
+          QT_TRANSLATE_NOOP(
+              "AnalysisTables",
+              "Доля разрывов связи к времени t, в которых отказ элемента решающий: Бирнбаум × "
+              "вероятность его отказа к t / (1 − R(t)); 0, когда R(t) = 1")},
+         {QT_TRANSLATE_NOOP("AnalysisTables", "Tточн без его отказов"),
+          QT_TRANSLATE_NOOP(
+              "AnalysisTables",
+              "Точное среднее время до разрыва связи, когда элемент никогда не отказывает; INF, "
+              "когда тогда остаётся путь, который не может разорваться")},
+         {QT_TRANSLATE_NOOP("AnalysisTables", "Tточн при его отказе"),
+          QT_TRANSLATE_NOOP(
+              "AnalysisTables",
+              "Точное среднее время до разрыва связи, когда элемент отказал в момент 0; 0, когда "
+              "без него пути нет")}});
 }
 
 void SetCutHeaders(QStandardItemModel& model) {
-    SetHeaders(model, {{"Элементы",
-                        "Минимальное сечение: элементы, совместный отказ которых разрывает связь, "
-                        "тогда как отказ любой их части оставляет путь"},
-                       {"Порядок", "Число элементов в сечении"},
-                       {"Вероятность при t",
-                        "Вероятность того, что к времени t отказали все элементы "
-                        "сечения"},
-                       {"Доля, %",
-                        "Доля вероятности сечения в сумме вероятностей всех показанных сечений, в "
-                        "процентах"}});
+    SetHeaders(model,
+               {{QT_TRANSLATE_NOOP("AnalysisTables", "Элементы"),
+                 QT_TRANSLATE_NOOP(
+                     "AnalysisTables",
+                     "Минимальное сечение: элементы, совместный отказ которых разрывает связь, "
+                     "тогда как отказ любой их части оставляет путь")},
+                {QT_TRANSLATE_NOOP("AnalysisTables", "Порядок"),
+                 QT_TRANSLATE_NOOP("AnalysisTables", "Число элементов в сечении")},
+                {QT_TRANSLATE_NOOP("AnalysisTables", "Вероятность при t"),
+                 QT_TRANSLATE_NOOP("AnalysisTables",
+                                   "Вероятность того, что к времени t отказали все элементы "
+                                   "сечения")},
+                {QT_TRANSLATE_NOOP("AnalysisTables", "Доля, %"),
+                 QT_TRANSLATE_NOOP(
+                     "AnalysisTables",
+                     "Доля вероятности сечения в сумме вероятностей всех показанных сечений, в "
+                     "процентах")}});
 }
 
 void SetLinkHeaders(QStandardItemModel& model) {
     SetHeaders(model,
-               {{"Связь",
-                 "Пара узлов без связи ни в одну сторону; связь добавляется в обе стороны с "
-                 "интенсивностью отказов связей"},
-                {"Tточн с ней", "Точное среднее время до разрыва связи с добавленной связью"},
-                {"Прирост, %",
-                 "На сколько процентов добавленная связь увеличивает точное среднее время до "
-                 "разрыва связи"}});
+               {{QT_TRANSLATE_NOOP("AnalysisTables", "Связь"),
+                 QT_TRANSLATE_NOOP(
+                     "AnalysisTables",
+                     "Пара узлов без связи ни в одну сторону; связь добавляется в обе стороны с "
+                     "интенсивностью отказов связей")},
+                {QT_TRANSLATE_NOOP("AnalysisTables", "Tточн с ней"),
+                 QT_TRANSLATE_NOOP("AnalysisTables",
+                                   "Точное среднее время до разрыва связи с добавленной связью")},
+                {QT_TRANSLATE_NOOP("AnalysisTables", "Прирост, %"),
+                 QT_TRANSLATE_NOOP(
+                     "AnalysisTables",
+                     "На сколько процентов добавленная связь увеличивает точное среднее время до "
+                     "разрыва связи")}});
 }
 
 bool IsSinglePoint(const engine::ReliabilityAnalysis& analysis,
