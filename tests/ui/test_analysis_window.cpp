@@ -378,7 +378,14 @@ class TestAnalysisWindow : public QObject {
         QTableView* links = Part<QTableView>(analysis, "linksTable");
         QPushButton* add = Part<QPushButton>(analysis, "addLinkButton");
         QVERIFY(!add->isEnabled());
+        // Sorted so that the rows on the screen are no longer in the analysis' order.
+        const int gain = Column(links, "Прирост, %");
+        ClickHeader(links, gain);
+        if (Number(Cell(links, 0, gain)) > 0) {
+            ClickHeader(links, gain);
+        }
         const int row = RowNamed(links, "Связь 5–9");
+        QVERIFY(row > 0);
         QVERIFY(row >= 0);
         const double promised = Number(Cell(links, row, Column(links, "Tточн с ней")));
         ExpectClose(promised, TwoBranchMean(), "Tточн с 5-9");
@@ -493,6 +500,12 @@ class TestAnalysisWindow : public QObject {
         const double share = Number(m.captured(1));
         QVERIFY(std::abs(share - exact) < 5 * std::sqrt(exact * (1 - exact) / n));
         QVERIFY(Number(m.captured(2)) < share && share < Number(m.captured(3)));
+
+        // Other ends: that run tells nothing about them; the run's own again, and it does.
+        w.edit_jend->setText("4");
+        QTRY_COMPARE(trials->text(), QString("—"));
+        w.edit_jend->setText("5");
+        QTRY_COMPARE(trials->text(), m.captured(0));
 
         // Another network: that run tells nothing about it.
         AddLinkInTablesDialog(w, 5, 9);
