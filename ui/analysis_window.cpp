@@ -128,7 +128,7 @@ AnalysisWindow::AnalysisWindow(TForm1& main)
     connect(ui->cutOrderBox, &QSpinBox::valueChanged, this, &AnalysisWindow::rememberCutOrder);
     connect(ui->tabs, &QTabWidget::currentChanged, this, &AnalysisWindow::colourPicture);
     connect(ui->linksTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { ui->addLinkButton->setEnabled(SelectedIndex(ui->linksTable) >= 0); });
+            &AnalysisWindow::allowAddingSelectedLink);
     connect(ui->addLinkButton, &QPushButton::clicked, this, &AnalysisWindow::addSelectedLink);
     connect(ui->exportButton, &QPushButton::clicked, this, &AnalysisWindow::exportAnalysis);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -273,6 +273,10 @@ void AnalysisWindow::rememberTime() {
 
 void AnalysisWindow::rememberCutOrder() {
     UserSettings().setValue(kCutOrderKey, ui->cutOrderBox->value());
+}
+
+void AnalysisWindow::allowAddingSelectedLink() {
+    ui->addLinkButton->setEnabled(SelectedIndex(ui->linksTable) >= 0);
 }
 
 void AnalysisWindow::addSelectedLink() {

@@ -57,6 +57,8 @@ class AnalysisWindow : public QWidget {
     void colourPicture();
     void rememberTime();
     void rememberCutOrder();
+    /// "Добавить связь" works on the link selected, and only while one is.
+    void allowAddingSelectedLink();
     void addSelectedLink();
     void exportAnalysis();
     int CountPaths(int start, int end);
