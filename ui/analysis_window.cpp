@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/analysis_window.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QAbstractItemView>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTableView>
@@ -67,6 +70,24 @@ void SelectByName(QTableView* view, const QString& name) {
 
 }  // namespace
 
+void AnalysisWindow::PlaceBeside(const QWidget& main) {
+    // To the right of the main window, where it hides nothing of it; on a screen too narrow for
+    // both, to its left, as far as the screen allows: it may cover the fields then, but not the
+    // picture it colours, which sits at the main window's right.
+    const QRect beside = main.frameGeometry();
+    QRect place(beside.topRight() + QPoint(8, 0), frameGeometry().size());
+    if (const QScreen* desktop = main.screen()) {
+        const QRect room = desktop->availableGeometry();
+        if (place.right() > room.right()) {
+            place.moveRight(beside.left() - 8);
+        }
+        place.moveLeft(std::max(place.left(), room.left()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveTop(std::max(place.top(), room.top()));
+    }
+    move(place.topLeft());
+}
+
 AnalysisWindow::AnalysisWindow(TForm1& main)
     : QWidget(&main, Qt::Window), ui(std::make_unique<Ui::AnalysisWindow>()), main_(main) {
     ui->setupUi(this);
@@ -106,8 +127,7 @@ AnalysisWindow::AnalysisWindow(TForm1& main)
     ui->timeEdit->setText(FloatToStr(settings.value(kTimeKey, kDefaultTime).toDouble(), numbers));
     ui->cutOrderBox->setValue(settings.value(kCutOrderKey, kDefaultCutOrder).toInt());
     if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
-        // Beside the main window at first, where it hides nothing of it.
-        move(main.frameGeometry().topRight() + QPoint(8, 0));
+        PlaceBeside(main);
     }
     ui->addLinkButton->setEnabled(false);
     // Room for any number FloatToStr writes, so the figures beside them stay put as they change.

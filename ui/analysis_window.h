@@ -45,6 +45,8 @@ class AnalysisWindow : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    /// Where the window opens the first time, before the user has given it a place.
+    void PlaceBeside(const QWidget& main);
     /// Analyses again once the events of the moment are through, so that a document opened
     /// (which changes both ends and the tables) is analysed once.
     void scheduleAnalysis();
