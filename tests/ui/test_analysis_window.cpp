@@ -200,11 +200,11 @@ class TestAnalysisWindow : public QObject {
         MainWindowFixture fixture;
         TForm1& w = fixture.window();
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QKeySequence key = w.N18->shortcut();
-        QCOMPARE(key, QKeySequence(QStringLiteral("Ctrl+I")));
-        AnalysisWindow* analysis = OpenAnalysis(w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
+        auto* analysis = w.findChild<AnalysisWindow*>();
         QVERIFY(analysis != nullptr);
+        QVERIFY(analysis->isVisible());
         QVERIFY(!analysis->isModal());
         QVERIFY(analysis->isWindow());
         QCOMPARE(Part<QLabel>(analysis, "endsValue")->text(), QString("0 → 5"));
