@@ -72,8 +72,10 @@ class ElementVariants {
         std::vector<double> variants;
     };
 
-    Tables MakeTables(bool unreliability) const;
-    void Evaluate(const Tables& tables, double t, bool trim, Values& values) const;
+    Tables MakeTables() const;
+    void Evaluate(double t, bool trim, Values& values) const;
+    // The chances of a loss instead, from the counts of the sets of links that do not connect.
+    void EvaluateLosing(double t, Values& values) const;
     // Sums the chance of every variant, of the connection or (`unreliability`) of its loss.
     void Aggregate(const Values& values, double t, bool unreliability, double whole[],
                    double perfect[], double failed[]) const;
