@@ -32,12 +32,17 @@ ElementVariants::ElementVariants(const int matrix[kNodes][kNodes], const double 
       network_(NetworkBetween(matrix, start, end)),
       counts_(network_) {
     const int n = network_.Nodes();
+    link_rate_ = link_rate;
+    // Summed in the order ExactReliability sums them, so that the integrals here and there
+    // take the same points.
     for (int a = 0; a < n; ++a) {
         rate_[a] = node_rates[network_.global[a]];
         total_rate_ += rate_[a];
+        for (int e = 0; e < network_.links; ++e) {
+            const int higher = static_cast<int>(std::bit_width(network_.link_pair[e])) - 1;
+            total_rate_ += higher == a ? link_rate : 0;
+        }
     }
-    link_rate_ = link_rate;
-    total_rate_ += network_.links * link_rate;
 
     const unsigned middle_sets = 1u << network_.middles;
     minus_.assign(static_cast<std::size_t>(network_.links) * middle_sets, -1);
@@ -314,7 +319,7 @@ void ElementVariants::Mttfs(std::vector<double>& perfect, std::vector<double>& f
     std::vector<double> failed_at(static_cast<std::size_t>(variants));
     double whole = 0;
     IntegrateSurvivals(
-        1 / total_rate_, wanted,
+        TimeScale(), wanted,
         [&](double t, double out[], const std::vector<bool>&) {
             Evaluate(t, true, values);
             Aggregate(values, t, false, &whole, perfect_at.data(), failed_at.data());

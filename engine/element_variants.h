@@ -45,6 +45,8 @@ class ElementVariants {
 
     /// The exact mean time to disconnection of the whole network, as ExactReliability gives it.
     double Mttf() const { return exact_.Mttf(); }
+    /// The time scale of the integrals: the mean time to the first failure of anything.
+    double TimeScale() const { return 1 / total_rate_; }
     /// The means by variant, on the points of one integral: +infinity where a perfect element
     /// leaves a path on which nothing can fail, 0 where the loss of one leaves no path.
     void Mttfs(std::vector<double>& perfect, std::vector<double>& failed) const;

@@ -159,12 +159,8 @@ ReliabilityAnalysis AnalyseReliability(const int matrix[kNodes][kNodes],
         analysis.elements.push_back(importance);
     }
     analysis.cuts = Cuts(matrix, elements, count, start, end, t, max_cut_order);
-    double total_rate = 0;
-    for (int i = 0; i < count; ++i) {
-        total_rate += elements[i].rate;
-    }
     analysis.links =
-        Links(matrix, node_rates, link_rate, start, end, analysis.mttf, 1 / total_rate);
+        Links(matrix, node_rates, link_rate, start, end, analysis.mttf, variants.TimeScale());
     return analysis;
 }
 
