@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/link_polynomials.h"
 #include "engine/network.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ class ExactReliability {
   private:
     enum class Answer { Disconnected, NotANumber, Polynomials };
 
-    void Build(const int matrix[kNodes][kNodes]);
+    void Build(const LocalNetwork& network);
     double Evaluate(double t, std::vector<double>& weights, std::vector<double>& sums) const;
 
     Answer answer_ = Answer::Disconnected;
@@ -51,14 +52,13 @@ class ExactReliability {
     double rate_[kNodes] = {};
     double link_rate_ = 0;
     double total_rate_ = 0;  // finite rates of the elements that matter: the integral's scale
-    // The polynomials that are not 0, one column each: `rising_` holds N_k at row k and
-    // `falling_` N_(m-k), padded with zeros up to `max_degree_`.
+    // The polynomials that are not 0, one column each, and the set of middle nodes and the
+    // degree of each.
+    LinkPolynomials polynomials_;
     int columns_ = 0;
     int max_degree_ = 0;
     std::vector<std::uint16_t> middle_set_;
     std::vector<int> degree_;
-    std::vector<double> rising_;
-    std::vector<double> falling_;
 };
 
 }  // namespace engine
