@@ -20,16 +20,6 @@ LocalNetwork NetworkBetween(const int matrix[kNodes][kNodes], int start, int end
     return LocalNetworkOf(matrix, start, end, between);
 }
 
-// The counts of the sets of links that leave the connection lost: all of them less those that
-// connect.
-LinkCounts Losing(const LinkCounts& connecting, int degree) {
-    LinkCounts losing(static_cast<std::size_t>(degree) + 1);
-    for (int k = 0; k <= degree; ++k) {
-        losing[k] = Binomial(degree, k) - connecting[k];
-    }
-    return losing;
-}
-
 bool AllZero(const LinkCounts& counts) {
     return std::all_of(counts.begin(), counts.end(), [](std::int64_t c) { return c == 0; });
 }
@@ -42,12 +32,17 @@ ElementVariants::ElementVariants(const int matrix[kNodes][kNodes], const double 
       network_(NetworkBetween(matrix, start, end)),
       counts_(network_) {
     const int n = network_.Nodes();
+    link_rate_ = link_rate;
+    // Summed in the order ExactReliability sums them, so that the integrals here and there
+    // take the same points.
     for (int a = 0; a < n; ++a) {
         rate_[a] = node_rates[network_.global[a]];
         total_rate_ += rate_[a];
+        for (int e = 0; e < network_.links; ++e) {
+            const int higher = static_cast<int>(std::bit_width(network_.link_pair[e])) - 1;
+            total_rate_ += higher == a ? link_rate : 0;
+        }
     }
-    link_rate_ = link_rate;
-    total_rate_ += network_.links * link_rate;
 
     const unsigned middle_sets = 1u << network_.middles;
     minus_.assign(static_cast<std::size_t>(network_.links) * middle_sets, -1);
@@ -72,7 +67,7 @@ ElementVariants::ElementVariants(const int matrix[kNodes][kNodes], const double 
             columns_.push_back({u, e, true, m - 1, std::move(with)});
         }
     }
-    reliability_ = MakeTables(false);
+    reliability_ = MakeTables();
 }
 
 int ElementVariants::NodeVariant(int node) const {
@@ -99,29 +94,19 @@ int ElementVariants::LinkVariant(int j, int k) const {
     return -1;
 }
 
-ElementVariants::Tables ElementVariants::MakeTables(bool unreliability) const {
+ElementVariants::Tables ElementVariants::MakeTables() const {
     Tables tables;
-    std::vector<LinkCounts> losing;
     std::vector<const LinkCounts*> counts;
     std::vector<int> degrees;
     const auto add = [&](const LinkCounts& connecting, int degree, std::vector<int>& column) {
-        if (unreliability) {
-            losing.push_back(Losing(connecting, degree));
-        }
-        const LinkCounts& of = unreliability ? losing.back() : connecting;
-        if (AllZero(of)) {
+        if (AllZero(connecting)) {
             column.push_back(-1);
-            if (unreliability) {
-                losing.pop_back();
-            }
             return;
         }
         column.push_back(static_cast<int>(counts.size()));
-        counts.push_back(&of);
+        counts.push_back(&connecting);
         degrees.push_back(degree);
     };
-    // Every count is made before any pointer to it is kept.
-    losing.reserve((1u << network_.middles) + columns_.size());
     for (unsigned u = 0; u < 1u << network_.middles; ++u) {
         add(counts_.Of(u), counts_.Degree(u), tables.whole_column);
     }
@@ -135,7 +120,7 @@ ElementVariants::Tables ElementVariants::MakeTables(bool unreliability) const {
     return tables;
 }
 
-void ElementVariants::Evaluate(const Tables& tables, double t, bool trim, Values& values) const {
+void ElementVariants::Evaluate(double t, bool trim, Values& values) const {
     const Odds link = OddsAt(link_rate_, t);
     double powers[kMaxLinks + 1];
     std::vector<double> sums;
@@ -153,11 +138,24 @@ void ElementVariants::Evaluate(const Tables& tables, double t, bool trim, Values
         }
     };
     evaluate(
-        tables.whole, tables.whole_column,
+        reliability_.whole, reliability_.whole_column,
         [this](std::size_t u) { return counts_.Degree(static_cast<unsigned>(u)); }, values.whole);
     evaluate(
-        tables.variants, tables.variant_column,
+        reliability_.variants, reliability_.variant_column,
         [this](std::size_t i) { return columns_[i].degree; }, values.variants);
+}
+
+void ElementVariants::EvaluateLosing(double t, Values& values) const {
+    const Odds link = OddsAt(link_rate_, t);
+    values.whole.resize(std::size_t{1} << network_.middles);
+    for (unsigned u = 0; u < values.whole.size(); ++u) {
+        values.whole[u] = LosingChance(counts_.Of(u), counts_.Degree(u), link.alive, link.dead);
+    }
+    values.variants.resize(columns_.size());
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        values.variants[i] =
+            LosingChance(columns_[i].counts, columns_[i].degree, link.alive, link.dead);
+    }
 }
 
 void ElementVariants::Aggregate(const Values& values, double t, bool unreliability, double whole[],
@@ -241,13 +239,13 @@ ElementVariants::AtTime ElementVariants::At(double t) const {
     std::vector<double> perfect(variants);
     std::vector<double> failed(variants);
     Values values;
-    Evaluate(reliability_, t, false, values);
+    Evaluate(t, false, values);
     Aggregate(values, t, false, &at.whole.reliability, perfect.data(), failed.data());
     for (std::size_t v = 0; v < variants; ++v) {
         at.perfect[v].reliability = perfect[v];
         at.failed[v].reliability = failed[v];
     }
-    Evaluate(MakeTables(true), t, false, values);
+    EvaluateLosing(t, values);
     Aggregate(values, t, true, &at.whole.unreliability, perfect.data(), failed.data());
     for (std::size_t v = 0; v < variants; ++v) {
         at.perfect[v].unreliability = perfect[v];
@@ -321,9 +319,9 @@ void ElementVariants::Mttfs(std::vector<double>& perfect, std::vector<double>& f
     std::vector<double> failed_at(static_cast<std::size_t>(variants));
     double whole = 0;
     IntegrateSurvivals(
-        1 / total_rate_, wanted,
-        [&](double t, double out[]) {
-            Evaluate(reliability_, t, true, values);
+        TimeScale(), wanted,
+        [&](double t, double out[], const std::vector<bool>&) {
+            Evaluate(t, true, values);
             Aggregate(values, t, false, &whole, perfect_at.data(), failed_at.data());
             for (int v = 0; v < variants; ++v) {
                 out[2 * v] = perfect_at[v];

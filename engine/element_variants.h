@@ -45,6 +45,8 @@ class ElementVariants {
 
     /// The exact mean time to disconnection of the whole network, as ExactReliability gives it.
     double Mttf() const { return exact_.Mttf(); }
+    /// The time scale of the integrals: the mean time to the first failure of anything.
+    double TimeScale() const { return 1 / total_rate_; }
     /// The means by variant, on the points of one integral: +infinity where a perfect element
     /// leaves a path on which nothing can fail, 0 where the loss of one leaves no path.
     void Mttfs(std::vector<double>& perfect, std::vector<double>& failed) const;
@@ -72,8 +74,10 @@ class ElementVariants {
         std::vector<double> variants;
     };
 
-    Tables MakeTables(bool unreliability) const;
-    void Evaluate(const Tables& tables, double t, bool trim, Values& values) const;
+    Tables MakeTables() const;
+    void Evaluate(double t, bool trim, Values& values) const;
+    // The chances of a loss instead, from the counts of the sets of links that do not connect.
+    void EvaluateLosing(double t, Values& values) const;
     // Sums the chance of every variant, of the connection or (`unreliability`) of its loss.
     void Aggregate(const Values& values, double t, bool unreliability, double whole[],
                    double perfect[], double failed[]) const;

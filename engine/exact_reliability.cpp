@@ -88,8 +88,7 @@ void ExactReliability::Build(const LocalNetwork& network) {
     degree_.resize(static_cast<std::size_t>(columns_), 0);
 }
 
-double ExactReliability::Evaluate(double t, std::vector<double>& weights,
-                                  std::vector<double>& sums) const {
+double ExactReliability::Evaluate(double t) const {
     if (answer_ == Answer::Disconnected) {
         return 0;
     }
@@ -99,25 +98,45 @@ double ExactReliability::Evaluate(double t, std::vector<double>& weights,
     if (t <= 0) {
         return 1;
     }
-    const double ends = OddsAt(rate_[0], t).alive * OddsAt(rate_[middles_ + 1], t).alive;
+    Odds odds[kNodes];
+    for (int a = 0; a < middles_ + 2; ++a) {
+        odds[a] = OddsAt(rate_[a], t);
+    }
+    return FromOdds(odds, OddsAt(link_rate_, t));
+}
+
+double ExactReliability::AtOdds(const Odds node_odds[kNodes], Odds link_odds) const {
+    if (answer_ != Answer::Polynomials) {
+        return answer_ == Answer::Disconnected ? 0 : kNotANumber;
+    }
+    Odds odds[kNodes];
+    for (int a = 0; a < middles_ + 2; ++a) {
+        odds[a] = node_odds[global_[a]];
+    }
+    // Without a link element the link's chances matter nowhere.
+    return FromOdds(odds, link_rate_ == 0 ? Odds{1, 0} : link_odds);
+}
+
+double ExactReliability::FromOdds(const Odds odds[kNodes], Odds link) const {
+    const double ends = odds[0].alive * odds[middles_ + 1].alive;
     if (ends == 0 || columns_ == 0) {
         return 0;
     }
     // The chance of each set of working middle nodes, the others failed.
-    weights.assign(std::size_t{1} << middles_, 0);
+    double weights[std::size_t{1} << (kNodes - 2)];
+    std::fill(weights, weights + (std::size_t{1} << middles_), 0.0);
     weights[0] = 1;
     for (int i = 0; i < middles_; ++i) {
-        const Odds node = OddsAt(rate_[i + 1], t);
+        const Odds node = odds[i + 1];
         const std::size_t half = std::size_t{1} << i;
         for (std::size_t set = 0; set < half; ++set) {
             weights[set | half] = weights[set] * node.alive;
             weights[set] *= node.dead;
         }
     }
-    const Odds link = OddsAt(link_rate_, t);
-    sums.resize(static_cast<std::size_t>(columns_));
-    const double base = polynomials_.Sums(link.alive, link.dead, true, sums.data());
-    const double* sum = sums.data();
+    // A column for each set of middle nodes at most.
+    double sum[std::size_t{1} << (kNodes - 2)];
+    const double base = polynomials_.Sums(link.alive, link.dead, true, sum);
     double powers[kMaxLinks + 1];
     powers[0] = 1;
     for (int k = 1; k <= max_degree_; ++k) {
@@ -132,16 +151,12 @@ double ExactReliability::Evaluate(double t, std::vector<double>& weights,
 }
 
 double ExactReliability::At(double t) const {
-    std::vector<double> weights;
-    std::vector<double> sums;
-    return Evaluate(t, weights, sums);
+    return Evaluate(t);
 }
 
 void ExactReliability::AtTimes(const double times[], int n, double out[]) const {
-    std::vector<double> weights;
-    std::vector<double> sums;
     for (int i = 0; i < n; ++i) {
-        out[i] = Evaluate(times[i], weights, sums);
+        out[i] = Evaluate(times[i]);
     }
 }
 
@@ -168,11 +183,10 @@ double ExactReliability::Mttf() const {
     if (!std::isfinite(tau)) {
         return std::numeric_limits<double>::infinity();
     }
-    std::vector<double> weights;
-    std::vector<double> sums;
     double mttf = 0;
     IntegrateSurvivals(
-        tau, {true}, [&](double t, double values[]) { values[0] = Evaluate(t, weights, sums); },
+        tau, {true},
+        [&](double t, double values[], const std::vector<bool>&) { values[0] = Evaluate(t); },
         &mttf);
     return mttf;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/element_odds.h"
 #include "engine/link_polynomials.h"
 #include "engine/network.h"
 
@@ -34,6 +35,9 @@ class ExactReliability {
     double At(double t) const;
     /// At for each of `n` times, into `out`.
     void AtTimes(const double times[], int n, double out[]) const;
+    /// At for a time t > 0 from the chances at t that each node, by its number, and a link still
+    /// work: networks of the same rates can share them.
+    double AtOdds(const Odds node_odds[kNodes], Odds link_odds) const;
     /// The integral of At over [0, infinity), to a relative error far below 1e-9: 0 without a
     /// path, +infinity when some path has nothing that can fail.
     double Mttf() const;
@@ -42,7 +46,9 @@ class ExactReliability {
     enum class Answer { Disconnected, NotANumber, Polynomials };
 
     void Build(const LocalNetwork& network);
-    double Evaluate(double t, std::vector<double>& weights, std::vector<double>& sums) const;
+    double Evaluate(double t) const;
+    // From the chances of the nodes by their local number.
+    double FromOdds(const Odds local_odds[kNodes], Odds link) const;
 
     Answer answer_ = Answer::Disconnected;
     bool lasting_ = false;  // some path has nothing that can fail

@@ -27,12 +27,22 @@ void LinkPolynomials::Assign(const std::vector<const LinkCounts*>& counts,
     const std::size_t cells = static_cast<std::size_t>(columns_) * (max_degree_ + 1);
     rising_.assign(cells, 0);
     falling_.assign(cells, 0);
-    for (int c = 0; c < kept; ++c) {
-        const LinkCounts& of = *counts[static_cast<std::size_t>(c)];
-        const int m = degrees[static_cast<std::size_t>(c)];
-        for (int k = 0; k <= m; ++k) {
-            rising_[static_cast<std::size_t>(k * columns_ + c)] = static_cast<double>(of[k]);
-            falling_[static_cast<std::size_t>(k * columns_ + c)] = static_cast<double>(of[m - k]);
+    // A few columns at a time, so that both the counts read and the rows written stay in the
+    // cache.
+    constexpr int kBlock = 8;
+    for (int first = 0; first < kept; first += kBlock) {
+        const int last = std::min(kept, first + kBlock);
+        for (int k = 0; k <= max_degree_; ++k) {
+            double* rising = rising_.data() + static_cast<std::size_t>(k) * columns_;
+            double* falling = falling_.data() + static_cast<std::size_t>(k) * columns_;
+            for (int c = first; c < last; ++c) {
+                const int m = degrees[static_cast<std::size_t>(c)];
+                if (k <= m) {
+                    const LinkCounts& of = *counts[static_cast<std::size_t>(c)];
+                    rising[c] = static_cast<double>(of[k]);
+                    falling[c] = static_cast<double>(of[m - k]);
+                }
+            }
         }
     }
 }
@@ -80,6 +90,21 @@ double LinkPolynomials::Sums(double p, double q, bool trim, double sums[]) const
         }
     }
     return rising ? q : p;
+}
+
+double LosingChance(const LinkCounts& connecting, int degree, double p, double q) {
+    const bool rising = p <= q;
+    const double ratio = rising ? p / q : q / p;
+    double sum = 0;
+    for (int row = degree; row >= 0; --row) {
+        const int k = rising ? row : degree - row;
+        sum = sum * ratio + static_cast<double>(Binomial(degree, k) - connecting[k]);
+    }
+    const double base = rising ? q : p;
+    for (int k = 0; k < degree; ++k) {
+        sum *= base;
+    }
+    return sum;
 }
 
 }  // namespace engine

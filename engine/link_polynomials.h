@@ -37,4 +37,10 @@ class LinkPolynomials {
     std::vector<double> falling_;
 };
 
+/// The chance that `degree` links of one rate leave the connection lost, from the counts N_k of
+/// the sets of k working links that connect: sum_k (C(m, k) - N_k) p^k q^(m - k), every term
+/// positive, so that a chance near 0 keeps its digits where 1 minus the chance of a connection
+/// would not.
+double LosingChance(const LinkCounts& connecting, int degree, double p, double q);
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/element_odds.h"
 #include "engine/element_variants.h"
@@ -12,6 +13,7 @@
 #include "engine/network_checks.h"
 #include "engine/run_settings.h"
 #include "engine/simple_paths.h"
+#include "engine/survival_integral.h"
 
 namespace engine {
 
@@ -70,12 +72,16 @@ std::vector<CutSet> Cuts(const int matrix[kNodes][kNodes], const FailureElement 
 }
 
 // A new link changes nothing the exact method reads unless it joins two nodes that lie on some
-// path once it is there, or brings new nodes onto the paths.
+// path once it is there, or brings new nodes onto the paths. The networks it does change share
+// one integral: all of them on the same points, so that the chances of the nodes and the links
+// at each point are found once for all. `tau` is the time scale of the network without them.
 std::vector<LinkSuggestion> Links(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
-                                  double link_rate, int start, int end, double mttf) {
+                                  double link_rate, int start, int end, double mttf, double tau) {
     bool connected = false;
     const unsigned between = NodesBetween(matrix, start, end, connected);
     std::vector<LinkSuggestion> links;
+    std::vector<ExactReliability> changed;
+    std::vector<std::size_t> changed_link;
     int joined[kNodes][kNodes];
     std::memcpy(joined, matrix, sizeof joined);
     for (int j = 1; j < kNodes; ++j) {
@@ -88,14 +94,35 @@ std::vector<LinkSuggestion> Links(const int matrix[kNodes][kNodes], const double
             const unsigned now_between = NodesBetween(joined, start, end, connected);
             const unsigned on_paths = now_between | 1u << start | 1u << end;
             const bool inside = (on_paths >> j & 1u) != 0 && (on_paths >> k & 1u) != 0;
-            const double with =
-                now_between == between && !inside
-                    ? mttf
-                    : ExactReliability(joined, node_rates, link_rate, start, end).Mttf();
-            links.push_back({j, k, with});
+            links.push_back({j, k, mttf});
+            if (now_between != between || inside) {
+                if (HasImmortalPath(joined, node_rates, link_rate, start, end)) {
+                    links.back().mttf = std::numeric_limits<double>::infinity();
+                } else {
+                    changed.emplace_back(joined, node_rates, link_rate, start, end);
+                    changed_link.push_back(links.size() - 1);
+                }
+            }
             joined[j][k] = matrix[j][k];
             joined[k][j] = matrix[k][j];
         }
+    }
+    std::vector<double> means(changed.size());
+    IntegrateSurvivals(
+        tau, std::vector<bool>(changed.size(), true),
+        [&](double t, double values[], const std::vector<bool>& needed) {
+            Odds nodes[kNodes];
+            for (int node = 0; node < kNodes; ++node) {
+                nodes[node] = OddsAt(node_rates[node], t);
+            }
+            const Odds link = OddsAt(link_rate, t);
+            for (std::size_t i = 0; i < changed.size(); ++i) {
+                values[i] = needed[i] ? changed[i].AtOdds(nodes, link) : 0.0;
+            }
+        },
+        means.data());
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        links[changed_link[i]].mttf = means[i];
     }
     std::stable_sort(
         links.begin(), links.end(),
@@ -132,7 +159,8 @@ ReliabilityAnalysis AnalyseReliability(const int matrix[kNodes][kNodes],
         analysis.elements.push_back(importance);
     }
     analysis.cuts = Cuts(matrix, elements, count, start, end, t, max_cut_order);
-    analysis.links = Links(matrix, node_rates, link_rate, start, end, analysis.mttf);
+    analysis.links =
+        Links(matrix, node_rates, link_rate, start, end, analysis.mttf, variants.TimeScale());
     return analysis;
 }
 

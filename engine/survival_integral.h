@@ -12,11 +12,12 @@
 namespace engine {
 
 /// Integrates functions of time t >= 0 that fall from at most 1 towards 0 together, as many as
-/// `wanted` has entries: `evaluate(t, values)` writes the value of each at t into values[0 ..].
-/// Only those with `wanted[i]` are integrated, each into results[i], to a relative error far below
-/// 1e-9; the others keep their result. `tau` sets the time scale the points spread around: a finite
-/// time of the order of the first failure. Each function finds its own range and its own step,
-/// so that one integrated alone gets the same result as among others, to the bit.
+/// `wanted` has entries: `evaluate(t, values, needed)` writes the value at t of at least each
+/// one with `needed[i]` into values[i]. Only those with `wanted[i]` are integrated, each into
+/// results[i], to a relative error far below 1e-9; the others keep their result. `tau` sets the
+/// time scale the points spread around: a finite time of the order of the first failure. Each
+/// function finds its own range and its own step, so that one integrated alone gets the same result
+/// as among others, to the bit.
 ///
 /// The double-exponential rule: t = tau exp(pi/2 sinh x) turns the integral into one over the
 /// whole line whose integrand falls off double exponentially on both sides, where the
@@ -43,6 +44,12 @@ void IntegrateSurvivals(double tau, const std::vector<bool>& wanted, Evaluate ev
     };
     std::vector<Integral> integrals(static_cast<std::size_t>(count));
     std::vector<double> values(static_cast<std::size_t>(count));
+    std::vector<bool> needed(wanted);
+    const auto need_going = [&] {
+        for (int i = 0; i < count; ++i) {
+            needed[i] = integrals[i].going;
+        }
+    };
     const auto start_all = [&] {
         bool any = false;
         for (int i = 0; i < count; ++i) {
@@ -65,7 +72,7 @@ void IntegrateSurvivals(double tau, const std::vector<bool>& wanted, Evaluate ev
     constexpr double kNothing = 1e-18;
     constexpr double kDead = 1e-20;
     constexpr double kWidest = 8;
-    evaluate(time_at(0), values.data());
+    evaluate(time_at(0), values.data(), needed);
     for (int i = 0; i < count; ++i) {
         integrals[i].sum = values[i] * weight_at(0);
     }
@@ -75,7 +82,8 @@ void IntegrateSurvivals(double tau, const std::vector<bool>& wanted, Evaluate ev
         if (!std::isfinite(t)) {
             break;
         }
-        evaluate(t, values.data());
+        need_going();
+        evaluate(t, values.data(), needed);
         for (int i = 0; i < count; ++i) {
             Integral& g = integrals[i];
             if (g.going) {
@@ -98,7 +106,8 @@ void IntegrateSurvivals(double tau, const std::vector<bool>& wanted, Evaluate ev
         }
         const double t = time_at(x);
         if (std::isfinite(t)) {
-            evaluate(t, values.data());
+            need_going();
+            evaluate(t, values.data(), needed);
         }
         for (int i = 0; i < count; ++i) {
             Integral& g = integrals[i];
@@ -138,8 +147,14 @@ void IntegrateSurvivals(double tau, const std::vector<bool>& wanted, Evaluate ev
         for (int p = 0; p < added; ++p) {
             const double x = left + (2 * p + 1) * step;
             const double t = time_at(x);
-            if (std::isfinite(t)) {
-                evaluate(t, values.data());
+            bool any = false;
+            for (int i = 0; i < count; ++i) {
+                const Integral& g = integrals[i];
+                needed[i] = g.going && x > g.left && x < g.right;
+                any = any || needed[i];
+            }
+            if (any && std::isfinite(t)) {
+                evaluate(t, values.data(), needed);
             }
             for (int i = 0; i < count; ++i) {
                 Integral& g = integrals[i];
