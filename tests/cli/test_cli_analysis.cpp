@@ -382,6 +382,16 @@ void CliAnalysisTest::initTestCase() {
           {}}},
         {"5-9, single cuts",
          {plus_5_9_from_0 + QStringList{"--cut-order", "1"}, two_ways_5, 20000, 1, 35, {}, {}}},
+        // The file the README's example runs on, with its options.
+        {"the README's example",
+         {{QStringLiteral(IRVENTA_DOCS "/default-plus-5-9.irventa.json"), "--time", "2000",
+           "--cut-order", "2"},
+          two_ways_5,
+          2000,
+          2,
+          35,
+          {},
+          {}}},
         {"4-9 with the file's ends",
          {{plus_4_9_, "--time", "5e4"}, two_ways_4, 5e4, 3, 35, {}, {}}},
     };
