@@ -2,6 +2,7 @@
 #include "ui/analysis_window.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 
 #include <QAbstractItemView>
@@ -43,10 +44,12 @@ const QString kGeometryKey = QStringLiteral("analysis/geometry");
 
 const QString kNoValue = QStringLiteral("—");
 
-// The row of the analysis the view's current selection stands for, or -1 without one.
-int SelectedIndex(const QTableView* view) {
+// The row of the analysis the view's selection stands for, or -1 without one or beyond the
+// `count` rows the analysis has.
+int SelectedIndex(const QTableView* view, std::size_t count) {
     const QModelIndexList rows = view->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().data(kIndexRole).toInt();
+    const int index = rows.isEmpty() ? -1 : rows.front().data(kIndexRole).toInt();
+    return index >= 0 && static_cast<std::size_t>(index) < count ? index : -1;
 }
 
 // The text of the selected row's first cell, which names it uniquely in its table.
@@ -206,12 +209,17 @@ void AnalysisWindow::analyse() {
     ui->mttfValue->setText(FloatToStr(a.mttf, numbers));
     ui->pathsValue->setText(IntToStr(CountPaths(start_, end_)));
     ui->elementsValue->setText(IntToStr(static_cast<int>(a.elements.size())));
+    // Until every table holds the new analysis' rows, a selection may still stand for a row of
+    // the old one: the picture waits for the last of them.
+    filling_ = true;
     FillElementTable(elements_, a, numbers);
     FillCutTable(cuts_, a, numbers);
     FillLinkTable(links_, a, numbers);
     SelectByName(ui->elementsTable, selected[0]);
     SelectByName(ui->cutsTable, selected[1]);
     SelectByName(ui->linksTable, selected[2]);
+    filling_ = false;
+    allowAddingSelectedLink();
     ui->pages->setCurrentWidget(ui->tabs);
     ui->exportButton->setEnabled(true);
     showTrialShare();
@@ -226,6 +234,7 @@ void AnalysisWindow::showRefusal(const QString& message) {
     elements_.removeRows(0, elements_.rowCount());
     cuts_.removeRows(0, cuts_.rowCount());
     links_.removeRows(0, links_.rowCount());
+    allowAddingSelectedLink();
     ui->refusal->setText(message);
     ui->pages->setCurrentWidget(ui->refusal);
     ui->exportButton->setEnabled(false);
@@ -256,28 +265,28 @@ void AnalysisWindow::showRepairNote() {
 }
 
 void AnalysisWindow::colourPicture() {
-    if (!isVisible()) {
+    if (!isVisible() || filling_) {
         return;
     }
     if (!analysis_) {
         main_.ColourNetwork(std::nullopt);
         return;
     }
-    NetworkColouring colouring = ColouringOf(*analysis_);
+    const engine::ReliabilityAnalysis& a = *analysis_;
+    NetworkColouring colouring = ColouringOf(a);
     const QWidget* tab = ui->tabs->currentWidget();
     if (tab == ui->importanceTab) {
-        if (const int i = SelectedIndex(ui->elementsTable); i >= 0) {
-            Highlight(colouring, analysis_->elements[static_cast<std::size_t>(i)].element);
+        if (const int i = SelectedIndex(ui->elementsTable, a.elements.size()); i >= 0) {
+            Highlight(colouring, a.elements[static_cast<std::size_t>(i)].element);
         }
     } else if (tab == ui->cutsTab) {
-        if (const int i = SelectedIndex(ui->cutsTable); i >= 0) {
-            for (const engine::FailureElement& e :
-                 analysis_->cuts[static_cast<std::size_t>(i)].elements) {
+        if (const int i = SelectedIndex(ui->cutsTable, a.cuts.size()); i >= 0) {
+            for (const engine::FailureElement& e : a.cuts[static_cast<std::size_t>(i)].elements) {
                 Highlight(colouring, e);
             }
         }
-    } else if (const int i = SelectedIndex(ui->linksTable); i >= 0) {
-        const engine::LinkSuggestion& link = analysis_->links[static_cast<std::size_t>(i)];
+    } else if (const int i = SelectedIndex(ui->linksTable, a.links.size()); i >= 0) {
+        const engine::LinkSuggestion& link = a.links[static_cast<std::size_t>(i)];
         colouring.link_highlighted[link.j][link.k] = true;
     }
     main_.ColourNetwork(colouring);
@@ -296,12 +305,13 @@ void AnalysisWindow::rememberCutOrder() {
 }
 
 void AnalysisWindow::allowAddingSelectedLink() {
-    ui->addLinkButton->setEnabled(SelectedIndex(ui->linksTable) >= 0);
+    ui->addLinkButton->setEnabled(analysis_ &&
+                                  SelectedIndex(ui->linksTable, analysis_->links.size()) >= 0);
 }
 
 void AnalysisWindow::addSelectedLink() {
-    const int i = SelectedIndex(ui->linksTable);
-    if (!analysis_ || i < 0) {
+    const int i = analysis_ ? SelectedIndex(ui->linksTable, analysis_->links.size()) : -1;
+    if (i < 0) {
         return;
     }
     const engine::LinkSuggestion& link = analysis_->links[static_cast<std::size_t>(i)];

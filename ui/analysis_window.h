@@ -75,6 +75,8 @@ class AnalysisWindow : public QWidget {
     QSortFilterProxyModel sorted_cuts_;
     QSortFilterProxyModel sorted_links_;
     std::optional<engine::ReliabilityAnalysis> analysis_;
+    /// While the tables take in a new analysis.
+    bool filling_ = false;
     /// The ends of the analysis shown.
     int start_ = 0;
     int end_ = 0;

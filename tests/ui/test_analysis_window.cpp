@@ -290,6 +290,14 @@ class TestAnalysisWindow : public QObject {
             shares += share;
         }
         QVERIFY(std::abs(shares - 100) < 1e-9);
+        // An element and the last cut picked, then fewer cuts: the pick names no cut of the new
+        // list, at no point while the tables take it in.
+        Part<QTableView>(analysis, "elementsTable")->selectRow(0);
+        Part<QTabWidget>(analysis, "tabs")->setCurrentWidget(Part<QWidget>(analysis, "cutsTab"));
+        Part<QTableView>(analysis, "cutsTable")->selectRow(30);
+        order->setValue(1);
+        QTRY_COMPARE(cuts->model()->rowCount(), 6);
+        QVERIFY(cuts->selectionModel()->selectedRows().isEmpty());
 
         // A new end: node 1, which only the link 0-1 reaches.
         w.edit_jend->setText("1");
