@@ -434,10 +434,14 @@ TEST_P(AnalysisEveryStateTest, EveryValueAgreesWithEveryState) {
             const long double failed = states.At(t, i, false);
             ExpectClose(importance.reliability_if_perfect, perfect, name + " perfect");
             ExpectClose(importance.reliability_if_failed, failed, name + " failed");
-            ExpectClose(importance.birnbaum, perfect - failed, name + " Birnbaum");
+            // Where both are near 1 the difference of the two losses keeps the digits.
+            const long double birnbaum =
+                failed > 0.5L ? states.At(t, i, false, true) - states.At(t, i, true, true)
+                              : perfect - failed;
+            ExpectClose(importance.birnbaum, birnbaum, name + " Birnbaum");
             const long double dead =
                 -std::expm1(-importance.element.rate * static_cast<long double>(t));
-            ExpectClose(importance.criticality, lost > 0 ? (perfect - failed) * dead / lost : 0,
+            ExpectClose(importance.criticality, lost > 0 ? birnbaum * dead / lost : 0,
                         name + " criticality");
             ExpectClose(importance.mttf_if_perfect, states.Mttf(i, true), name + " mttf perfect");
             ExpectClose(importance.mttf_if_failed, states.Mttf(i, false), name + " mttf failed");
