@@ -20,6 +20,7 @@ using analysis_test::CompleteNetwork;
 using analysis_test::DefaultNetwork;
 using analysis_test::ExpectClose;
 using analysis_test::Find;
+using analysis_test::kInf;
 using analysis_test::Link;
 using analysis_test::Name;
 using analysis_test::Network;
@@ -92,6 +93,26 @@ TEST(AnalysisClosedFormTest, SeriesChainHasOnlySinglePointsOfFailure) {
         SCOPED_TRACE(static_cast<double>(t));
         ExpectSeries(n, 5, 4, t);
     }
+}
+
+// Only node 2 of the chain can fail: without its failures nothing can, and the mean is endless.
+TEST(AnalysisClosedFormTest, RepairOfTheOnlyElementThatCanFailMakesTheMeanEndless) {
+    Network n = Chain();
+    std::fill(std::begin(n.node_rates), std::end(n.node_rates), 0.0);
+    n.node_rates[2] = 3e-5;
+    n.link_rate = 0;
+    const ReliabilityAnalysis analysis = n.Analyse(1e4);
+    ExpectClose(analysis.reliability, Survival(3e-5L, 1e4L), "R");
+    ExpectClose(analysis.mttf, 1 / 3e-5L, "mttf");
+    for (const engine::ElementImportance& e : analysis.elements) {
+        const bool fails = Same(e.element, Node(2));
+        EXPECT_EQ(e.mttf_if_perfect, fails ? kInf : analysis.mttf) << Name(e.element);
+        EXPECT_EQ(e.reliability_if_perfect, fails ? 1 : analysis.reliability) << Name(e.element);
+        EXPECT_EQ(e.mttf_if_failed, 0) << Name(e.element);
+        EXPECT_EQ(e.criticality, fails ? 1 : 0) << Name(e.element);
+    }
+    ASSERT_EQ(analysis.cuts.size(), 1u);
+    EXPECT_TRUE(Same(analysis.cuts[0].elements[0], Node(2)));
 }
 
 // At a time so small that R(t) rounds to within a few parts in 1e16 of 1, the criticality
