@@ -62,9 +62,9 @@ ElementVariants::ElementVariants(const int matrix[kNodes][kNodes], const double 
             }
             const std::size_t at = static_cast<std::size_t>(e) * middle_sets + u;
             minus_[at] = static_cast<int>(columns_.size());
-            columns_.push_back({u, e, false, m - 1, std::move(without[u])});
+            columns_.push_back({m - 1, std::move(without[u])});
             plus_[at] = static_cast<int>(columns_.size());
-            columns_.push_back({u, e, true, m - 1, std::move(with)});
+            columns_.push_back({m - 1, std::move(with)});
         }
     }
     reliability_ = MakeTables();

@@ -52,12 +52,9 @@ class ElementVariants {
     void Mttfs(std::vector<double>& perfect, std::vector<double>& failed) const;
 
   private:
-    // One polynomial of a link's variant: the counts over the links but one for the set of
-    // working middle nodes `middle_set`, with the link working (`plus`) or failed.
+    // One polynomial of a link's variant for a set of working middle nodes: the counts over the
+    // `degree` links but that one, with it working or failed.
     struct Column {
-        unsigned middle_set;
-        int link;
-        bool plus;
         int degree;
         LinkCounts counts;
     };
