@@ -159,7 +159,10 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("T"));
     const QCommandLineOption cut_order(
         QStringLiteral("cut-order"),
-        QStringLiteral("The most elements in a cut --analysis lists, 1 to 4 (3 by default)."),
+        QStringLiteral("The most elements in a cut --analysis lists, %1 to %2 (%3 by default).")
+            .arg(engine::kLeastCutOrder)
+            .arg(engine::kGreatestCutOrder)
+            .arg(kDefaultCutOrder),
         QStringLiteral("K"));
     parser.addOptions({from, to, trials, bars, repair, seed, format, curve, all_pairs, analysis,
                        time, cut_order});

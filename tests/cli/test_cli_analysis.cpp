@@ -632,21 +632,12 @@ void CliAnalysisTest::text() {
 void CliAnalysisTest::badInput_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");  // empty: any one line will do
-    engine::ResetNetworkTables();
-    const auto refusal = [](double t, int order, int start, int end) {
-        try {
-            engine::AnalyseReliability(engine::connectivity, engine::jfr, engine::frtie, start, end,
-                                       t, order);
-        } catch (const engine::SettingsError& error) {
-            return QString::fromUtf8(error.what());
-        }
-        qFatal("the analysis was not refused");
-    };
     QTest::newRow("cut order 5") << QStringList{"--analysis", "--cut-order", "5"}
-                                 << refusal(20000, 5, 0, 5);
+                                 << QString::fromStdString(engine::CutOrderMessage());
     QTest::newRow("cut order 0") << QStringList{"--analysis", "--cut-order", "0"}
-                                 << refusal(20000, 0, 0, 5);
-    QTest::newRow("time -1") << QStringList{"--analysis", "--time", "-1"} << refusal(-1, 3, 0, 5);
+                                 << QString::fromStdString(engine::CutOrderMessage());
+    QTest::newRow("time -1") << QStringList{"--analysis", "--time", "-1"}
+                             << QString::fromStdString(engine::MissionTimeMessage());
     QTest::newRow("time 1e400") << QStringList{"--analysis", "--time", "1e400"}
                                 << MessageOf<ConversionError>(
                                        [] { StrToFloat(QStringLiteral("1e400"), QLocale::c()); });
