@@ -92,14 +92,24 @@ LinkCounts ReachingNone(const unsigned carried[kNodes], const unsigned lasting[k
     LinkCounts counts = Everything(links);
     for (unsigned part = proper ? (parts - 1) & parts : parts; !proper || parts != 0;
          part = (part - 1) & parts) {
+        // A set the start cannot span holds no counts, and nothing reaches exactly it.
+        const LinkCounts& spans = spanned(part);
         const unsigned reached = WithStart(part);
         int must_fail = 0;
-        if (Leaving(carried, lasting, reached, set, must_fail)) {
-            SubtractSpread(counts, spanned(part), links - inside(reached) - must_fail);
+        if (!spans.empty() && Leaving(carried, lasting, reached, set, must_fail)) {
+            SubtractSpread(counts, spans, links - inside(reached) - must_fail);
         }
         if (part == 0) {
             break;
         }
+    }
+    return counts;
+}
+
+// The counts of a set the start spans, none at all where no set of links lets it.
+LinkCounts Spanning(LinkCounts counts) {
+    if (std::all_of(counts.begin(), counts.end(), [](std::int64_t c) { return c == 0; })) {
+        counts.clear();
     }
     return counts;
 }
@@ -159,8 +169,8 @@ ConnectingCounts::ConnectingCounts(const LocalNetwork& network) : network_(netwo
     const unsigned middle_sets = 1u << network.middles;
     spanned_.reserve(middle_sets);
     for (unsigned m = 0; m < middle_sets; ++m) {
-        spanned_.push_back(
-            ReachingNone(network.carried, network.lasting, inside, spanned, WithStart(m), m, true));
+        spanned_.push_back(Spanning(ReachingNone(network.carried, network.lasting, inside, spanned,
+                                                 WithStart(m), m, true)));
     }
     // For the working middle nodes U: the sets of links among U and the two ends whose search
     // does not stop short of the end.
@@ -203,8 +213,8 @@ std::vector<LinkCounts> ConnectingCounts::Without(int link) const {
     if (spans_change) {
         for (unsigned m = 0; m < middle_sets; ++m) {
             if ((m & needs) == needs) {
-                spanned_without[m] =
-                    ReachingNone(carried, network_.lasting, inside, spanned, WithStart(m), m, true);
+                spanned_without[m] = Spanning(ReachingNone(carried, network_.lasting, inside,
+                                                           spanned, WithStart(m), m, true));
             }
         }
     }

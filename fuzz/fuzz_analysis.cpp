@@ -39,7 +39,6 @@ struct Input {
     double link_rate;
     int start, end, max_cut_order;
     double t;
-    bool large;  // may be as large as ten nodes allow
 };
 
 // Times from 0 to far beyond any mean, mostly where the chances are neither 0 nor 1.
@@ -67,7 +66,6 @@ Input Read(FuzzedDataProvider& in) {
     input.max_cut_order =
         odd_settings ? in.ConsumeIntegralInRange(-1, 6) : in.ConsumeIntegralInRange(1, 4);
     input.t = Time(in);
-    input.large = in.ConsumeIntegralInRange(0, 31) == 0;
     for (double& rate : input.node_rates) {
         rate = fuzzed::Rate(in);
     }
@@ -77,10 +75,10 @@ Input Read(FuzzedDataProvider& in) {
 }
 
 // The work of an analysis grows with the link elements times 3 to the number of nodes between
-// the ends, the steps of the counting; most inputs stay far below the complete network's.
+// the ends, the steps of the counting: inputs stay far below the complete network's, which the
+// engine's tests cover, so that each takes a few milliseconds even instrumented.
 bool Cheap(const Input& input) {
-    if (input.large || input.start < 0 || input.start >= kNodes || input.end < 0 ||
-        input.end >= kNodes) {
+    if (input.start < 0 || input.start >= kNodes || input.end < 0 || input.end >= kNodes) {
         return true;
     }
     bool connected = false;
