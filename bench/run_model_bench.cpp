@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole modelling runs on the default network, a denser one with repair, and the densest network
 // ten nodes allow, with and without repair; the one path search every run makes, as the
-// yardstick of a run on the densest network; and the floor under the trials: their random
-// draws and logarithms alone, with the cost of a progress listener beside it.
+// yardstick of a run on the densest network; the floor under the trials: their random draws
+// and logarithms alone, with the cost of a progress listener beside it; and the analysis of
+// every element, its cuts and the links to add, which the window makes anew at every edit.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "engine/network.h"
 #include "engine/path_search.h"
 #include "engine/random.h"
+#include "engine/reliability_analysis.h"
 #include "engine/run_progress.h"
 #include "engine/trials.h"
 
@@ -133,6 +135,16 @@ void Floor(benchmark::State& state, const Setting& s) {
     state.counters["draws"] = static_cast<double>(draws);
 }
 
+void Analysis(benchmark::State& state, const Setting& s, int max_cut_order) {
+    s.network();
+    for (auto _ : state) {
+        const engine::ReliabilityAnalysis analysis =
+            engine::AnalyseReliability(engine::connectivity, engine::jfr, engine::frtie, s.jstart,
+                                       s.jend, 20000, max_cut_order);
+        benchmark::DoNotOptimize(analysis.mttf);
+    }
+}
+
 BENCHMARK_CAPTURE(RunModel, Default, kDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunModel, DenserWithRepair, kDenser)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, Complete, kComplete)->Unit(benchmark::kMillisecond);
@@ -144,6 +156,9 @@ BENCHMARK_CAPTURE(Floor, CompleteWithRepair, kComplete)->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(Trials, Default, kDefault, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Trials, DefaultListening, kDefault, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Floor, Default, kDefault)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Analysis, Default, kDefault, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Analysis, DenserNetwork, kDenser, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Analysis, CompleteCutOrder4, kComplete, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

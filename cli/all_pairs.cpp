@@ -2,7 +2,6 @@
 #include "cli/all_pairs.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "cli/short_number.h"
 #include "engine/exact_reliability.h"
 #include "engine/model_run.h"
 #include "engine/random.h"
@@ -24,7 +24,6 @@ namespace {
 using engine::kNodes;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-const QString kNoValue = QStringLiteral("—");
 
 // A chart nobody looks at: the pairs' runs only leave their Tc behind.
 class NoChart final : public engine::ChartSink {
@@ -34,11 +33,6 @@ class NoChart final : public engine::ChartSink {
     void AddPoint(engine::SeriesId, double, double, const std::string&, int) override {}
 };
 
-QByteArray JsonNumber(double value) {
-    const QByteArray text = files::NumberText(value);
-    return text.isEmpty() ? QByteArrayLiteral("null") : text;
-}
-
 void AppendJsonMatrix(QByteArray& out, const char* name, const double (&values)[kNodes][kNodes]) {
     out += "    \"";
     out += name;
@@ -46,26 +40,12 @@ void AppendJsonMatrix(QByteArray& out, const char* name, const double (&values)[
     for (int from = 0; from < kNodes; ++from) {
         out += "        [";
         for (int to = 0; to < kNodes; ++to) {
-            out += JsonNumber(values[from][to]);
+            out += files::JsonNumber(values[from][to]);
             out += to + 1 < kNodes ? ", " : "]";
         }
         out += from + 1 < kNodes ? ",\n" : "\n";
     }
     out += "    ],\n";
-}
-
-// Ten columns of fifteen digits would not fit a terminal: the tables for people keep six
-// significant digits, which tell the pairs apart; JSON and CSV have every digit.
-QString Shown(double value) {
-    if (std::isnan(value)) {
-        return kNoValue;
-    }
-    char buffer[32];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    double rounded = value;
-    std::from_chars(buffer, written.ptr, rounded);
-    return FloatToStr(rounded, QLocale::c());
 }
 
 // One matrix as right-aligned columns, the `marked` cell followed by a `*`; every other cell
@@ -77,7 +57,7 @@ QString TextMatrix(const QString& heading, const double (&values)[kNodes][kNodes
     for (int from = 0; from < kNodes; ++from) {
         for (int to = 0; to < kNodes; ++to) {
             const bool star = marked && marked->first == from && marked->second == to;
-            cells[from][to] = Shown(values[from][to]) + QLatin1Char(star ? '*' : ' ');
+            cells[from][to] = ShortNumber(values[from][to]) + QLatin1Char(star ? '*' : ' ');
             width = std::max(width, cells[from][to].size());
         }
     }
@@ -212,7 +192,7 @@ QString PairTableText(const PairTable& table) {
         out += QStringLiteral("Weakest pair (*): from %1 to %2, exact mean %3\n")
                    .arg(from)
                    .arg(to)
-                   .arg(Shown(table.exact[from][to]));
+                   .arg(ShortNumber(table.exact[from][to]));
     } else {
         out += QStringLiteral("No two nodes are joined by a path.\n");
     }

@@ -16,10 +16,13 @@
 #include <QLocale>
 
 #include "cli/all_pairs.h"
+#include "cli/analysis_text.h"
 #include "engine/model_run.h"
 #include "engine/network.h"
 #include "engine/random.h"
+#include "engine/reliability_analysis.h"
 #include "engine/run_settings.h"
+#include "files/analysis_report.h"
 #include "files/conversions.h"
 #include "files/network_document.h"
 #include "files/run_report.h"
@@ -30,6 +33,10 @@ namespace cli {
 namespace {
 
 constexpr char kToolName[] = "irventa-cli";
+// The analysis' time is the model's own horizon unless asked; cuts of three elements are what a
+// table can still show of a dense network.
+constexpr double kDefaultAnalysisTime = 20000;
+constexpr int kDefaultCutOrder = 3;
 
 /// Input that is wrong before the engine or a file could say so: what() is the message.
 class InputError : public std::runtime_error {
@@ -59,6 +66,9 @@ struct Request {
     Format format = Format::Text;
     bool curve = false;
     bool all_pairs = false;
+    bool analysis = false;
+    std::optional<double> time;
+    std::optional<int> cut_order;
 };
 
 // Numbers read as the window reads them, with a decimal point: the same text gives the same
@@ -143,7 +153,25 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("For every ordered pair of nodes, the exact mean time to disconnection, "
                        "and Tc when --trials is given, as a 10 x 10 table with the weakest pair "
                        "marked. Ignores --from, --to and --curve."));
-    parser.addOptions({from, to, trials, bars, repair, no_repair, seed, format, curve, all_pairs});
+    const QCommandLineOption analysis(
+        QStringLiteral("analysis"),
+        QStringLiteral("What matters in the connection, exactly and without repair: the "
+                       "importance of every node and link, the minimal cuts and the new links "
+                       "that would help most, at --time with cuts of up to --cut-order "
+                       "elements. Ignores --trials, --bars, --repair, --seed and --curve."));
+    const QCommandLineOption time(
+        QStringLiteral("time"),
+        QStringLiteral("The mission time of --analysis, at least 0 (20000 by default)."),
+        QStringLiteral("T"));
+    const QCommandLineOption cut_order(
+        QStringLiteral("cut-order"),
+        QStringLiteral("The most elements in a cut --analysis lists, %1 to %2 (%3 by default).")
+            .arg(engine::kLeastCutOrder)
+            .arg(engine::kGreatestCutOrder)
+            .arg(kDefaultCutOrder),
+        QStringLiteral("K"));
+    parser.addOptions({from, to, trials, bars, repair, no_repair, seed, format, curve, all_pairs,
+                       analysis, time, cut_order});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("A network file; without it, the default network and settings. "
@@ -190,6 +218,18 @@ Request Parse(const QStringList& arguments) {
     }
     request.curve = parser.isSet(curve);
     request.all_pairs = parser.isSet(all_pairs);
+    request.analysis = parser.isSet(analysis);
+    if (parser.isSet(time)) {
+        request.time = StrToFloat(parser.value(time), QLocale::c());
+    }
+    request.cut_order = WholeOption(parser, cut_order);
+    // Said rather than ignored: a time given without the analysis would look as if it counted.
+    if ((request.time || request.cut_order) && !request.analysis) {
+        Refuse(QStringLiteral("--time and --cut-order are options of --analysis"));
+    }
+    if (request.analysis && request.all_pairs) {
+        Refuse(QStringLiteral("--analysis and --all-pairs cannot be combined"));
+    }
     return request;
 }
 
@@ -253,6 +293,23 @@ QByteArray RunAllPairs(const engine::RunSettings& settings, const Request& reque
     return PairTableText(table).toUtf8();
 }
 
+// The analysis of the network the engine's tables hold, between the settings' two ends.
+QByteArray RunAnalysis(const engine::RunSettings& settings, const Request& request) {
+    const int cut_order = request.cut_order.value_or(kDefaultCutOrder);
+    const engine::ReliabilityAnalysis analysis = engine::AnalyseReliability(
+        engine::connectivity, engine::jfr, engine::frtie, settings.jstart, settings.jend,
+        request.time.value_or(kDefaultAnalysisTime), cut_order);
+    switch (request.format) {
+        case Format::Json:
+            return files::AnalysisJson(analysis);
+        case Format::Csv:
+            return files::AnalysisCsv(analysis);
+        case Format::Text:
+            break;
+    }
+    return AnalysisText(analysis, settings.jstart, settings.jend, cut_order).toUtf8();
+}
+
 QByteArray Run(const Request& request) {
     if (request.help) {
         return request.help_text.toUtf8();
@@ -273,6 +330,9 @@ QByteArray Run(const Request& request) {
         checked.jend = 1;
     }
     engine::CheckRunSettings(checked, ".");
+    if (request.analysis) {
+        return RunAnalysis(settings, request);
+    }
     return request.all_pairs ? RunAllPairs(settings, request, seed)
                              : RunOne(settings, request, seed);
 }

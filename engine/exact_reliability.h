@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/element_odds.h"
+#include "engine/link_polynomials.h"
 #include "engine/network.h"
 
 namespace engine {
@@ -33,6 +35,9 @@ class ExactReliability {
     double At(double t) const;
     /// At for each of `n` times, into `out`.
     void AtTimes(const double times[], int n, double out[]) const;
+    /// At for a time t > 0 from the chances at t that each node, by its number, and a link still
+    /// work: networks of the same rates can share them.
+    double AtOdds(const Odds node_odds[kNodes], Odds link_odds) const;
     /// The integral of At over [0, infinity), to a relative error far below 1e-9: 0 without a
     /// path, +infinity when some path has nothing that can fail.
     double Mttf() const;
@@ -40,8 +45,10 @@ class ExactReliability {
   private:
     enum class Answer { Disconnected, NotANumber, Polynomials };
 
-    void Build(const int matrix[kNodes][kNodes]);
-    double Evaluate(double t, std::vector<double>& weights, std::vector<double>& sums) const;
+    void Build(const LocalNetwork& network);
+    double Evaluate(double t) const;
+    // From the chances of the nodes by their local number.
+    double FromOdds(const Odds local_odds[kNodes], Odds link) const;
 
     Answer answer_ = Answer::Disconnected;
     bool lasting_ = false;  // some path has nothing that can fail
@@ -51,14 +58,13 @@ class ExactReliability {
     double rate_[kNodes] = {};
     double link_rate_ = 0;
     double total_rate_ = 0;  // finite rates of the elements that matter: the integral's scale
-    // The polynomials that are not 0, one column each: `rising_` holds N_k at row k and
-    // `falling_` N_(m-k), padded with zeros up to `max_degree_`.
+    // The polynomials that are not 0, one column each, and the set of middle nodes and the
+    // degree of each.
+    LinkPolynomials polynomials_;
     int columns_ = 0;
     int max_degree_ = 0;
     std::vector<std::uint16_t> middle_set_;
     std::vector<int> degree_;
-    std::vector<double> rising_;
-    std::vector<double> falling_;
 };
 
 }  // namespace engine

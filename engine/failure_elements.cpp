@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/path_search.h"
+#include "engine/simple_paths.h"
 
 namespace engine {
 
@@ -68,6 +69,27 @@ int BuildElementList(ModelState& model, FailureElement elements[], int& link_cou
                 elements[count++] = {kLinkElement, j, k, frtie};
                 model.tie_listed[j][k] = 1;
                 ++link_count;
+            }
+        }
+    }
+    return count;
+}
+
+int ListElements(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
+                 double link_rate, int start, int end, FailureElement elements[]) {
+    int nodes[kNodes];
+    const int node_count = NodesInPathOrder(matrix, start, end, nodes);
+    unsigned on_path = 0;
+    int count = 0;
+    for (int i = 0; i < node_count; ++i) {
+        elements[count++] = {kNodeElement, nodes[i], 0, node_rates[nodes[i]]};
+        on_path |= 1u << nodes[i];
+    }
+    for (int j = 1; j < kNodes; ++j) {
+        for (int k = 0; k < j; ++k) {
+            if (HasLinkElement(matrix, j, k) && (on_path >> j & 1u) != 0 &&
+                (on_path >> k & 1u) != 0) {
+                elements[count++] = {kLinkElement, j, k, link_rate};
             }
         }
     }

@@ -51,6 +51,12 @@ bool HasImmortalPath(const int matrix[kNodes][kNodes], const double node_rates[k
 /// on entry. Returns the number of entries; `link_count` receives the links.
 int BuildElementList(ModelState& model, FailureElement elements[], int& link_count);
 
+/// The same list for a run between `start` and `end`, from the network alone: its nodes in the
+/// order of NodesInPathOrder at their rates, then its link elements at `link_rate`. `elements`
+/// must hold kMaxElements entries; returns the number of entries, 0 without a path.
+int ListElements(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
+                 double link_rate, int start, int end, FailureElement elements[]);
+
 /// Chooses one of the first `count` entries, whose rates `rate(i)` gives, with a chance in
 /// proportion to its rate, from one draw: the one whose share of the running sum of positive
 /// rates covers a point drawn on [0, total_rate]. Entries with no positive rate are chosen only

@@ -70,6 +70,15 @@ std::string LinkRateMessage() {
     return "Интенсивность отказов связей: допускается 0 или от 1e-30 до 1e30";
 }
 
+std::string MissionTimeMessage() {
+    return "Время t: допускается конечное число не меньше 0";
+}
+
+std::string CutOrderMessage() {
+    return "Порядок сечений: допускается от " + std::to_string(kLeastCutOrder) + " до " +
+           std::to_string(kGreatestCutOrder);
+}
+
 std::string StartNodeMessage() {
     return "Начало пути: номер узла должен быть от 0 до 9";
 }

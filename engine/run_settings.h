@@ -18,6 +18,10 @@ inline constexpr double kFastestRepair = 0.005;
 /// are no longer rare: the results would describe that cap rather than the network.
 inline constexpr double kLeastTotalRate = 1e-9;
 
+/// The sizes of the minimal cuts an analysis may look for.
+inline constexpr int kLeastCutOrder = 1;
+inline constexpr int kGreatestCutOrder = 4;
+
 /// A run's settings or network that a run refuses; the message names the fault for the user.
 class SettingsError : public std::runtime_error {
   public:
@@ -55,6 +59,11 @@ std::string SameEndsMessage();
 /// A node's rate or the link rate outside 0 and kLeastRate .. kGreatestRate.
 std::string NodeRateMessage(int node);
 std::string LinkRateMessage();
+
+/// The messages for an analysis at a time that is no finite number of at least 0, and for an
+/// order of its cuts outside kLeastCutOrder .. kGreatestCutOrder.
+std::string MissionTimeMessage();
+std::string CutOrderMessage();
 
 /// The messages for settings beyond the storage of the trials.
 std::string StartNodeMessage();

@@ -72,11 +72,6 @@ QByteArray EntryText(const Entry& entry) {
     return entry.kind == Entry::Real ? NumberText(entry.value) : WholeText(entry.value);
 }
 
-QByteArray JsonNumber(double value) {
-    const QByteArray text = NumberText(value);
-    return text.isEmpty() ? QByteArrayLiteral("null") : text;
-}
-
 // Appends `"name": value` pairs, one a line at `indent`, as members of an object.
 void AppendMembers(QByteArray& out, const std::vector<Entry>& entries, const char* indent) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -221,6 +216,11 @@ QByteArray NumberText(double value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return QByteArray(buffer, result.ptr - buffer);
+}
+
+QByteArray JsonNumber(double value) {
+    const QByteArray text = NumberText(value);
+    return text.isEmpty() ? QByteArrayLiteral("null") : text;
 }
 
 QByteArray ReportCsv(const RunReport& report) {

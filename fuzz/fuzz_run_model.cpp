@@ -24,6 +24,7 @@
 #include "engine/network.h"
 #include "engine/random.h"
 #include "engine/run_settings.h"
+#include "fuzzed_network.h"
 
 namespace {
 
@@ -131,37 +132,6 @@ class CheckingSink : public engine::ChartSink {
     double last_trials_x_ = 0;
 };
 
-// Any double a user or a caller might hand the engine: magnitudes spread evenly on a log scale
-// from below the denormals to near the top, either sign, and the odd values.
-double AnyRate(FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange(0, 15)) {
-        case 0:
-            return 0.0;
-        case 1:
-            return -0.0;
-        case 2:
-            return std::numeric_limits<double>::infinity();
-        case 3:
-            return -std::numeric_limits<double>::infinity();
-        case 4:
-            return std::numeric_limits<double>::quiet_NaN();
-        case 5:
-            return std::numeric_limits<double>::denorm_min() * in.ConsumeIntegralInRange(1, 1000);
-        case 6:
-            return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
-        default: {
-            const double magnitude = std::pow(10.0, in.ConsumeFloatingPointInRange(-320.0, 300.0));
-            return in.ConsumeIntegralInRange(0, 7) == 0 ? -magnitude : magnitude;
-        }
-    }
-}
-
-// Mostly ordinary rates, so that networks that can run are common; the rest from anywhere.
-double Rate(FuzzedDataProvider& in) {
-    return in.ConsumeIntegralInRange(0, 3) == 3 ? AnyRate(in)
-                                                : in.ConsumeFloatingPointInRange(1e-7, 1e-3);
-}
-
 struct Input {
     int connectivity[engine::kNodes][engine::kNodes];
     double jfr[engine::kNodes];
@@ -190,33 +160,14 @@ Input Read(FuzzedDataProvider& in) {
     input.repair = in.ConsumeBool();
     input.repair_speed = in.ConsumeIntegralInRange(0, 3) != 3
                              ? in.ConsumeFloatingPointInRange(0.0001, 0.005)
-                             : AnyRate(in);
+                             : fuzzed::AnyRate(in);
     input.seed = in.ConsumeIntegral<unsigned>();
     for (double& rate : input.jfr) {
-        rate = Rate(in);
+        rate = fuzzed::Rate(in);
     }
-    input.frtie = Rate(in);
+    input.frtie = fuzzed::Rate(in);
 
-    // Networks from empty to complete: each pair linked with a chance the input sets, the
-    // link one-way now and then, and odd cell values mixed in.
-    const int density = in.ConsumeIntegralInRange(0, 255);
-    const int odd = in.ConsumeIntegralInRange(0, 64);
-    for (int a = 0; a < engine::kNodes; ++a) {
-        for (int b = 0; b < a; ++b) {
-            const bool linked = in.ConsumeIntegralInRange(0, 254) < density;
-            const int one_way = in.ConsumeIntegralInRange(0, 15);
-            input.connectivity[a][b] = linked && one_way != 1 ? 1 : 0;
-            input.connectivity[b][a] = linked && one_way != 2 ? 1 : 0;
-        }
-    }
-    for (auto& row : input.connectivity) {
-        for (int& cell : row) {
-            if (in.ConsumeIntegralInRange(0, 255) < odd) {
-                cell =
-                    in.ConsumeBool() ? in.ConsumeIntegral<int>() : in.ConsumeIntegralInRange(-1, 2);
-            }
-        }
-    }
+    fuzzed::ReadMatrix(in, input.connectivity);
     return input;
 }
 

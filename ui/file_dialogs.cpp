@@ -64,6 +64,10 @@ QString AskForFile(QWidget* parent, FileQuestion question, const QString& start)
             return Ask(parent, QStringLiteral("Экспорт результатов"), start,
                        QStringLiteral("Таблица CSV (*.csv)"), QFileDialog::AcceptSave,
                        QStringLiteral("csv"));
+        case FileQuestion::ExportAnalysis:
+            return Ask(parent, QStringLiteral("Экспорт анализа"), QString(),
+                       QStringLiteral("Таблица CSV (*.csv)"), QFileDialog::AcceptSave,
+                       QStringLiteral("csv"));
     }
     return {};
 }

@@ -40,6 +40,7 @@
 #include "ui/chart_image.h"
 #include "ui/chart_sink.h"
 #include "ui/chart_title.h"
+#include "ui/export_file.h"
 #include "ui/file_dialogs.h"
 #include "ui/kept_settings.h"
 #include "ui/network_editor.h"
@@ -161,6 +162,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Image1 = form.Image1;
     CheckBox1 = form.CheckBox1;
     TrialHistogramItem = form.TrialHistogramItem;
+    N17 = form.N17;
+    N18 = form.N18;
 
     // The layout's places were made for an 8-point MS Sans Serif; its stand-in here (DejaVu
     // Sans on Debian) runs wider, and at 10 pixels "Tmax:" and "Количество столбцов:" still fit
@@ -238,6 +241,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     kept_settings::RememberChoices({N8, N9, N10, TrialHistogramItem});
     recent_files_ = new RecentFiles(N1, N12, this);
     connect(recent_files_, &RecentFiles::Chosen, this, &TForm1::OpenFile);
+    connect(N18, &QAction::triggered, this, &TForm1::N18Click);
     setAcceptDrops(true);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -255,6 +259,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TForm1::ShowNetwork() {
+    if (colouring_) {
+        Image1->setPixmap(NetworkPicture(engine::connectivity, *colouring_));
+        Image1->setToolTip(NetworkSummary(engine::connectivity) + QStringLiteral("\n") +
+                           ColouringLegend());
+        return;
+    }
     Image1->setPixmap(NetworkPicture(engine::connectivity, NodeIn(edit_jstart), NodeIn(edit_jend)));
     Image1->setToolTip(NetworkSummary(engine::connectivity));
     if (editor_ != nullptr) {
@@ -307,11 +317,14 @@ void TForm1::btnModelingClick() {
                 return;  // asked for, and nothing has changed: nothing to report
             }
             FillTrialHistogram(*Series5, model_);
+            // The times live in storage the next run overwrites.
+            last_run_trials_ = RecordTrials(model_);
         }
         TransferSettings(0);
         if (const std::optional<files::NetworkDocument> ran = FieldDocument()) {
             outdated_->RunCompleted(RecordRun(*ran, document_));
         }
+        Q_EMIT runCompleted();
     });
 }
 
@@ -509,13 +522,13 @@ void TForm1::N14Click() {
         const QByteArray bytes = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
                                      ? ChartPdf(*bgChart, width, height)
                                      : ChartPng(*bgChart, width, height, 2.0);
-        const QString fault = bytes.isEmpty() ? QStringLiteral("изображение не удалось построить")
-                                              : files::SaveAtomically(path, bytes, write_step_);
-        if (!fault.isEmpty()) {
-            throw std::runtime_error(QStringLiteral("График не сохранён в файл «%1»: %2.")
-                                         .arg(files::ShownName(path), fault)
-                                         .toStdString());
+        if (bytes.isEmpty()) {
+            throw std::runtime_error(
+                QStringLiteral("График не сохранён в файл «%1»: изображение не удалось построить.")
+                    .arg(files::ShownName(path))
+                    .toStdString());
         }
+        WriteExport(path, bytes, QStringLiteral("График не сохранён"), write_step_);
     });
 }
 
@@ -531,12 +544,8 @@ void TForm1::N15Click() {
         // The settings and results of the last run, and the series as the chart holds them.
         files::RunReport report = files::ReportOf(model_, std::nullopt);
         report.series = ChartSeries(ChartParts());
-        const QString fault = files::SaveAtomically(path, files::ReportCsv(report), write_step_);
-        if (!fault.isEmpty()) {
-            throw std::runtime_error(QStringLiteral("Результаты не сохранены в файл «%1»: %2.")
-                                         .arg(files::ShownName(path), fault)
-                                         .toStdString());
-        }
+        WriteExport(path, files::ReportCsv(report), QStringLiteral("Результаты не сохранены"),
+                    write_step_);
     });
 }
 

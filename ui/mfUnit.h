@@ -17,10 +17,13 @@
 #include "ui/edit_menu.h"
 #include "ui/file_dialogs.h"
 #include "ui/network_change.h"
+#include "ui/network_colouring.h"
 #include "ui/reliability_chart.h"
 #include "ui/run_progress_dialog.h"
+#include "ui/run_trials_record.h"
 #include "ui/window_document.h"
 
+class AnalysisWindow;
 class FieldUndoKeys;
 class LabelledBars;
 class NetworkEditor;
@@ -85,6 +88,16 @@ class TForm1 : public QMainWindow {
     NetworkState CurrentNetwork() const;
     /// The editor, once it has been opened; null before.
     NetworkEditor* Editor() const { return editor_; }
+
+    /// Asks which file to use for `question`, through the chooser tests set or the platform's
+    /// file dialog; an empty text when the user backs out.
+    QString ChooseFile(FileQuestion question);
+
+    /// The trials of the last completed run and what they were played on; none before the first.
+    const std::optional<RunTrialsRecord>& LastRunTrials() const { return last_run_trials_; }
+
+    /// Shows an analysis in the network picture, or with no colouring the picture as usual.
+    void ColourNetwork(std::optional<NetworkColouring> colouring);
 
     // The controls of the form, which the window owns.
     QMenuBar* MainMenu1 = nullptr;
@@ -157,10 +170,16 @@ class TForm1 : public QMainWindow {
     /// "Файл" → "Недавние файлы".
     const RecentFiles& Recent() const { return *recent_files_; }
 
+    /// "Анализ" and its "Анализ сети…".
+    QMenu* N17 = nullptr;
+    QAction* N18 = nullptr;
+
   Q_SIGNALS:
     /// After every change of the network tables or of the ends of the path: a step done,
-    /// undone or redone, or a document opened.
+    /// undone or redone, a document opened or a suggested link added.
     void networkChanged();
+    /// A run has completed and LastRunTrials holds its trials.
+    void runCompleted();
 
   public Q_SLOTS:
     /// Makes `after` the network and the ends of the path as one step on the undo stack,
@@ -204,6 +223,13 @@ class TForm1 : public QMainWindow {
     /// bars back.
     void ShowTrialHistogram(bool shown);
 
+    /// "Анализ сети…": shows the analysis window, made at its first showing, beside this one.
+    void N18Click();
+    /// Links the nodes j and k both ways, cells [j][k] and [k][j], as applying the tables dialog
+    /// with them set would: the picture follows, an open document counts as changed, and
+    /// networkChanged tells whoever follows the network.
+    void addSuggestedLink(int j, int k);
+
   protected:
     /// Asks about unsaved changes of the open document; the window stays if the user cancels.
     void closeEvent(QCloseEvent* event) override;
@@ -234,7 +260,6 @@ class TForm1 : public QMainWindow {
     /// Saves into `path`; false, with the reason shown, when the save fails.
     bool SaveTo(const QString& path);
     void Load(const QString& path);
-    QString ChooseFile(FileQuestion question);
     /// Shows `state` as the network: into the tables and the fields, the picture, the editor
     /// and the document's changed mark. What every step does and undoes.
     void InstallNetwork(const NetworkState& state);
@@ -261,6 +286,9 @@ class TForm1 : public QMainWindow {
     NetworkEditor* editor_ = nullptr;
     OutdatedResults* outdated_ = nullptr;
     RecentFiles* recent_files_ = nullptr;
+    std::optional<RunTrialsRecord> last_run_trials_;
+    std::optional<NetworkColouring> colouring_;
+    AnalysisWindow* analysis_window_ = nullptr;
 };
 
 /// The program's three windows, set by the entry point as it creates them; the menu reaches the

@@ -12,11 +12,14 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QPolygonF>
+
+#include "ui/network_colouring.h"
 
 namespace {
 
@@ -347,6 +350,7 @@ QString CountWith(int count, const QString& one, const QString& few, const QStri
 void PaintNetwork(QPainter& painter, const int matrix[engine::kNodes][engine::kNodes], int start,
                   int end, const NetworkPictureStyle& style) {
     const double line = style.line_width;
+    const NetworkColouring* colouring = style.colouring;
     const QPen plain_pen(Qt::black, line);
     // Dashed and grey: an arc that fails only with its nodes is no element of its own, and
     // reads as lighter than a link that can fail.
@@ -363,13 +367,23 @@ void PaintNetwork(QPainter& painter, const int matrix[engine::kNodes][engine::kN
         for (int b = a + 1; b < kNodes; ++b) {
             const bool forth = matrix[a][b] == 1;
             const bool back = matrix[b][a] == 1;
-            if (!forth && !back) {
+            // A link the user is looking at adding shows where it would run.
+            const bool proposed = colouring != nullptr && colouring->link_highlighted[b][a];
+            if (!forth && !back && !proposed) {
                 continue;
             }
             const bool never_fails = style.mark_arcs_that_cannot_fail && forth && !back;
             painter.setPen(never_fails ? never_failing_pen : plain_pen);
             const Route& route = routes[a][b];
-            if (route.curved) {
+            if (colouring != nullptr) {
+                QPainterPath path(route.from);
+                if (route.curved) {
+                    path.quadTo(route.control, route.to);
+                } else {
+                    path.lineTo(route.to);
+                }
+                DrawColouredLink(painter, path, *colouring, b, a, forth || back);
+            } else if (route.curved) {
                 QPainterPath path(route.from);
                 path.quadTo(route.control, route.to);
                 painter.drawPath(path);
@@ -399,6 +413,10 @@ void PaintNetwork(QPainter& painter, const int matrix[engine::kNodes][engine::kN
     painter.setFont(digits);
     for (int node = 0; node < kNodes; ++node) {
         const QPointF centre = kCentres[node];
+        if (colouring != nullptr) {
+            DrawColouredNode(painter, centre, kRadius, *colouring, node);
+            continue;
+        }
         painter.setPen(plain_pen);
         painter.setBrush(node == start ? kStartFill : node == end ? kEndFill : QColor(Qt::white));
         painter.drawEllipse(centre, kRadius, kRadius);
@@ -414,6 +432,9 @@ void PaintNetwork(QPainter& painter, const int matrix[engine::kNodes][engine::kN
         const QRectF cell(centre.x() - kRadius, centre.y() - kRadius, 2 * kRadius, 2 * kRadius);
         painter.drawText(cell, Qt::AlignCenter, QString::number(node));
     }
+    if (colouring != nullptr) {
+        DrawScaleKey(painter, *colouring, QLocale());
+    }
     if (style.chosen >= 0 && style.chosen < kNodes) {
         // Outside the circle, so the start and end marks stay as they are.
         painter.setPen(QPen(kChosenColour, 2 * line));
@@ -427,6 +448,18 @@ QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int sta
     image.fill(Qt::white);
     QPainter painter(&image);
     PaintNetwork(painter, matrix, start, end, NetworkPictureStyle());
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes],
+                       const NetworkColouring& colouring) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    NetworkPictureStyle style;
+    style.colouring = &colouring;
+    PaintNetwork(painter, matrix, -1, -1, style);
     painter.end();
     return QPixmap::fromImage(image);
 }

@@ -14,6 +14,8 @@
 
 #include "engine/network.h"
 
+struct NetworkColouring;
+
 /// The network of `matrix` (cell [a][b] exactly 1 is an arc from a to b; any other value is none)
 /// with `start` and `end` marked; a node number outside 0..9 marks nothing.
 ///
@@ -25,6 +27,12 @@
 /// whatever the rest of the network. The start node is filled light green, the end node light
 /// orange with a thick outline; a node that is both gets the green fill and the thick outline.
 QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int start, int end);
+
+/// The same network, its links in the same shapes, showing an analysis as `colouring` marks it
+/// (see network_colouring.h) with the key of its colour scale, in place of the marks of the
+/// start and the end node.
+QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes],
+                       const NetworkColouring& colouring);
 
 class QPainter;
 
@@ -39,6 +47,9 @@ struct NetworkPictureStyle {
     bool mark_arcs_that_cannot_fail = false;
     /// A node outside 0..9 is none; the one chosen gets a blue ring around its circle.
     int chosen = -1;
+    /// An analysis to show (see network_colouring.h), with the key of its colour scale, in place
+    /// of the marks of the start and the end node; none when null.
+    const NetworkColouring* colouring = nullptr;
 };
 
 /// Draws the picture with `painter`, in the picture's own coordinates (NetworkPictureSize()),

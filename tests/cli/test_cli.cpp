@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "cli_run.h"
+
 #include <sys/stat.h>
 
 #include "engine/exact_reliability.h"
@@ -30,30 +32,6 @@
 namespace {
 
 using engine::kNodes;
-
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Outcome Run(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(IRVENTA_CLI), arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-        qFatal("irventa-cli did not finish normally");
-    }
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QJsonObject Json(const Outcome& outcome) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(outcome.out, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qFatal("no JSON object: %s", qPrintable(error.errorString()));
-    }
-    return document.object();
-}
 
 // One result of a run's JSON report.
 double Result(const QJsonObject& top, const char* name) {
@@ -108,17 +86,6 @@ double ExactMean(int from, int to) {
     engine::ResetNetworkTables();
     return engine::ExactReliability(engine::connectivity, engine::jfr, engine::frtie, from, to)
         .Mttf();
-}
-
-// The message an exception of type Error carries when `action` throws it.
-template <typename Error, typename Action>
-QString MessageOf(Action action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return QString::fromUtf8(error.what());
-    }
-    qFatal("nothing was thrown");
 }
 
 QString SettingsMessage(engine::RunSettings settings) {
@@ -557,8 +524,9 @@ void CliTest::helpAndVersion() {
     const Outcome help = Run({"--help"});
     QCOMPARE(help.status, 0);
     QCOMPARE(help.err, QByteArray());
-    for (const char* option : {"--from", "--to", "--trials", "--bars", "--repair", "--no-repair",
-                               "--seed", "--format", "--curve", "--all-pairs", "FILE"}) {
+    for (const char* option :
+         {"--from", "--to", "--trials", "--bars", "--repair", "--no-repair", "--seed", "--format",
+          "--curve", "--all-pairs", "--analysis", "--time", "--cut-order", "FILE"}) {
         QVERIFY2(help.out.contains(option), option);
     }
     const Outcome version = Run({"--version"});

@@ -25,8 +25,11 @@
 /// replaced by a list of the messages it would show. Undoes all of it when it goes.
 class MainWindowFixture {
   public:
-    explicit MainWindowFixture(const QLocale& locale = QLocale::c()) {
-        kept_settings::Open()->clear();
+    /// `keep_settings` leaves what an earlier window kept, for the window to take up.
+    explicit MainWindowFixture(const QLocale& locale = QLocale::c(), bool keep_settings = false) {
+        if (!keep_settings) {
+            kept_settings::Open()->clear();
+        }
         QLocale::setDefault(locale);
         engine::ResetNetworkTables();
         previous_recorder_ = SetErrorBoxRecorder(

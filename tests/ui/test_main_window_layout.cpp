@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's fixed layout holds its captions and results in the fonts this machine has,
-// no control covers another, and the bar labels stay on the chart. With IRVENTA_SCREENSHOT_DIR
-// set, the window after a run is also saved there as a PNG (scripts/screenshots).
+// no control covers another, the bar labels stay on the chart, and the analysis window shows its
+// figures whole. With IRVENTA_SCREENSHOT_DIR set, the windows are also saved there as PNGs
+// (scripts/screenshots).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -17,6 +21,8 @@
 #include "files/network_document.h"
 #include "layout_checks.h"
 #include "main_window_fixture.h"
+#include "ui/analysis_window.h"
+#include "ui/kept_settings.h"
 #include "ui/reliability_chart.h"
 
 namespace {
@@ -220,6 +226,40 @@ class TestMainWindowLayout : public QObject {
         w.N3->trigger();
         QVERIFY(asked);
         QVERIFY(w.isVisible());
+    }
+
+    // The analysis window of the default network plus 5-9 after a run, the most critical
+    // element picked: its figures fit their places and its tables show every column whole at the
+    // size it opens with; the main window's picture takes the colours of the analysis.
+    void analysisWindowFits() {
+        QStandardPaths::setTestModeEnabled(true);
+        kept_settings::Open()->clear();
+        MainWindowFixture fixture(QLocale(QLocale::Russian, QLocale::Russia));
+        TForm1& w = fixture.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.addSuggestedLink(9, 5);
+        fixture.Run();
+        QCOMPARE(fixture.messages, QStringList());
+        w.N18->trigger();
+        auto* analysis = w.findChild<AnalysisWindow*>();
+        QVERIFY(analysis != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        auto* elements = analysis->findChild<QTableView*>("elementsTable");
+        elements->selectRow(0);
+        layout_checks::SaveScreenshot(analysis, "analysis-window.png");
+        layout_checks::SaveScreenshot(&w, "main-window-analysis.png");
+        for (QLabel* label : analysis->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(analysis) && !label->wordWrap()) {
+                layout_checks::CheckTextFits(label);
+            }
+        }
+        for (auto* table : analysis->findChildren<QTableView*>()) {
+            if (table->isVisibleTo(analysis)) {
+                QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                         qPrintable(table->objectName() + " needs to scroll sideways"));
+            }
+        }
     }
 
   private:

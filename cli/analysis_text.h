@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+/// @file
+/// The reliability analysis as the tool prints it for people: a heading and three tables.
+#pragma once
+
+#include <QString>
+
+#include "engine/reliability_analysis.h"
+
+namespace cli {
+
+/// The analysis of the connection from `start` to `end` with cuts of up to `max_cut_order`
+/// elements: R(t) and Texact, then the elements' importance in the list's order (single points
+/// of failure marked with a `*`), the minimal cuts and the suggested links, numbers to six
+/// significant digits, shares and gains in per cent to three.
+QString AnalysisText(const engine::ReliabilityAnalysis& analysis, int start, int end,
+                     int max_cut_order);
+
+}  // namespace cli

@@ -1,0 +1,342 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/analysis_window.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTableView>
+
+#include "engine/path_search.h"
+#include "engine/trial_share.h"
+#include "files/analysis_report.h"
+#include "files/conversions.h"
+#include "ui/analysis_tables.h"
+#include "ui/export_file.h"
+#include "ui/file_dialogs.h"
+#include "ui/kept_settings.h"
+#include "ui/mfUnit.h"
+#include "ui/network_colouring.h"
+#include "ui/show_exception.h"
+#include "ui_analysis_window.h"
+
+namespace {
+
+// The model's own horizon, where a user who sets nothing starts.
+constexpr double kDefaultTime = 20000;
+constexpr int kDefaultCutOrder = 3;
+
+const QString kTimeKey = QStringLiteral("analysis/t");
+const QString kCutOrderKey = QStringLiteral("analysis/cut_order");
+const QString kGeometryKey = QStringLiteral("analysis/geometry");
+
+const QString kNoValue = QStringLiteral("—");
+
+// The row of the analysis the view's selection stands for, or -1 without one or beyond the
+// `count` rows the analysis has.
+int SelectedIndex(const QTableView* view, std::size_t count) {
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    const int index = rows.isEmpty() ? -1 : rows.front().data(kIndexRole).toInt();
+    return index >= 0 && static_cast<std::size_t>(index) < count ? index : -1;
+}
+
+// The text of the selected row's first cell, which names it uniquely in its table.
+QString SelectedName(const QTableView* view) {
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? QString() : rows.front().data(Qt::DisplayRole).toString();
+}
+
+void SelectByName(QTableView* view, const QString& name) {
+    if (name.isEmpty()) {
+        return;
+    }
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data(Qt::DisplayRole).toString() == name) {
+            view->selectRow(row);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void AnalysisWindow::PlaceBeside(const QWidget& main) {
+    // To the right of the main window, where it hides nothing of it; on a screen too narrow for
+    // both, to its left, as far as the screen allows: it may cover the fields then, but not the
+    // picture it colours, which sits at the main window's right.
+    const QRect beside = main.frameGeometry();
+    QRect place(beside.topRight() + QPoint(8, 0), frameGeometry().size());
+    if (const QScreen* desktop = main.screen()) {
+        const QRect room = desktop->availableGeometry();
+        if (place.right() > room.right()) {
+            place.moveRight(beside.left() - 8);
+        }
+        place.moveLeft(std::max(place.left(), room.left()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveTop(std::max(place.top(), room.top()));
+    }
+    move(place.topLeft());
+}
+
+AnalysisWindow::AnalysisWindow(TForm1& main)
+    : QWidget(&main, Qt::Window), ui(std::make_unique<Ui::AnalysisWindow>()), main_(main) {
+    ui->setupUi(this);
+
+    SetElementHeaders(elements_);
+    SetCutHeaders(cuts_);
+    SetLinkHeaders(links_);
+    const struct {
+        QTableView* view;
+        QSortFilterProxyModel* sorted;
+        QStandardItemModel* model;
+    } tables[] = {{ui->elementsTable, &sorted_elements_, &elements_},
+                  {ui->cutsTable, &sorted_cuts_, &cuts_},
+                  {ui->linksTable, &sorted_links_, &links_}};
+    for (const auto& table : tables) {
+        table.sorted->setSourceModel(table.model);
+        table.sorted->setSortRole(kSortRole);
+        table.view->setModel(table.sorted);
+        table.view->setSortingEnabled(true);
+        table.view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table.view->setSelectionMode(QAbstractItemView::SingleSelection);
+        table.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table.view->verticalHeader()->hide();
+        table.view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table.view->horizontalHeader()->setStretchLastSection(true);
+        connect(table.view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &AnalysisWindow::colourPicture);
+    }
+    // The weightiest first; cuts and links keep the order the analysis gives them, which the
+    // sorting keeps among equals.
+    ui->elementsTable->sortByColumn(kCriticality, Qt::DescendingOrder);
+    ui->cutsTable->sortByColumn(kCutElements, Qt::AscendingOrder);
+    ui->linksTable->sortByColumn(kLinkMttf, Qt::DescendingOrder);
+
+    const auto settings = kept_settings::Open();
+    const QLocale numbers;
+    ui->timeEdit->setText(FloatToStr(settings->value(kTimeKey, kDefaultTime).toDouble(), numbers));
+    ui->cutOrderBox->setValue(settings->value(kCutOrderKey, kDefaultCutOrder).toInt());
+    if (!restoreGeometry(settings->value(kGeometryKey).toByteArray())) {
+        PlaceBeside(main);
+    }
+    ui->addLinkButton->setEnabled(false);
+    // Room for any number FloatToStr writes, so the figures beside them stay put as they change.
+    for (QLabel* value : {ui->exactValue, ui->mttfValue}) {
+        value->setMinimumWidth(
+            value->fontMetrics().horizontalAdvance(FloatToStr(-1.23456789012345e-300, QLocale())));
+    }
+
+    analysis_timer_.setSingleShot(true);
+    analysis_timer_.setInterval(0);
+    connect(&analysis_timer_, &QTimer::timeout, this, &AnalysisWindow::analyse);
+    connect(&main_, &TForm1::networkChanged, this, &AnalysisWindow::scheduleAnalysis);
+    // The ends as they are typed, before their editing finishes and makes a step of them.
+    connect(main_.edit_jstart, &QLineEdit::textChanged, this, &AnalysisWindow::scheduleAnalysis);
+    connect(main_.edit_jend, &QLineEdit::textChanged, this, &AnalysisWindow::scheduleAnalysis);
+    connect(&main_, &TForm1::runCompleted, this, &AnalysisWindow::showTrialShare);
+    connect(main_.CheckBox1, &QCheckBox::toggled, this, &AnalysisWindow::showRepairNote);
+    connect(ui->timeEdit, &QLineEdit::textChanged, this, &AnalysisWindow::scheduleAnalysis);
+    connect(ui->timeEdit, &QLineEdit::textChanged, this, &AnalysisWindow::rememberTime);
+    connect(ui->cutOrderBox, &QSpinBox::valueChanged, this, &AnalysisWindow::scheduleAnalysis);
+    connect(ui->cutOrderBox, &QSpinBox::valueChanged, this, &AnalysisWindow::rememberCutOrder);
+    connect(ui->tabs, &QTabWidget::currentChanged, this, &AnalysisWindow::colourPicture);
+    connect(ui->linksTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &AnalysisWindow::allowAddingSelectedLink);
+    connect(ui->addLinkButton, &QPushButton::clicked, this, &AnalysisWindow::addSelectedLink);
+    connect(ui->exportButton, &QPushButton::clicked, this, &AnalysisWindow::exportAnalysis);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    showRepairNote();
+}
+
+AnalysisWindow::~AnalysisWindow() {
+    // The program may end with the window open, which then hears of no hiding.
+    if (isVisible()) {
+        kept_settings::Open()->setValue(kGeometryKey, saveGeometry());
+    }
+}
+
+void AnalysisWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        analyse();
+    }
+}
+
+void AnalysisWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        kept_settings::Open()->setValue(kGeometryKey, saveGeometry());
+        analysis_timer_.stop();
+        main_.ColourNetwork(std::nullopt);
+    }
+}
+
+void AnalysisWindow::scheduleAnalysis() {
+    if (isVisible()) {
+        analysis_timer_.start();
+    }
+}
+
+void AnalysisWindow::analyse() {
+    analysis_.reset();
+    const QLocale numbers;
+    ui->endsValue->setText(QStringLiteral("%1 → %2").arg(main_.edit_jstart->text().trimmed(),
+                                                         main_.edit_jend->text().trimmed()));
+    const QString selected[] = {SelectedName(ui->elementsTable), SelectedName(ui->cutsTable),
+                                SelectedName(ui->linksTable)};
+    try {
+        start_ = StrToInt(main_.edit_jstart->text(), numbers);
+        end_ = StrToInt(main_.edit_jend->text(), numbers);
+        const double t = StrToFloat(ui->timeEdit->text(), numbers);
+        analysis_ = engine::AnalyseReliability(engine::connectivity, engine::jfr, engine::frtie,
+                                               start_, end_, t, ui->cutOrderBox->value());
+    } catch (const std::exception& error) {
+        showRefusal(QString::fromUtf8(error.what()));
+        return;
+    }
+    const engine::ReliabilityAnalysis& a = *analysis_;
+    ui->exactValue->setText(FloatToStr(a.reliability, numbers));
+    ui->mttfValue->setText(FloatToStr(a.mttf, numbers));
+    ui->pathsValue->setText(IntToStr(CountPaths(start_, end_)));
+    ui->elementsValue->setText(IntToStr(static_cast<int>(a.elements.size())));
+    // Until every table holds the new analysis' rows, a selection may still stand for a row of
+    // the old one: the picture waits for the last of them.
+    filling_ = true;
+    FillElementTable(elements_, a, numbers);
+    FillCutTable(cuts_, a, numbers);
+    FillLinkTable(links_, a, numbers);
+    SelectByName(ui->elementsTable, selected[0]);
+    SelectByName(ui->cutsTable, selected[1]);
+    SelectByName(ui->linksTable, selected[2]);
+    filling_ = false;
+    allowAddingSelectedLink();
+    ui->pages->setCurrentWidget(ui->tabs);
+    ui->exportButton->setEnabled(true);
+    showTrialShare();
+    colourPicture();
+}
+
+void AnalysisWindow::showRefusal(const QString& message) {
+    for (QLabel* value :
+         {ui->exactValue, ui->trialsValue, ui->mttfValue, ui->pathsValue, ui->elementsValue}) {
+        value->setText(kNoValue);
+    }
+    elements_.removeRows(0, elements_.rowCount());
+    cuts_.removeRows(0, cuts_.rowCount());
+    links_.removeRows(0, links_.rowCount());
+    allowAddingSelectedLink();
+    ui->refusal->setText(message);
+    ui->pages->setCurrentWidget(ui->refusal);
+    ui->exportButton->setEnabled(false);
+    colourPicture();
+}
+
+void AnalysisWindow::showTrialShare() {
+    const std::optional<RunTrialsRecord>& run = main_.LastRunTrials();
+    if (!analysis_ || !run || run->times.empty() ||
+        !run->PlayedOn(engine::connectivity, engine::jfr, engine::frtie, start_, end_)) {
+        ui->trialsValue->setText(kNoValue);
+        return;
+    }
+    const QLocale numbers;
+    const engine::ShareInterval share =
+        engine::TrialShareAt(run->times.data(), static_cast<int>(run->times.size()), analysis_->t);
+    QString text = tr("%1 (95 %: %2 … %3)")
+                       .arg(FloatToStr(share.share, numbers), FloatToStr(share.low, numbers),
+                            FloatToStr(share.high, numbers));
+    if (run->repair) {
+        text += tr(", с восстановлением");
+    }
+    ui->trialsValue->setText(text);
+}
+
+void AnalysisWindow::showRepairNote() {
+    ui->repairNote->setVisible(main_.CheckBox1->isChecked());
+}
+
+void AnalysisWindow::colourPicture() {
+    if (!isVisible() || filling_) {
+        return;
+    }
+    if (!analysis_) {
+        main_.ColourNetwork(std::nullopt);
+        return;
+    }
+    const engine::ReliabilityAnalysis& a = *analysis_;
+    NetworkColouring colouring = ColouringOf(a);
+    const QWidget* tab = ui->tabs->currentWidget();
+    if (tab == ui->importanceTab) {
+        if (const int i = SelectedIndex(ui->elementsTable, a.elements.size()); i >= 0) {
+            Highlight(colouring, a.elements[static_cast<std::size_t>(i)].element);
+        }
+    } else if (tab == ui->cutsTab) {
+        if (const int i = SelectedIndex(ui->cutsTable, a.cuts.size()); i >= 0) {
+            for (const engine::FailureElement& e : a.cuts[static_cast<std::size_t>(i)].elements) {
+                Highlight(colouring, e);
+            }
+        }
+    } else if (const int i = SelectedIndex(ui->linksTable, a.links.size()); i >= 0) {
+        const engine::LinkSuggestion& link = a.links[static_cast<std::size_t>(i)];
+        colouring.link_highlighted[link.j][link.k] = true;
+    }
+    main_.ColourNetwork(colouring);
+}
+
+void AnalysisWindow::rememberTime() {
+    try {
+        kept_settings::Open()->setValue(kTimeKey, StrToFloat(ui->timeEdit->text(), QLocale()));
+    } catch (const ConversionError&) {
+        // Half typed: the last number stays remembered.
+    }
+}
+
+void AnalysisWindow::rememberCutOrder() {
+    kept_settings::Open()->setValue(kCutOrderKey, ui->cutOrderBox->value());
+}
+
+void AnalysisWindow::allowAddingSelectedLink() {
+    ui->addLinkButton->setEnabled(analysis_ &&
+                                  SelectedIndex(ui->linksTable, analysis_->links.size()) >= 0);
+}
+
+void AnalysisWindow::addSelectedLink() {
+    const int i = analysis_ ? SelectedIndex(ui->linksTable, analysis_->links.size()) : -1;
+    if (i < 0) {
+        return;
+    }
+    const engine::LinkSuggestion& link = analysis_->links[static_cast<std::size_t>(i)];
+    main_.addSuggestedLink(link.j, link.k);
+}
+
+void AnalysisWindow::exportAnalysis() {
+    ReportErrors(this, [this] {
+        if (!analysis_) {
+            return;
+        }
+        const QString path = main_.ChooseFile(FileQuestion::ExportAnalysis);
+        if (!path.isEmpty()) {
+            WriteExport(path, files::AnalysisCsv(*analysis_), tr("Анализ не сохранён"));
+        }
+    });
+}
+
+int AnalysisWindow::CountPaths(int start, int end) {
+    if (!paths_) {
+        paths_ = std::make_unique<engine::ModelState>();
+    }
+    engine::SearchPaths(*paths_, start, end, engine::connectivity, 1);
+    return engine::path_search.npath;
+}
