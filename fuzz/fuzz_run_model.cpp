@@ -200,12 +200,16 @@ Input Read(FuzzedDataProvider& in) {
     input.frtie = Rate(in);
 
     // Networks from empty to complete: each pair linked with a chance the input sets, the
-    // link one-way now and then, and odd cell values mixed in.
+    // link one-way now and then, and odd cell values mixed in. An input that ends before its
+    // network gets a ring, which every run can go round quickly: otherwise short inputs, the
+    // most of a young corpus, would all be refused for want of a path.
+    const bool ring = in.remaining_bytes() == 0;
     const int density = in.ConsumeIntegralInRange(0, 255);
     const int odd = in.ConsumeIntegralInRange(0, 64);
     for (int a = 0; a < engine::kNodes; ++a) {
         for (int b = 0; b < a; ++b) {
-            const bool linked = in.ConsumeIntegralInRange(0, 254) < density;
+            const bool linked = ring ? a == b + 1 || (a == engine::kNodes - 1 && b == 0)
+                                     : in.ConsumeIntegralInRange(0, 254) < density;
             const int one_way = in.ConsumeIntegralInRange(0, 15);
             input.connectivity[a][b] = linked && one_way != 1 ? 1 : 0;
             input.connectivity[b][a] = linked && one_way != 2 ? 1 : 0;
