@@ -134,9 +134,10 @@ class CheckingSink : public engine::ChartSink {
 };
 
 // Any double a user or a caller might hand the engine: magnitudes spread evenly on a log scale
-// from below the denormals to near the top, either sign, and the odd values.
+// from below the denormals to near the top, either sign, the odd values, and the range of rates
+// a run accepts with its ends.
 double AnyRate(FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange(0, 15)) {
+    switch (in.ConsumeIntegralInRange(0, 17)) {
         case 0:
             return 0.0;
         case 1:
@@ -151,6 +152,13 @@ double AnyRate(FuzzedDataProvider& in) {
             return std::numeric_limits<double>::denorm_min() * in.ConsumeIntegralInRange(1, 1000);
         case 6:
             return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
+        case 7: {
+            // The ends of the range of rates, and the doubles just outside them.
+            const double end = in.ConsumeBool() ? engine::kLeastRate : engine::kGreatestRate;
+            return in.ConsumeBool() ? end : std::nextafter(end, end < 1 ? 0.0 : 1e300);
+        }
+        case 8:
+            return std::pow(10.0, in.ConsumeFloatingPointInRange(-30.0, 30.0));
         default: {
             const double magnitude = std::pow(10.0, in.ConsumeFloatingPointInRange(-320.0, 300.0));
             return in.ConsumeIntegralInRange(0, 7) == 0 ? -magnitude : magnitude;
