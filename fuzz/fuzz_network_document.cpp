@@ -5,10 +5,12 @@
 // (another exception, a crash, a sanitizer report, a hang) is a fault, and so is
 // - a document that does not come back the same once written out and read again;
 // - a file read otherwise than its bytes parsed;
-// - a named pipe, a folder, a loop of links, a socket, a device or a missing file read without
-//   a refusal at once that names the file and what it is;
+// - a named pipe, a folder, a loop of links, a socket, a device, a missing file, a file taken
+//   for a folder or a name too long read without a refusal at once that names the file and what
+//   it is;
 // - a failed save that reports success, changes the old file in any byte or leaves a file
-//   behind, and a whole save that fails or does not read back as the document saved.
+//   behind; a save into a folder, a missing folder or a file taken for one that is not refused
+//   by name and cause; and a whole save that fails or does not read back as the document saved.
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -78,6 +80,29 @@ constexpr Special kSpecials[] = {
     {"dangling.irventa.json", "не найден"},
     {"socket.irventa.json", "сокет"},
     {"/dev/null", "устройство"},
+    {"saved.irventa.json/inner.irventa.json", "одна из папок на пути к нему — это файл"},
+    {"a-name-far-too-long-for-any-folder-to-hold-"
+     "a-name-far-too-long-for-any-folder-to-hold-"
+     "a-name-far-too-long-for-any-folder-to-hold-"
+     "a-name-far-too-long-for-any-folder-to-hold-"
+     "a-name-far-too-long-for-any-folder-to-hold-"
+     "a-name-far-too-long-for-any-folder-to-hold-.irventa.json",
+     "слишком длинное имя"},
+};
+
+// Where no save can go, the name its message shows and the words that must say why.
+struct Refused {
+    const char* path;
+    const char* shown;
+    const char* says;
+};
+
+constexpr Refused kRefusedSaves[] = {
+    {"folder.irventa.json", "folder.irventa.json", "это папка"},
+    {"nowhere/", "nowhere/", "в пути нет имени файла"},
+    {"nowhere/net.irventa.json", "net.irventa.json", "нет папки «nowhere»"},
+    {"saved.irventa.json/net.irventa.json", "net.irventa.json",
+     "«saved.irventa.json» — это файл, а не папка"},
 };
 
 // One folder for the whole run, with the special files made once. Saves flush to the disk, so
@@ -245,6 +270,24 @@ void CheckSaves(const files::NetworkDocument& document, unsigned choice) {
     }
     if (folder.Names() != names) {
         Fault("a failed save left a file behind or took one away");
+    }
+    // Now and then a save where none can go: refused by name and cause, and nothing changed.
+    if (const unsigned refused = (choice >> 1) % 8; refused < std::size(kRefusedSaves)) {
+        const Refused& where = kRefusedSaves[refused];
+        try {
+            files::WriteNetworkDocument(folder.Path(where.path), document);
+            Fault("a save where none can go reports success");
+        } catch (const files::DocumentError& error) {
+            const QString message = QString::fromUtf8(error.what());
+            if (message !=
+                QStringLiteral("Файл «%1» не сохранён: %2.")
+                    .arg(QString::fromUtf8(where.shown), QString::fromUtf8(where.says))) {
+                Fault("a save where none can go is refused without its name or its cause");
+            }
+        }
+        if (Contents(folder.saved) != old || folder.Names() != names) {
+            Fault("a refused save changed the folder");
+        }
     }
 
     try {
