@@ -368,7 +368,7 @@ engine::RunSettings TForm1::FieldSettings() const {
 engine::RunSettings TForm1::TakeFieldSettings(SettingsCheck check) {
     const QLocale numbers;
     engine::RunSettings s = FieldSettings();
-    check(s, numbers.decimalPoint().toStdString());
+    check(s);
     // With repair on, a rate out of range is refused by the check; with repair off it plays no
     // part, and the field gets the rate in use back.
     if (!(s.repair_speed >= engine::kSlowestRepair && s.repair_speed <= engine::kFastestRepair)) {

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include <QMainWindow>
@@ -247,8 +246,8 @@ class TForm1 : public QMainWindow {
     /// The tables with the settings the fields show; none while a field holds no number.
     std::optional<files::NetworkDocument> FieldDocument() const;
     ReliabilitySeries ChartParts() const;
-    using SettingsCheck = void (*)(const engine::RunSettings&, std::string_view);
-    /// FieldSettings, refused by `check` as a SettingsError in the window's notation, with a
+    using SettingsCheck = void (*)(const engine::RunSettings&);
+    /// FieldSettings, refused by `check` as a SettingsError, with a
     /// repair rate out of range, which only repair would use, given way to the rate in use.
     engine::RunSettings TakeFieldSettings(SettingsCheck check);
     /// The caption: the program's name, or the open document's file name and whether it has
