@@ -174,18 +174,9 @@ QString SeriesName(SeriesId series) {
 
 RunReport ReportOf(const engine::ModelState& model, std::optional<unsigned> seed) {
     RunReport report;
+    static_cast<RunResults&>(report) = ShownResults(model);
     report.settings = engine::SettingsOf(model);
     report.seed = seed;
-    // As the window shows them: a shortest time below 0 as 0, and the repair results only with
-    // repair, though the trials draw repair times without it too.
-    report.Tmin = model.Tmin < 0 ? 0 : model.Tmin;
-    report.Tmax = model.Tmax;
-    report.Tc = model.Tc;
-    report.Tc_ci = model.Tc_ci;
-    report.Texact = model.Texact;
-    report.Trep = model.repair ? model.Trep : 0;
-    report.Kr = model.repair ? model.Kr : 0;
-    report.paths = model.npaths;
     return report;
 }
 
