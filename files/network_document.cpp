@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +23,7 @@
 #include <QStringList>
 
 #include "engine/network_checks.h"
+#include "files/number_text.h"
 
 namespace files {
 
@@ -365,19 +365,8 @@ class Reader {
 };
 
 void AppendNumber(QByteArray& out, double value) {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
     // A rate of -0 is the rate 0: JSON readers, Qt's among them, take "-0" for the integer 0.
-    if (value == 0) {
-        out += '0';
-        return;
-    }
-    // std::to_chars without a format writes the shortest text that reads back as this double.
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr - buffer);
+    out += JsonNumber(value == 0 ? 0.0 : value);
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #include "files/run_report.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
 #include <QStringList>
 
 #include "files/conversions.h"
+#include "files/number_text.h"
 
 namespace files {
 
@@ -196,22 +196,6 @@ std::vector<ReportSeries> SeriesRecorder::Series() const {
         series.push_back({SeriesName(id), points_[static_cast<int>(id)]});
     }
     return series;
-}
-
-QByteArray NumberText(double value) {
-    if (!std::isfinite(value)) {
-        return {};
-    }
-    // std::to_chars without a format writes the shortest text that reads back as this double,
-    // with a point whatever the locale.
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QByteArray(buffer, result.ptr - buffer);
-}
-
-QByteArray JsonNumber(double value) {
-    const QByteArray text = NumberText(value);
-    return text.isEmpty() ? QByteArrayLiteral("null") : text;
 }
 
 QByteArray ReportCsv(const RunReport& report) {

@@ -80,12 +80,6 @@ class SeriesRecorder final : public engine::ChartSink {
 /// "2.5E6", with the decimal separator of `locale`: the digits the window shows after "Tc ± ".
 QString HalfWidthDigits(double half_width, const QLocale& locale);
 
-/// The shortest text with a decimal point that reads back as `value`, or an empty text when
-/// `value` is not finite.
-QByteArray NumberText(double value);
-/// NumberText as a JSON value: `null` for a value that is not finite.
-QByteArray JsonNumber(double value);
-
 /// The report as the CSV table described above.
 QByteArray ReportCsv(const RunReport& report);
 /// The report as one indented JSON object, UTF-8:
