@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "engine/network.h"
+#include "files/document_schema.h"
 #include "files/network_document.h"
 
 namespace {
