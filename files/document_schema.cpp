@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,17 +16,23 @@
 
 #include "engine/network_checks.h"
 #include "files/file_access.h"
+#include "files/json_fault.h"
 #include "files/number_text.h"
+#include "files/refusal_text.h"
 
 namespace files {
 
 namespace {
 
+// Every message is marked for translation where it is written; this looks it up.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("NetworkDocument", text);
+}
+
 using engine::kNodes;
 
 constexpr char kFormat[] = "irventa-network";
 constexpr int kVersion = 1;
-constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 // The members of a document and of its settings, in the order they are written and checked.
 const char* const kDocumentMembers[] = {"format",     "version",   "connectivity",
@@ -60,18 +67,26 @@ QString Setting(const char* name) {
 
 // The faults of a value, as they follow "Файл «…»: " or "Файл «…» не сохранён: ".
 QString MustBe(const QString& member, const QString& what) {
-    return QStringLiteral("элемент «%1» должен быть %2").arg(member, what);
+    return Tr(QT_TRANSLATE_NOOP("NetworkDocument", "элемент «%1» должен быть %2"))
+        .arg(member, what);
 }
 QString MustBeWhole(const QString& member, int low, int high) {
-    return MustBe(member, QStringLiteral("целым числом от %1 до %2").arg(low).arg(high));
+    return MustBe(
+        member,
+        Tr(QT_TRANSLATE_NOOP("NetworkDocument", "целым числом от %1 до %2")).arg(low).arg(high));
 }
 QString MustBeRate(const QString& member) {
-    return MustBe(member, QStringLiteral("0 или числом от 1e-30 до 1e30"));
+    const QString point = QStringLiteral(".");
+    return MustBe(member, Tr(QT_TRANSLATE_NOOP("NetworkDocument", "0 или числом от %1 до %2"))
+                              .arg(BoundText(engine::kLeastRate, point),
+                                   BoundText(engine::kGreatestRate, point)));
 }
 QString MustBeRepairRate() {
-    return MustBe(Setting("repair_rate"), QStringLiteral("числом от %1 до %2")
-                                              .arg(QString::number(engine::kSlowestRepair),
-                                                   QString::number(engine::kFastestRepair)));
+    const QString point = QStringLiteral(".");
+    return MustBe(Setting("repair_rate"),
+                  Tr(QT_TRANSLATE_NOOP("NetworkDocument", "числом от %1 до %2"))
+                      .arg(BoundText(engine::kSlowestRepair, point),
+                           BoundText(engine::kFastestRepair, point)));
 }
 
 bool IsRate(double value) {
@@ -107,42 +122,6 @@ QString DocumentValueFault(const NetworkDocument& document) {
 
 namespace {
 
-QString ParseFault(QJsonParseError::ParseError error) {
-    switch (error) {
-        case QJsonParseError::UnterminatedObject:
-            return QStringLiteral("объект не закрыт скобкой «}» или в нём нет запятой");
-        case QJsonParseError::MissingNameSeparator:
-            return QStringLiteral("после имени нет двоеточия");
-        case QJsonParseError::UnterminatedArray:
-            return QStringLiteral("массив не закрыт скобкой «]»");
-        case QJsonParseError::MissingValueSeparator:
-            return QStringLiteral("между значениями нет запятой");
-        case QJsonParseError::IllegalValue:
-            return QStringLiteral("неверное значение");
-        case QJsonParseError::TerminationByNumber:
-            return QStringLiteral("текст обрывается на числе");
-        case QJsonParseError::IllegalNumber:
-            return QStringLiteral("неверное число или значение");
-        case QJsonParseError::IllegalEscapeSequence:
-            return QStringLiteral("неверный знак после «\\» в строке");
-        case QJsonParseError::IllegalUTF8String:
-            return QStringLiteral("текст не в кодировке UTF-8");
-        case QJsonParseError::UnterminatedString:
-            return QStringLiteral("строка не закрыта кавычкой");
-        case QJsonParseError::MissingObject:
-            return QStringLiteral("после запятой нет элемента");
-        case QJsonParseError::DeepNesting:
-            return QStringLiteral("слишком глубокая вложенность");
-        case QJsonParseError::DocumentTooLarge:
-            return QStringLiteral("текст слишком велик");
-        case QJsonParseError::GarbageAtEnd:
-            return QStringLiteral("лишний текст после конца документа");
-        case QJsonParseError::NoError:
-            break;
-    }
-    return QStringLiteral("неизвестная ошибка");
-}
-
 class Reader {
   public:
     Reader(const QByteArray& bytes, const QString& file_name)
@@ -150,7 +129,7 @@ class Reader {
 
     NetworkDocument Read() const {
         if (bytes_.isEmpty()) {
-            Throw(QStringLiteral("Файл «%1» пуст.").arg(shown_));
+            Throw(Tr(QT_TRANSLATE_NOOP("NetworkDocument", "Файл «%1» пуст.")).arg(shown_));
         }
         CheckEncoding();
         QJsonParseError error{};
@@ -161,7 +140,9 @@ class Reader {
         const QJsonObject top = json.object();
         if (!json.isObject() ||
             top.value(QLatin1String("format")) != QJsonValue(QLatin1String(kFormat))) {
-            Throw(QStringLiteral("Файл «%1» не является файлом сети Ирвенты.").arg(shown_));
+            Throw(Tr(QT_TRANSLATE_NOOP("NetworkDocument",
+                                       "Файл «%1» не является файлом сети Ирвенты."))
+                      .arg(shown_));
         }
         CheckVersion(top);
         CheckMembers(top, kDocumentMembers, QString());
@@ -170,7 +151,8 @@ class Reader {
         ReadConnectivity(top.value(QLatin1String("connectivity")), document);
         const QJsonValue node_rates = top.value(QLatin1String("node_rates"));
         if (!node_rates.isArray()) {
-            Fault(MustBe(QStringLiteral("node_rates"), QStringLiteral("массивом из 10 чисел")));
+            Fault(MustBe(QStringLiteral("node_rates"),
+                         Tr(QT_TRANSLATE_NOOP("NetworkDocument", "массивом из 10 чисел"))));
         }
         CheckCount(node_rates.toArray(), QStringLiteral("node_rates"), kRateCount);
         for (int k = 0; k < kNodes; ++k) {
@@ -191,14 +173,17 @@ class Reader {
         const bool wide =
             bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF") || bytes_.contains('\0');
         if (wide) {
-            Throw(QStringLiteral("Файл «%1» не в кодировке UTF-8: похоже, он записан в UTF-16 "
-                                 "или UTF-32. Сохраните его в UTF-8.")
-                      .arg(shown_));
+            Throw(
+                Tr(QT_TRANSLATE_NOOP("NetworkDocument",
+                                     "Файл «%1» не в кодировке UTF-8: похоже, он записан в UTF-16 "
+                                     "или UTF-32. Сохраните его в UTF-8."))
+                    .arg(shown_));
         }
         QStringDecoder utf8(QStringDecoder::Utf8);
         [[maybe_unused]] const QString text = utf8(bytes_);
         if (utf8.hasError()) {
-            Throw(QStringLiteral("Файл «%1» не в кодировке UTF-8. Сохраните его в UTF-8.")
+            Throw(Tr(QT_TRANSLATE_NOOP("NetworkDocument",
+                                       "Файл «%1» не в кодировке UTF-8. Сохраните его в UTF-8."))
                       .arg(shown_));
         }
     }
@@ -210,51 +195,43 @@ class Reader {
         const char* missing;  // "нет строки", with the first absent item's name after it
         const char* extra;    // "лишняя строка", with the first item too many after it
     };
-    static constexpr Count kRowCount = {"в матрице", "строк", "нет строки", "лишняя строка"};
-    static constexpr Count kCellCount = {"в строке", "значений", "нет значения", "лишнее значение"};
-    static constexpr Count kRateCount = {"в массиве", "значений", "нет значения",
-                                         "лишнее значение"};
+    static constexpr Count kRowCount = {QT_TRANSLATE_NOOP("NetworkDocument", "в матрице"),
+                                        QT_TRANSLATE_NOOP("NetworkDocument", "строк"),
+                                        QT_TRANSLATE_NOOP("NetworkDocument", "нет строки"),
+                                        QT_TRANSLATE_NOOP("NetworkDocument", "лишняя строка")};
+    static constexpr Count kCellCount = {QT_TRANSLATE_NOOP("NetworkDocument", "в строке"),
+                                         QT_TRANSLATE_NOOP("NetworkDocument", "значений"),
+                                         QT_TRANSLATE_NOOP("NetworkDocument", "нет значения"),
+                                         QT_TRANSLATE_NOOP("NetworkDocument", "лишнее значение")};
+    static constexpr Count kRateCount = {QT_TRANSLATE_NOOP("NetworkDocument", "в массиве"),
+                                         QT_TRANSLATE_NOOP("NetworkDocument", "значений"),
+                                         QT_TRANSLATE_NOOP("NetworkDocument", "нет значения"),
+                                         QT_TRANSLATE_NOOP("NetworkDocument", "лишнее значение")};
 
     [[noreturn]] void Fault(const QString& fault) const {
-        Throw(QStringLiteral("Файл «%1»: %2.").arg(shown_, fault));
+        Throw(Tr(QT_TRANSLATE_NOOP("NetworkDocument", "Файл «%1»: %2.")).arg(shown_, fault));
     }
 
     [[noreturn]] void NotJson(const QJsonParseError& error) const {
-        // Qt counts the offset in bytes; an editor counts lines and characters, from 1.
-        const qsizetype offset = std::clamp<qsizetype>(error.offset, 0, bytes_.size());
-        qsizetype line = 1;
-        qsizetype column = 1;
-        for (qsizetype at = 0; at < offset; ++at) {
-            if (bytes_[at] == '\n') {
-                ++line;
-                column = 1;
-            } else if ((static_cast<unsigned char>(bytes_[at]) & 0xC0) != 0x80) {
-                // UTF-8 continuation bytes belong to the character before them.
-                ++column;
-            }
-        }
-        // An editor shows no byte-order mark.
-        if (line == 1 && bytes_.startsWith(kUtf8Bom) && offset >= 3) {
-            --column;
-        }
-        Throw(QStringLiteral("Файл «%1» не читается как JSON: строка %2, столбец %3 — %4.")
-                  .arg(shown_, QString::number(line), QString::number(column),
-                       ParseFault(error.error)));
+        Throw(NotJsonMessage(bytes_, error, shown_));
     }
 
     void CheckVersion(const QJsonObject& top) const {
         if (!top.contains(QLatin1String("version"))) {
-            Fault(QStringLiteral("нет элемента «version»"));
+            Fault(Tr(QT_TRANSLATE_NOOP("NetworkDocument", "нет элемента «version»")));
         }
         const QJsonValue value = top.value(QLatin1String("version"));
         const double version = value.toDouble();
         if (!value.isDouble() || !std::isfinite(version) || version != std::trunc(version) ||
             version < 1) {
-            Fault(MustBe(QStringLiteral("version"), QStringLiteral("целым положительным числом")));
+            Fault(MustBe(QStringLiteral("version"),
+                         Tr(QT_TRANSLATE_NOOP("NetworkDocument", "целым положительным числом"))));
         }
         if (version > kVersion) {
-            Throw(QStringLiteral("Файл «%1» записан более новой версией программы; эта версия не "
-                                 "может его открыть.")
+            Throw(Tr(QT_TRANSLATE_NOOP(
+                         "NetworkDocument",
+                         "Файл «%1» записан более новой версией программы; эта версия не "
+                         "может его открыть."))
                       .arg(shown_));
         }
     }
@@ -264,13 +241,15 @@ class Reader {
                       const QString& prefix) const {
         for (const char* name : names) {
             if (!object.contains(QLatin1String(name))) {
-                Fault(QStringLiteral("нет элемента «%1»").arg(prefix + QLatin1String(name)));
+                Fault(Tr(QT_TRANSLATE_NOOP("NetworkDocument", "нет элемента «%1»"))
+                          .arg(prefix + QLatin1String(name)));
             }
         }
         for (const QString& key : object.keys()) {
             if (std::none_of(std::begin(names), std::end(names),
                              [&](const char* name) { return key == QLatin1String(name); })) {
-                Fault(QStringLiteral("лишний элемент «%1»").arg(prefix + key));
+                Fault(Tr(QT_TRANSLATE_NOOP("NetworkDocument", "лишний элемент «%1»"))
+                          .arg(prefix + key));
             }
         }
     }
@@ -280,27 +259,26 @@ class Reader {
         if (count == kNodes) {
             return;
         }
-        const QString which = count < kNodes
-                                  ? QString::fromUtf8(words.missing) +
-                                        QStringLiteral(" «%1»").arg(Indexed(name, count))
-                                  : QString::fromUtf8(words.extra) +
-                                        QStringLiteral(" «%1»").arg(Indexed(name, kNodes));
-        Fault(QStringLiteral("%1 «%2» должно быть %3 %4, а их %5: %6")
-                  .arg(QString::fromUtf8(words.list), name, QString::number(kNodes),
-                       QString::fromUtf8(words.many), QString::number(count), which));
+        const QString which =
+            count < kNodes ? Tr(words.missing) + QStringLiteral(" «%1»").arg(Indexed(name, count))
+                           : Tr(words.extra) + QStringLiteral(" «%1»").arg(Indexed(name, kNodes));
+        Fault(Tr(QT_TRANSLATE_NOOP("NetworkDocument", "%1 «%2» должно быть %3 %4, а их %5: %6"))
+                  .arg(Tr(words.list), name, QString::number(kNodes), Tr(words.many),
+                       QString::number(count), which));
     }
 
     void ReadConnectivity(const QJsonValue& value, NetworkDocument& document) const {
         const QString name = QStringLiteral("connectivity");
         if (!value.isArray()) {
-            Fault(MustBe(name, QStringLiteral("массивом из 10 строк")));
+            Fault(MustBe(name, Tr(QT_TRANSLATE_NOOP("NetworkDocument", "массивом из 10 строк"))));
         }
         const QJsonArray rows = value.toArray();
         CheckCount(rows, name, kRowCount);
         for (int r = 0; r < kNodes; ++r) {
             const QString row_name = Indexed(name, r);
             if (!rows.at(r).isArray()) {
-                Fault(MustBe(row_name, QStringLiteral("массивом из 10 целых чисел")));
+                Fault(MustBe(row_name, Tr(QT_TRANSLATE_NOOP("NetworkDocument",
+                                                            "массивом из 10 целых чисел"))));
             }
             const QJsonArray row = rows.at(r).toArray();
             CheckCount(row, row_name, kCellCount);
@@ -313,7 +291,8 @@ class Reader {
 
     void ReadSettings(const QJsonValue& value, engine::RunSettings& settings) const {
         if (!value.isObject()) {
-            Fault(MustBe(QStringLiteral("settings"), QStringLiteral("объектом")));
+            Fault(MustBe(QStringLiteral("settings"),
+                         Tr(QT_TRANSLATE_NOOP("NetworkDocument", "объектом"))));
         }
         const QJsonObject object = value.toObject();
         CheckMembers(object, kSettingsMembers, QStringLiteral("settings."));
@@ -323,7 +302,9 @@ class Reader {
         }
         const QJsonValue repair = object.value(QLatin1String("repair"));
         if (!repair.isBool()) {
-            Fault(MustBe(Setting("repair"), QStringLiteral("логическим значением true или false")));
+            Fault(MustBe(
+                Setting("repair"),
+                Tr(QT_TRANSLATE_NOOP("NetworkDocument", "логическим значением true или false"))));
         }
         settings.repair = repair.toBool();
         const QJsonValue repair_rate = object.value(QLatin1String("repair_rate"));

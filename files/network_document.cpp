@@ -7,11 +7,18 @@
 #include <cstring>
 #include <iterator>
 
+#include <QCoreApplication>
+
 #include "files/document_schema.h"
 
 namespace files {
 
 namespace {
+
+// Every message is marked for translation where it is written; this looks it up.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("NetworkDocument", text);
+}
 
 using engine::kNodes;
 
@@ -75,7 +82,8 @@ NetworkDocument DefaultNetworkDocument(const engine::RunSettings& settings) {
 NetworkDocument ReadNetworkDocument(const QString& path) {
     const QByteArray bytes = ReadRegularFile(path, kMaxDocumentBytes);
     if (bytes.size() > kMaxDocumentBytes) {
-        Throw(QStringLiteral("Файл «%1» слишком велик для файла сети: он больше 1 МБ.")
+        Throw(Tr(QT_TRANSLATE_NOOP("NetworkDocument",
+                                   "Файл «%1» слишком велик для файла сети: он больше 1 МБ."))
                   .arg(ShownName(path)));
     }
     return ParseNetworkDocument(bytes, path);
@@ -84,7 +92,8 @@ NetworkDocument ReadNetworkDocument(const QString& path) {
 void WriteNetworkDocument(const QString& path, const NetworkDocument& document) {
     const QString shown = ShownName(path);
     const auto not_saved = [&](const QString& fault) {
-        Throw(QStringLiteral("Файл «%1» не сохранён: %2.").arg(shown, fault));
+        Throw(Tr(QT_TRANSLATE_NOOP("NetworkDocument", "Файл «%1» не сохранён: %2."))
+                  .arg(shown, fault));
     };
     if (const QString fault = DocumentValueFault(document); !fault.isEmpty()) {
         not_saved(fault);
