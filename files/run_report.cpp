@@ -9,6 +9,7 @@
 
 #include "files/conversions.h"
 #include "files/number_text.h"
+#include "files/text_table.h"
 
 namespace files {
 
@@ -121,13 +122,7 @@ QString ShownValue(const Entry& entry, const RunReport& r) {
 
 // Rows of cells as left-aligned columns two spaces apart; the last column is not padded.
 QString Table(const std::vector<QStringList>& rows) {
-    std::vector<qsizetype> widths;
-    for (const QStringList& row : rows) {
-        widths.resize(std::max<std::size_t>(widths.size(), row.size()), 0);
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            widths[c] = std::max(widths[c], row[c].size());
-        }
-    }
+    const std::vector<qsizetype> widths = files::ColumnWidths(rows);
     QString out;
     for (const QStringList& row : rows) {
         for (qsizetype c = 0; c < row.size(); ++c) {
