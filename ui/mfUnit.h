@@ -247,8 +247,8 @@ class TForm1 : public QMainWindow {
     std::optional<files::NetworkDocument> FieldDocument() const;
     ReliabilitySeries ChartParts() const;
     using SettingsCheck = void (*)(const engine::RunSettings&);
-    /// FieldSettings, refused by `check` as a SettingsError, with a
-    /// repair rate out of range, which only repair would use, given way to the rate in use.
+    /// FieldSettings, refused by `check` as a SettingsError, with a repair rate out of range,
+    /// which only repair would use, given way to the rate in use.
     engine::RunSettings TakeFieldSettings(SettingsCheck check);
     /// The caption: the program's name, or the open document's file name and whether it has
     /// changed since it was opened or saved; and whether the results still hold.
