@@ -27,7 +27,8 @@ enum class Refused {
 
 /// One refusal. The bounds are those of the values accepted, both included (a rate may also be
 /// 0; a time is only bounded below, a path's total rate is refused below `least`); a bound the
-/// refusal has not is NaN. The nodes are the node whose rate is refused, or the start and the end.
+/// refusal has not is NaN. The nodes are the node whose rate is refused, or the start and the
+/// end of a run refused for them (no path, the same node); -1 where none is involved.
 struct Refusal {
     Refused what;
     double least = std::numeric_limits<double>::quiet_NaN();
