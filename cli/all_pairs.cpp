@@ -15,7 +15,7 @@
 #include "engine/model_run.h"
 #include "engine/random.h"
 #include "files/conversions.h"
-#include "files/run_report.h"
+#include "files/number_text.h"
 
 namespace cli {
 

@@ -118,16 +118,16 @@ void ComputeStatistics(ModelState& m, const TrialTotals& totals, int ntests, int
 
 void CheckTrialBounds(int jstart, int jend, int ntests, int nbars) {
     if (jstart < 0 || jstart >= kNodes) {
-        throw SettingsError(StartNodeMessage());
+        throw SettingsError::StartNode();
     }
     if (jend < 0 || jend >= kNodes) {
-        throw SettingsError(EndNodeMessage());
+        throw SettingsError::EndNode();
     }
     if (ntests > kMaxTrials) {
-        throw SettingsError(TrialsMessage());
+        throw SettingsError::Trials();
     }
     if (nbars < 0 || nbars > kMaxBars) {
-        throw SettingsError(BarsMessage());
+        throw SettingsError::Bars();
     }
 }
 
@@ -241,7 +241,7 @@ void RunListedTrials(ModelState& m, const TrialElements& elements, int jstart, i
                 // a run refuses such networks before its trials, direct callers learn it here.
                 if (interval >= kLongestInterval &&
                     Divide(minus_log[kRandomMax], total_rate) >= kLongestInterval) {
-                    throw SettingsError(SlowPathMessage());
+                    throw SettingsError::SlowPath();
                 }
             } while (interval >= kLongestInterval);
             // Drawn in every step, with repair or without, so that the order of draws never
