@@ -8,34 +8,15 @@
 
 #include "cli/short_number.h"
 #include "files/analysis_report.h"
+#include "files/text_table.h"
 
 namespace cli {
 
 namespace {
 
-// Rows of cells in columns two spaces apart: the first column (a name) left-aligned, the others
-// (numbers) right-aligned, so that their digits stay in line.
+// Numbers right-aligned, so that their digits stay in line.
 QString Table(const std::vector<QStringList>& rows) {
-    std::vector<qsizetype> widths;
-    for (const QStringList& row : rows) {
-        widths.resize(std::max<std::size_t>(widths.size(), row.size()), 0);
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            widths[c] = std::max(widths[c], row[c].size());
-        }
-    }
-    QString out;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            line += c == 0 ? row[c].leftJustified(widths[c])
-                           : QStringLiteral("  ") + row[c].rightJustified(widths[c]);
-        }
-        while (line.endsWith(QLatin1Char(' '))) {
-            line.chop(1);
-        }
-        out += line + QLatin1Char('\n');
-    }
-    return out;
+    return files::TextTable(rows, files::Alignment::Right);
 }
 
 // Three digits of a share or a gain say all a reader compares them by.

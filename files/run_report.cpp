@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "files/conversions.h"
+#include "files/text_table.h"
 
 namespace files {
 
@@ -117,25 +118,6 @@ QString ShownValue(const Entry& entry, const RunReport& r) {
                QStringLiteral(" ± %1 (95 %)").arg(HalfWidthDigits(r.Tc_ci, QLocale::c()));
     }
     return Shown(entry.value);
-}
-
-// Rows of cells as left-aligned columns two spaces apart; the last column is not padded.
-QString Table(const std::vector<QStringList>& rows) {
-    std::vector<qsizetype> widths;
-    for (const QStringList& row : rows) {
-        widths.resize(std::max<std::size_t>(widths.size(), row.size()), 0);
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            widths[c] = std::max(widths[c], row[c].size());
-        }
-    }
-    QString out;
-    for (const QStringList& row : rows) {
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            out += c + 1 < row.size() ? row[c].leftJustified(widths[c] + 2) : row[c];
-        }
-        out += QLatin1Char('\n');
-    }
-    return out;
 }
 
 }  // namespace
@@ -286,7 +268,7 @@ QString ReportText(const RunReport& report) {
             rows.push_back({QLatin1String(entry.name), ShownValue(entry, report)});
         }
     }
-    QString out = Table(rows);
+    QString out = TextTable(rows, Alignment::Left);
     for (const ReportSeries& series : report.series) {
         out += QStringLiteral("\n%1: %2 points\n").arg(series.name).arg(series.points.size());
         if (series.points.empty()) {
@@ -296,7 +278,7 @@ QString ReportText(const RunReport& report) {
         for (const ReportPoint& point : series.points) {
             points.push_back({Shown(point.x), Shown(point.y)});
         }
-        out += Table(points);
+        out += TextTable(points, Alignment::Left);
     }
     return out;
 }
