@@ -23,8 +23,8 @@ struct RunResults {
 };
 
 /// The results of the run `model` holds, as every view of them shows them: a shortest time
-/// below 0 (a draw's wait may come out a hair below 0) as 0, and the repair results only with
-/// repair, 0 without, though the trials draw repair times either way.
+/// below 0 as 0 (no run's wait is below 0; a model state filled otherwise may hold one), and the
+/// repair results only with repair, 0 without, though the trials draw repair times either way.
 RunResults ShownResults(const engine::ModelState& model);
 
 }  // namespace files

@@ -44,8 +44,7 @@ QString StartingPlace(FileQuestion question, const QString& document, const QStr
         case FileQuestion::ExportResults:
             return QDir(file.absolutePath()).filePath(name + QStringLiteral(".csv"));
         case FileQuestion::ExportAnalysis:
-            // Its dialog starts where the file dialog itself remembers.
-            break;
+            return QDir(file.absolutePath()).filePath(name + QStringLiteral("-analysis.csv"));
     }
     return last_folder;
 }
@@ -68,7 +67,7 @@ QString AskForFile(QWidget* parent, FileQuestion question, const QString& start)
                        QStringLiteral("Таблица CSV (*.csv)"), QFileDialog::AcceptSave,
                        QStringLiteral("csv"));
         case FileQuestion::ExportAnalysis:
-            return Ask(parent, QStringLiteral("Экспорт анализа"), QString(),
+            return Ask(parent, QStringLiteral("Экспорт анализа"), start,
                        QStringLiteral("Таблица CSV (*.csv)"), QFileDialog::AcceptSave,
                        QStringLiteral("csv"));
     }

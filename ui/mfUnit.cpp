@@ -544,8 +544,13 @@ void TForm1::N15Click() {
         if (path.isEmpty()) {
             return;
         }
-        // The settings and results of the last run, and the series as the chart holds them.
+        // The settings and results of the last run, and the series as the chart holds them. A
+        // run stopped or refused since has put its settings into the model state beside the old
+        // results: the settings are those the last completed run had.
         files::RunReport report = files::ReportOf(model_, std::nullopt);
+        if (const std::optional<RunRecord>& run = LastRun()) {
+            report.settings = run->state.settings;
+        }
         report.series = ChartSeries(ChartParts());
         WriteExport(path, files::ReportCsv(report), QStringLiteral("Результаты не сохранены"),
                     write_step_);

@@ -387,7 +387,7 @@ void RunReportTest::resultsAsShown_data() {
     // The trials compute repair times with repair off too; only a run with repair shows them.
     QTest::newRow("without repair") << 12.5 << false << 12.5 << 0.0 << 0.0;
     QTest::newRow("with repair") << 12.5 << true << 12.5 << 340.0 << 0.75;
-    // The draw of 32767 waits a hair below 0.
+    // No run's wait is below 0 any more; a model state filled otherwise is still shown at 0.
     QTest::newRow("a wait below 0") << -3.05e-10 << true << 0.0 << 340.0 << 0.75;
     QTest::newRow("no number") << kNaN << false << kNaN << 0.0 << 0.0;
 }

@@ -210,6 +210,11 @@ class TestKeptSettings : public QObject {
             << FileQuestion::ExportResults << "/data/nets/ring.json"
             << ""
             << "/data/nets/ring.csv";
+        QTest::newRow("analysis") << FileQuestion::ExportAnalysis << doc << "/home/u/other"
+                                  << "/data/nets/ring-analysis.csv";
+        QTest::newRow("analysis, no document") << FileQuestion::ExportAnalysis << ""
+                                               << "/home/u/other"
+                                               << "/home/u/other";
         QTest::newRow("chart, no document") << FileQuestion::ExportChart << ""
                                             << "/home/u/other"
                                             << "/home/u/other";

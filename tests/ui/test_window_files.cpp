@@ -27,6 +27,8 @@
 
 #include "engine/network.h"
 #include "files/network_document.h"
+#include "files/number_text.h"
+#include "files/run_report.h"
 #include "main_window_fixture.h"
 #include "ui/reliability_chart.h"
 
@@ -365,6 +367,34 @@ class TestWindowFiles : public QObject {
 
     // The CSV holds the settings and results of the last run as the window shows them and every
     // point of every series on the chart.
+    // A run refused after the last one leaves its settings in the model state beside the old
+    // results; the export keeps to the run that made them.
+    void resultsExportKeepsToTheLastCompletedRun() {
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.edit_ntests->setText("400");
+        fixture.Run();
+        const double tc = w.Model().Tc;
+        // A rate out of range, which the run refuses once it has taken the fields in.
+        w.edit_ntests->setText("500");
+        const double rate = engine::jfr[3];
+        engine::jfr[3] = 1e31;
+        fixture.Run();
+        QCOMPARE(fixture.messages.size(), 1);
+        QCOMPARE(w.Model().ntests, 500);
+        engine::jfr[3] = rate;
+        w.edit_ntests->setText("400");
+        const QString out = dir_.filePath("kept.csv");
+        w.SetFileChooser([&](FileQuestion) { return out; });
+        w.N15->trigger();
+        QCOMPARE(fixture.messages.size(), 1);
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray csv = file.readAll();
+        QVERIFY2(csv.contains("\nsetting,trials,,400\n"), csv.constData());
+        QVERIFY(csv.contains("\nresult,Tc,," + files::NumberText(tc) + "\n"));
+    }
+
     void resultsExport() {
         MainWindowFixture fixture;
         TForm1& w = fixture.window();
