@@ -43,6 +43,8 @@ QString StartingPlace(FileQuestion question, const QString& document, const QStr
             return QDir(file.absolutePath()).filePath(name + QStringLiteral(".png"));
         case FileQuestion::ExportResults:
             return QDir(file.absolutePath()).filePath(name + QStringLiteral(".csv"));
+        case FileQuestion::ExportAnalysis:
+            break;
     }
     return last_folder;
 }
