@@ -164,4 +164,10 @@ ReliabilityAnalysis AnalyseReliability(const int matrix[kNodes][kNodes],
     return analysis;
 }
 
+ReliabilityAnalysis AnalyseReliability(const Network& network, int start, int end, double t,
+                                       int max_cut_order) {
+    return AnalyseReliability(network.links, network.node_rates, network.link_rate, start, end, t,
+                              max_cut_order);
+}
+
 }  // namespace engine

@@ -42,6 +42,8 @@ struct ReliabilityAnalysis {
 
 /// Throws SettingsError for what a run refuses about the network and the ends, for a time `t`
 /// that is no finite number of at least 0, and for a `max_cut_order` outside 1 .. 4.
+ReliabilityAnalysis AnalyseReliability(const Network& network, int start, int end, double t,
+                                       int max_cut_order);
 ReliabilityAnalysis AnalyseReliability(const int matrix[kNodes][kNodes],
                                        const double node_rates[kNodes], double link_rate, int start,
                                        int end, double t, int max_cut_order);
