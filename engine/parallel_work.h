@@ -16,12 +16,11 @@ namespace engine {
 int CoreCount();
 
 /// Calls `work(state, i)` for every i from 0 to count - 1, on up to `threads` threads (the
-/// calling one among them), each with a `state` of its own from `make_state()`, all made on the
-/// calling thread before any work begins (the state must be movable): where every piece writes
-/// only its own results, the results are those of one thread doing them in order. The pieces
-/// are taken in ascending order; once one throws no more are begun, and when every thread is
-/// done the exception of the lowest piece that threw passes on, the one a single thread would
-/// have met first.
+/// calling one among them), each with a `state` of its own that `make_state()` makes on that
+/// thread: where every piece writes only its own results, the results are those of one thread
+/// doing them in order. The pieces are taken in ascending order; once one throws no more are
+/// begun, and when every thread is done the exception of the lowest piece that threw passes on,
+/// the one a single thread would have met first (or, with none, that of a state not made).
 template <typename MakeState, typename Work>
 void ShareOut(int count, int threads, MakeState make_state, Work work) {
     const int used = std::clamp(threads, 1, std::max(count, 1));
@@ -32,42 +31,45 @@ void ShareOut(int count, int threads, MakeState make_state, Work work) {
         }
         return;
     }
-    std::vector<decltype(make_state())> states;
-    states.reserve(static_cast<std::size_t>(used));
-    for (int t = 0; t < used; ++t) {
-        states.push_back(make_state());
-    }
     std::atomic<int> next{0};
     std::atomic<bool> failed{false};
     std::vector<std::exception_ptr> errors(static_cast<std::size_t>(count));
+    std::vector<std::exception_ptr> state_errors(static_cast<std::size_t>(used));
     // A piece once taken is always done: every piece below one that threw has been taken before
     // it, so the lowest exception is the first a single thread would have met.
-    const auto take = [&](auto& state) {
-        while (!failed) {
-            const int i = next++;
-            if (i >= count) {
-                break;
+    const auto take = [&](int thread) {
+        try {
+            auto state = make_state();
+            while (!failed) {
+                const int i = next++;
+                if (i >= count) {
+                    break;
+                }
+                try {
+                    work(state, i);
+                } catch (...) {
+                    errors[static_cast<std::size_t>(i)] = std::current_exception();
+                    failed = true;
+                }
             }
-            try {
-                work(state, i);
-            } catch (...) {
-                errors[static_cast<std::size_t>(i)] = std::current_exception();
-                failed = true;
-            }
+        } catch (...) {
+            state_errors[static_cast<std::size_t>(thread)] = std::current_exception();
+            failed = true;
         }
     };
     {
         std::vector<std::jthread> helpers;
         helpers.reserve(static_cast<std::size_t>(used - 1));
         for (int t = 1; t < used; ++t) {
-            helpers.emplace_back(
-                [&take, &state = states[static_cast<std::size_t>(t)]] { take(state); });
+            helpers.emplace_back(take, t);
         }
-        take(states[0]);
+        take(0);
     }
-    for (const std::exception_ptr& error : errors) {
-        if (error) {
-            std::rethrow_exception(error);
+    for (const auto* list : {&errors, &state_errors}) {
+        for (const std::exception_ptr& error : *list) {
+            if (error) {
+                std::rethrow_exception(error);
+            }
         }
     }
 }
