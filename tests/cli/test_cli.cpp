@@ -110,6 +110,8 @@ class CliTest : public QObject {
     void unseededRunPrintsItsSeed();
     void allPairsExact();
     void allPairsTrialsRepeatSingleRuns();
+    void allPairsSameOnAnyThreads_data();
+    void allPairsSameOnAnyThreads();
     void allPairsTextMarksTheWeakest();
     void allPairsWithoutPath();
     void badInput_data();
@@ -401,6 +403,30 @@ void CliTest::allPairsTrialsRepeatSingleRuns() {
     }
 }
 
+void CliTest::allPairsSameOnAnyThreads_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("exact, text") << QStringList{network_};
+    QTest::newRow("trials with repair, csv")
+        << QStringList{repairing_, "--trials", "400", "--seed", "11", "--format", "csv"};
+    QTest::newRow("trials, some pairs refused, json")
+        << QStringList{cut_off_, "--trials", "300", "--seed", "3", "--format", "json"};
+}
+
+void CliTest::allPairsSameOnAnyThreads() {
+    QFETCH(QStringList, arguments);
+    arguments.prepend(QStringLiteral("--all-pairs"));
+    const Outcome one = Run(arguments + QStringList{"--threads", "1"});
+    QCOMPARE(one.status, 0);
+    QVERIFY(!one.out.isEmpty());
+    // More threads than pairs or cores among them; without the option, one for each core.
+    for (const QStringList& threads : {QStringList{"--threads", "2"}, QStringList{"--threads", "5"},
+                                       QStringList{"--threads", "128"}, QStringList{}}) {
+        const Outcome many = Run(arguments + threads);
+        QCOMPARE(many.status, 0);
+        QCOMPARE(many.out, one.out);
+    }
+}
+
 void CliTest::allPairsTextMarksTheWeakest() {
     const QJsonArray weakest = Json(Run({"--all-pairs", "--format", "json"}))["weakest"].toArray();
     const Outcome outcome = Run({"--all-pairs"});
@@ -493,6 +519,8 @@ void CliTest::badInput_data() {
         << QStringList{"--repair", "0.002", "--no-repair"}
         << QStringLiteral("--repair and --no-repair cannot be given together");
     QTest::newRow("two files") << QStringList{network_, cut_off_} << QString();
+    QTest::newRow("threads 0") << QStringList{"--all-pairs", "--threads", "0"}
+                               << QStringLiteral("--threads must be 1 or more");
     // Nothing that could block: a pipe nobody writes to is refused at once.
     const QString pipe = dir_.filePath(QStringLiteral("pipe.irventa.json"));
     if (!QFileInfo::exists(pipe)) {
@@ -526,7 +554,7 @@ void CliTest::helpAndVersion() {
     QCOMPARE(help.err, QByteArray());
     for (const char* option :
          {"--from", "--to", "--trials", "--bars", "--repair", "--no-repair", "--seed", "--format",
-          "--curve", "--all-pairs", "--analysis", "--time", "--cut-order", "FILE"}) {
+          "--curve", "--all-pairs", "--analysis", "--time", "--cut-order", "--threads", "FILE"}) {
         QVERIFY2(help.out.contains(option), option);
     }
     const Outcome version = Run({"--version"});
