@@ -12,8 +12,16 @@
 
 namespace engine {
 
-/// One thread for each core the machine reports, at least one.
+/// One thread for each core the process may run on, at least one.
 int CoreCount();
+
+/// `threads` where `work` is worth sharing out, 1 where starting threads would cost more than it
+/// saves. The unit is that of the analysis: one set of middle nodes for one element or network,
+/// a few microseconds of work.
+inline int ThreadsWorthIt(long long work, int threads) {
+    constexpr long long kWorthSharing = 1024;
+    return work >= kWorthSharing ? threads : 1;
+}
 
 /// Calls `work(state, i)` for every i from 0 to count - 1, on up to `threads` threads (the
 /// calling one among them), each with a `state` of its own that `make_state()` makes on that
