@@ -38,11 +38,11 @@ class ChartSink {
 /// still connected (series Trials).
 ///
 /// Settings and networks a run cannot model are refused with SettingsError before any result
-/// or the chart changes: settings outside CheckRunSettings, no path, a path that cannot fail,
-/// a total failure rate below kLeastTotalRate. `progress`, when given, hears how far the trials
-/// are and may stop the run with RunStopped, which leaves the results and the chart as they
-/// were. "Floating point division by zero" stops a run whose bars cannot be formed. Errors pass
-/// to the caller. Everything the run works in beside `model` is the runner's.
+/// or the chart changes: settings outside CheckRunSettings and networks CheckModellableNetwork
+/// refuses (a rate out of range, no path, a path that cannot fail or fails more slowly than
+/// kLeastTotalRate). `progress`, when given, hears how far the trials and then the curve are and
+/// may stop the run with RunStopped, which leaves the results and the chart as they were.
+/// Errors pass to the caller. Everything the run works in beside `model` is the runner's.
 void RunModel(ModelRunner& runner, const Network& network, ModelState& model, ChartSink& sink,
               RunProgress* progress = nullptr);
 /// The same on the process's network, in the process's runner: the window's run.

@@ -273,7 +273,11 @@ void RunListedTrials(ModelRunner& runner, const Network& network, ModelState& m,
                     throw SettingsError(SlowPathMessage());
                 }
             } while (interval >= kLongestInterval);
-            const double repair_time = Divide(minus_log[random.Draw()], repair_speed);
+            // Drawn in every step, with repair or without, so that the order of draws never
+            // depends on it; a repair rate that is not positive repairs nothing, and without
+            // repair need not be one a run with repair would accept.
+            const double repair_draw = minus_log[random.Draw()];
+            const double repair_time = repair_speed > 0 ? repair_draw / repair_speed : 0;
 
             // A repair spares the step only when it is definitely the quicker; an interval that
             // is no number fails an element, so every trial comes to an end.

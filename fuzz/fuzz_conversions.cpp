@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include <QLocale>
@@ -31,9 +30,21 @@ namespace {
     std::abort();
 }
 
-// what() ends at the first NUL the text may hold.
+// A message quotes the text with each control character in its sign from Unicode's control
+// pictures, so a NUL can no longer cut it: the whole message is compared.
+QString Visible(const QString& text) {
+    QString shown;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        shown += code < 0x20    ? QChar(static_cast<char16_t>(0x2400 + code))
+                 : code == 0x7F ? QChar(static_cast<char16_t>(0x2421))
+                                : c;
+    }
+    return shown;
+}
+
 bool SameMessage(const ConversionError& error, const QString& expected) {
-    return std::strcmp(error.what(), expected.toStdString().c_str()) == 0;
+    return std::string(error.what()) == expected.toStdString();
 }
 
 bool Same(double a, double b) {
@@ -147,7 +158,7 @@ void CheckInt(const QString& text, const QLocale& locale) {
         if (valid) {
             Fault("StrToInt refused a valid integer", text);
         }
-        if (!SameMessage(error, QLatin1Char('\'') + text +
+        if (!SameMessage(error, QLatin1Char('\'') + Visible(text) +
                                     QLatin1String("' is not a valid integer value"))) {
             Fault("StrToInt refused with another message", text);
         }
@@ -173,7 +184,7 @@ void CheckFloatText(const QString& text, const QLocale& locale) {
         if (readable) {
             Fault("StrToFloat refused a valid number", text);
         }
-        if (!SameMessage(error, QLatin1Char('\'') + text +
+        if (!SameMessage(error, QLatin1Char('\'') + Visible(text) +
                                     QLatin1String("' is not a valid floating point value"))) {
             Fault("StrToFloat refused with another message", text);
         }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole modelling runs on arbitrary tables and settings, each from a fresh model state, so that
-// a fault reproduces from its input alone. A run may refuse its settings or stop on a division
-// by zero; anything else (another error, a crash, a sanitizer report, a hang, a chart call out
-// of order) is a fault, and so is a completed run on rates that are finite and not negative
-// whose results are impossible, or that gives another result for the same input and seed once
-// other runs have come before it.
+// a fault reproduces from its input alone. A run may refuse its settings or its network, before
+// it changes any result or draws anything; anything else (another error, a division by zero, a
+// crash, a sanitizer report, a hang, a chart call out of order) is a fault, and so is a run that
+// goes ahead with a rate outside 0 and 1e-30 .. 1e30, a completed run whose results are
+// impossible, or one that gives another result for the same input and seed once other runs
+// have come before it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "engine/float_ops.h"
 #include "engine/model_run.h"
 #include "engine/network.h"
+#include "engine/network_checks.h"
 #include "engine/random.h"
 #include "engine/run_settings.h"
 #include "fuzzed_network.h"
@@ -181,22 +183,38 @@ void Install(const Input& input, engine::ModelState& model) {
     engine::SeedRandom(input.seed);
 }
 
+// Whether every rate lies where a run accepts it: 0 or within 1e-30 .. 1e30, which also leaves
+// out negative rates, infinities and what is no number. A run refuses anything else first.
+bool RatesInRange(const Input& input) {
+    const auto in_range = [](double r) {
+        return r == 0 || (r >= engine::kLeastRate && r <= engine::kGreatestRate);
+    };
+    return std::all_of(std::begin(input.jfr), std::end(input.jfr), in_range) &&
+           in_range(input.frtie);
+}
+
 // An upper estimate of the draws one trial makes: at worst the fastest elements fail first, and
 // each failure waits through the steps a repair spares and the intervals of 1e10 or more drawn
-// again, both of which grow without bound as the rates left fall.
+// again. Both grow as the rates left fall, but while the ends are joined a whole path is left,
+// and a run refuses a network with a path failing slower than 1e-9 before its trials; rates a
+// run refuses cost no draw at all.
 double DrawsPerTrial(const Input& input) {
+    if (!RatesInRange(input)) {
+        return 0;
+    }
+    // An element that cannot fail ends no step of its own.
     std::vector<double> rates;
+    const auto add = [&rates](double r) {
+        if (r > 0) {
+            rates.push_back(r);
+        }
+    };
     for (int a = 0; a < engine::kNodes; ++a) {
-        rates.push_back(input.jfr[a]);
+        add(input.jfr[a]);
         for (int b = 0; b < a; ++b) {
             if (input.connectivity[a][b] == 1) {
-                rates.push_back(input.frtie);
+                add(input.frtie);
             }
-        }
-    }
-    for (double r : rates) {
-        if (!std::isfinite(r) || r < 0) {
-            return static_cast<double>(rates.size()) * 3;  // such rates end a step at once
         }
     }
     std::sort(rates.begin(), rates.end());
@@ -204,17 +222,13 @@ double DrawsPerTrial(const Input& input) {
     double draws = 0;
     for (double r : rates) {
         left += r;
-        const double accepted = std::max(-std::expm1(-1e10 * left), 1.0 / 32768);
+        const double total = std::max(left, engine::kLeastTotalRate);
+        const double accepted = std::max(-std::expm1(-1e10 * total), 1.0 / 32768);
         const double failing =
-            input.repair && input.repair_speed > 0 ? left / (left + input.repair_speed) : 1.0;
+            input.repair && input.repair_speed > 0 ? total / (total + input.repair_speed) : 1.0;
         draws += (1 / accepted + 2) / std::max(failing, 1e-300);
     }
     return draws;
-}
-
-bool Plain(const Input& input) {
-    const auto plain = [](double r) { return std::isfinite(r) && r >= 0; };
-    return std::all_of(std::begin(input.jfr), std::end(input.jfr), plain) && plain(input.frtie);
 }
 
 struct Outcome {
@@ -223,35 +237,53 @@ struct Outcome {
     std::vector<Point> points;
 };
 
+std::vector<std::uint64_t> Results(const engine::ModelState& model) {
+    std::vector<std::uint64_t> results;
+    for (double v : {model.Tc, model.Tc_ci, model.Texact, model.Pc, model.Tmax, model.Tmin,
+                     model.Trep, model.Kr}) {
+        results.push_back(std::bit_cast<std::uint64_t>(v));
+    }
+    return results;
+}
+
 Outcome Run(const Input& input, engine::ModelState& model) {
     Install(input, model);
     CheckingSink sink(model);
     Outcome outcome;
+    const std::vector<std::uint64_t> before = Results(model);
     try {
         engine::RunModel(model, sink);
         sink.Finished();
         outcome.completed = true;
     } catch (const engine::SettingsError&) {
+        if (!sink.points.empty() || Results(model) != before) {
+            Fault("a refused run changed a result or drew on the chart");
+        }
     } catch (const engine::DivisionByZeroError&) {
+        Fault("a run divided by zero");
     }
-    for (double v : {model.Tc, model.Tc_ci, model.Texact, model.Pc, model.Tmax, model.Tmin,
-                     model.Trep, model.Kr}) {
-        outcome.results.push_back(std::bit_cast<std::uint64_t>(v));
+    if (outcome.completed && !RatesInRange(input)) {
+        Fault("a run went ahead with a rate outside 0 and 1e-30 .. 1e30");
     }
+    outcome.results = Results(model);
     outcome.points = std::move(sink.points);
     return outcome;
 }
 
 void CheckPossible(const engine::ModelState& m, const std::vector<Point>& points) {
     const double slack = 1e-12;
-    if (!(m.Tmin >= 0 && m.Tmin <= m.Tc * (1 + slack) && m.Tc <= m.Tmax * (1 + slack))) {
-        Fault("not 0 <= Tmin <= Tc <= Tmax");
+    if (!(m.Tmin > 0 && m.Tmin <= m.Tc * (1 + slack) && m.Tc <= m.Tmax * (1 + slack))) {
+        Fault("not 0 < Tmin <= Tc <= Tmax");
     }
     if (!(m.Kr >= 0 && m.Kr <= 1) && !std::isnan(m.Kr)) {
         Fault("Kr outside [0, 1]");
     }
     if (!(m.Tc_ci >= 0) && !(std::isnan(m.Tc_ci) && m.ntests < 2)) {
         Fault("Tc's interval negative or missing");
+    }
+    // Every wait is positive, so trials whose times differ have a spread.
+    if (m.ntests >= 2 && m.Tmax > m.Tmin && !(m.Tc_ci > 0)) {
+        Fault("Tc's interval 0 though the trials' times differ");
     }
     if (!(m.Texact >= 0) && !std::isnan(m.Texact)) {
         Fault("negative exact mean");
@@ -284,7 +316,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 
     auto model = std::make_unique<engine::ModelState>();
     const Outcome first = Run(input, *model);
-    if (first.completed && Plain(input)) {
+    if (first.completed) {
         CheckPossible(*model, first.points);
     }
     // Dense networks cost a whole search of their paths for every run: asked again only now

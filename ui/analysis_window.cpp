@@ -245,19 +245,19 @@ void AnalysisWindow::showRefusal(const QString& message) {
 }
 
 void AnalysisWindow::showTrialShare() {
-    const std::optional<RunTrialsRecord>& run = main_.LastRunTrials();
-    if (!analysis_ || !run || run->times.empty() ||
+    const std::optional<RunRecord>& run = main_.LastRun();
+    if (!analysis_ || !run || run->trial_times.empty() ||
         !run->PlayedOn(engine::connectivity, engine::jfr, engine::frtie, start_, end_)) {
         ui->trialsValue->setText(kNoValue);
         return;
     }
     const QLocale numbers;
-    const engine::ShareInterval share =
-        engine::TrialShareAt(run->times.data(), static_cast<int>(run->times.size()), analysis_->t);
+    const engine::ShareInterval share = engine::TrialShareAt(
+        run->trial_times.data(), static_cast<int>(run->trial_times.size()), analysis_->t);
     QString text = tr("%1 (95 %: %2 … %3)")
                        .arg(FloatToStr(share.share, numbers), FloatToStr(share.low, numbers),
                             FloatToStr(share.high, numbers));
-    if (run->repair) {
+    if (run->state.settings.repair) {
         text += tr(", с восстановлением");
     }
     ui->trialsValue->setText(text);

@@ -305,6 +305,10 @@ void TForm1::TransferSettings(int flag) {
     }
 }
 
+const std::optional<RunRecord>& TForm1::LastRun() const {
+    return outdated_->LastRun();
+}
+
 void TForm1::btnModelingClick() {
     ReportErrors(this, [this] {
         {
@@ -317,12 +321,10 @@ void TForm1::btnModelingClick() {
                 return;  // asked for, and nothing has changed: nothing to report
             }
             FillTrialHistogram(*Series5, model_);
-            // The times live in storage the next run overwrites.
-            last_run_trials_ = RecordTrials(model_);
         }
         TransferSettings(0);
         if (const std::optional<files::NetworkDocument> ran = FieldDocument()) {
-            outdated_->RunCompleted(RecordRun(*ran, document_));
+            outdated_->RunCompleted(RecordRun(*ran, document_, model_));
         }
         Q_EMIT runCompleted();
     });

@@ -20,7 +20,7 @@
 #include "ui/network_colouring.h"
 #include "ui/reliability_chart.h"
 #include "ui/run_progress_dialog.h"
-#include "ui/run_trials_record.h"
+#include "ui/run_record.h"
 #include "ui/window_document.h"
 
 class AnalysisWindow;
@@ -94,7 +94,7 @@ class TForm1 : public QMainWindow {
     QString ChooseFile(FileQuestion question);
 
     /// The trials of the last completed run and what they were played on; none before the first.
-    const std::optional<RunTrialsRecord>& LastRunTrials() const { return last_run_trials_; }
+    const std::optional<RunRecord>& LastRun() const;
 
     /// Shows an analysis in the network picture, or with no colouring the picture as usual.
     void ColourNetwork(std::optional<NetworkColouring> colouring);
@@ -178,7 +178,7 @@ class TForm1 : public QMainWindow {
     /// After every change of the network tables or of the ends of the path: a step done,
     /// undone or redone, a document opened or a suggested link added.
     void networkChanged();
-    /// A run has completed and LastRunTrials holds its trials.
+    /// A run has completed and LastRun holds its record.
     void runCompleted();
 
   public Q_SLOTS:
@@ -286,7 +286,6 @@ class TForm1 : public QMainWindow {
     NetworkEditor* editor_ = nullptr;
     OutdatedResults* outdated_ = nullptr;
     RecentFiles* recent_files_ = nullptr;
-    std::optional<RunTrialsRecord> last_run_trials_;
     std::optional<NetworkColouring> colouring_;
     AnalysisWindow* analysis_window_ = nullptr;
 };

@@ -3,8 +3,12 @@
 /// What a completed run ran on: its network and settings, where the network came from, and when.
 #pragma once
 
+#include <vector>
+
 #include <QDateTime>
 #include <QString>
+
+#include "engine/network.h"
 
 #include "files/network_document.h"
 
@@ -21,7 +25,16 @@ struct RunRecord {
     /// the default network.
     bool network_changed = false;
     QDateTime finished;
+    /// Each trial's time to disconnection, copied from the storage the next run overwrites.
+    std::vector<double> trial_times;
+
+    /// Whether the trials were played on this network between these ends: the same links (only a
+    /// cell of 1 is one), the same rates and the same two nodes.
+    bool PlayedOn(const int matrix[engine::kNodes][engine::kNodes],
+                  const double node_rates[engine::kNodes], double link_rate, int start,
+                  int end) const;
 };
 
-/// The record of a run on `state`, with `document` open, completed now.
-RunRecord RecordRun(const files::NetworkDocument& state, const WindowDocument& document);
+/// The record of the run `model` has just completed on `state`, with `document` open.
+RunRecord RecordRun(const files::NetworkDocument& state, const WindowDocument& document,
+                    const engine::ModelState& model);

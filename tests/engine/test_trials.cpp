@@ -300,6 +300,24 @@ TEST_F(TrialsTest, TheIntervalKeepsItsDigitsAtTheEndsOfTheRatesRange) {
     }
 }
 
+TEST_F(TrialsTest, WithoutRepairTheRepairRateChangesNothingButTheRepairTimes) {
+    // The repair draw is made in every step all the same; a rate that is not positive, which a
+    // run without repair need not check, repairs nothing instead of dividing by zero.
+    engine_test::AddLinks({{5, 9}});
+    Run(400, 20, false, 12);
+    const double tc = model->Tc;
+    const double tmax = model->Tmax;
+    for (double rate : {0.0, -0.0, -0.001}) {
+        model->repair_speed = rate;
+        engine::SeedRandom(12);
+        engine::RunModel(*model, sink);
+        EXPECT_EQ(model->Tc, tc) << "repair rate " << rate;
+        EXPECT_EQ(model->Tmax, tmax) << "repair rate " << rate;
+        EXPECT_EQ(model->Trep, 0) << "repair rate " << rate;
+        EXPECT_EQ(model->Kr, 1) << "repair rate " << rate;
+    }
+}
+
 TEST_F(TrialsTest, TheIntervalHoldsTheExpectedMeanInNineteenRunsOfTwenty) {
     engine_test::AddLinks({{5, 9}});
     const double exact =
