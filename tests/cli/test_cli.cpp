@@ -43,11 +43,11 @@ double RelativeError(double value, double expected) {
 }
 
 files::NetworkDocument DefaultDocument() {
-    engine::ResetNetworkTables();
+    const engine::Network network = engine::DefaultNetwork();
     files::NetworkDocument document;
-    std::memcpy(document.connectivity, engine::connectivity, sizeof document.connectivity);
-    std::memcpy(document.node_rates, engine::jfr, sizeof document.node_rates);
-    document.link_rate = engine::frtie;
+    std::memcpy(document.connectivity, network.links, sizeof document.connectivity);
+    std::memcpy(document.node_rates, network.node_rates, sizeof document.node_rates);
+    document.link_rate = network.link_rate;
     return document;
 }
 
@@ -60,14 +60,14 @@ void SetLink(files::NetworkDocument& document, int a, int b, int cell) {
 // path, which lasts until its first node or link fails, so its mean time is one over the sum
 // of their rates. The path comes from a search of the tree, not from the engine.
 double ClosedFormMean(int from, int to) {
-    engine::ResetNetworkTables();
+    const engine::Network network = engine::DefaultNetwork();
     int parent[kNodes];
     std::fill(std::begin(parent), std::end(parent), -2);
     parent[from] = -1;
     std::vector<int> queue = {from};
     for (std::size_t i = 0; i < queue.size(); ++i) {
         for (int next = 0; next < kNodes; ++next) {
-            if (engine::connectivity[queue[i]][next] == 1 && parent[next] == -2) {
+            if (network.links[queue[i]][next] == 1 && parent[next] == -2) {
                 parent[next] = queue[i];
                 queue.push_back(next);
             }
@@ -76,16 +76,14 @@ double ClosedFormMean(int from, int to) {
     double rate = 0;
     int nodes = 0;
     for (int node = to; node != -1; node = parent[node]) {
-        rate += engine::jfr[node];
+        rate += network.node_rates[node];
         ++nodes;
     }
-    return 1 / (rate + (nodes - 1) * engine::frtie);
+    return 1 / (rate + (nodes - 1) * network.link_rate);
 }
 
 double ExactMean(int from, int to) {
-    engine::ResetNetworkTables();
-    return engine::ExactReliability(engine::connectivity, engine::jfr, engine::frtie, from, to)
-        .Mttf();
+    return engine::ExactReliability(engine::DefaultNetwork(), from, to).Mttf();
 }
 
 QString SettingsMessage(engine::RunSettings settings) {

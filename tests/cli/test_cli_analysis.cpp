@@ -169,13 +169,11 @@ QString Link(int a, int b) {
 }
 
 double NodeRate(int node) {
-    engine::ResetNetworkTables();
-    return engine::jfr[node];
+    return engine::DefaultNetwork().node_rates[node];
 }
 
 double LinkRate() {
-    engine::ResetNetworkTables();
-    return engine::frtie;
+    return engine::DefaultNetwork().link_rate;
 }
 
 // The nodes and the links between them along a chain of nodes, `from` and `to` left out when
@@ -322,8 +320,7 @@ class CliAnalysisTest : public QObject {
 namespace {
 
 files::NetworkDocument DefaultWith(int a, int b, int cell, engine::RunSettings settings) {
-    engine::ResetNetworkTables();
-    files::NetworkDocument d = files::DocumentOfTables(settings);
+    files::NetworkDocument d = files::DocumentOf(engine::DefaultNetwork(), settings);
     d.connectivity[a][b] = cell;
     d.connectivity[b][a] = cell;
     return d;
