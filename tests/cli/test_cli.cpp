@@ -184,10 +184,9 @@ void CliTest::jsonHoldsSettingsAndResults() {
     QCOMPARE(settings["repair_rate"].toDouble(), 0.001);
 
     const QJsonObject results = top["results"].toObject();
-    engine::ResetNetworkTables();
     double rate = 5 * 2e-7;
     for (int node = 0; node <= 5; ++node) {
-        rate += engine::jfr[node];
+        rate += engine::DefaultNetwork().node_rates[node];
     }
     QVERIFY(RelativeError(results["Texact"].toDouble(), 1 / rate) < 1e-9);
     QCOMPARE(results["paths"].toInt(), 1);

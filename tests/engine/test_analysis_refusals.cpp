@@ -88,7 +88,6 @@ TEST_P(AnalysisRefusalTest, RefusesWithTheRunsMessages) {
     } catch (const engine::SettingsError& error) {
         EXPECT_EQ(std::string(error.what()), GetParam().message());
     }
-    engine::ResetNetworkTables();
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, AnalysisRefusalTest, ::testing::ValuesIn(kRefusals),
