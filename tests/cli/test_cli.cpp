@@ -415,7 +415,7 @@ void CliTest::allPairsSameOnAnyThreads() {
     const Outcome one = Run(arguments + QStringList{"--threads", "1"});
     QCOMPARE(one.status, 0);
     QVERIFY(!one.out.isEmpty());
-    // Odd numbers of threads, as many as twelve; without the option, one for each core.
+    // Two, five and twelve threads, whatever the cores; without the option, one for each core.
     for (const QStringList& threads : {QStringList{"--threads", "2"}, QStringList{"--threads", "5"},
                                        QStringList{"--threads", "12"}, QStringList{}}) {
         const Outcome many = Run(arguments + threads);
