@@ -16,7 +16,7 @@
 #include "engine/model_runner.h"
 #include "engine/parallel_work.h"
 #include "files/conversions.h"
-#include "files/run_report.h"
+#include "files/number_text.h"
 
 namespace cli {
 

@@ -8,6 +8,7 @@
 
 #include "cli/short_number.h"
 #include "files/analysis_report.h"
+#include "files/text_table.h"
 
 namespace cli {
 
@@ -16,13 +17,7 @@ namespace {
 // Rows of cells in columns two spaces apart: the first column (a name) left-aligned, the others
 // (numbers) right-aligned, so that their digits stay in line.
 QString Table(const std::vector<QStringList>& rows) {
-    std::vector<qsizetype> widths;
-    for (const QStringList& row : rows) {
-        widths.resize(std::max<std::size_t>(widths.size(), row.size()), 0);
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            widths[c] = std::max(widths[c], row[c].size());
-        }
-    }
+    const std::vector<qsizetype> widths = files::ColumnWidths(rows);
     QString out;
     for (const QStringList& row : rows) {
         QString line;

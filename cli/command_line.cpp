@@ -26,6 +26,7 @@
 #include "files/analysis_report.h"
 #include "files/conversions.h"
 #include "files/network_document.h"
+#include "files/refusal_text.h"
 #include "files/run_report.h"
 #include "irventa/version.h"
 
@@ -347,7 +348,7 @@ QByteArray Run(const Request& request) {
         checked.jstart = 0;
         checked.jend = 1;
     }
-    engine::CheckRunSettings(checked, ".");
+    engine::CheckRunSettings(checked);
     if (request.analysis) {
         return RunAnalysis(loaded, request);
     }
@@ -377,7 +378,9 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
         Complain(err, error.what());
         return kBadInput;
     } catch (const engine::SettingsError& error) {
-        Complain(err, error.what());
+        // The window's words, with a decimal point as the tool reads numbers.
+        Complain(err,
+                 files::RefusalText(error.refusal(), QStringLiteral(".")).toUtf8().constData());
         return kBadInput;
     } catch (const std::exception& error) {
         Complain(err, error.what());

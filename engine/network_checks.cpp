@@ -50,31 +50,31 @@ double SlowestPathRate(const int matrix[kNodes][kNodes], const double node_rates
 void CheckModellableNetwork(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
                             double link_rate, int start, int end) {
     if (start < 0 || start >= kNodes) {
-        throw SettingsError(StartNodeMessage());
+        throw SettingsError::StartNode();
     }
     if (end < 0 || end >= kNodes) {
-        throw SettingsError(EndNodeMessage());
+        throw SettingsError::EndNode();
     }
     if (start == end) {
-        throw SettingsError(SameEndsMessage());
+        throw SettingsError::SameEnds(start);
     }
     for (int node = 0; node < kNodes; ++node) {
         if (!RateInRange(node_rates[node])) {
-            throw SettingsError(NodeRateMessage(node));
+            throw SettingsError::NodeRate(node);
         }
     }
     if (!RateInRange(link_rate)) {
-        throw SettingsError(LinkRateMessage());
+        throw SettingsError::LinkRate();
     }
     const double slowest = SlowestPathRate(matrix, node_rates, link_rate, start, end);
     if (slowest == std::numeric_limits<double>::infinity()) {
-        throw SettingsError(NoPathMessage(start, end));
+        throw SettingsError::NoPath(start, end);
     }
     if (slowest == 0) {
-        throw SettingsError(ImmortalPathMessage());
+        throw SettingsError::ImmortalPath();
     }
     if (slowest < kLeastTotalRate) {
-        throw SettingsError(SlowPathMessage());
+        throw SettingsError::SlowPath();
     }
 }
 

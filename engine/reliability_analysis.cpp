@@ -26,10 +26,10 @@ void CheckAnalysis(const int matrix[kNodes][kNodes], const double node_rates[kNo
                    double link_rate, int start, int end, double t, int max_cut_order) {
     CheckModellableNetwork(matrix, node_rates, link_rate, start, end);
     if (!(std::isfinite(t) && t >= 0)) {
-        throw SettingsError(MissionTimeMessage());
+        throw SettingsError::MissionTime();
     }
     if (max_cut_order < kLeastCutOrder || max_cut_order > kGreatestCutOrder) {
-        throw SettingsError(CutOrderMessage());
+        throw SettingsError::CutOrder();
     }
 }
 

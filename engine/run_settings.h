@@ -3,11 +3,8 @@
 /// The settings a user gives a run, the limits a run accepts, and the refusal of any other.
 #pragma once
 
-#include <stdexcept>
-#include <string>
-#include <string_view>
-
 #include "engine/network.h"
+#include "engine/settings_error.h"
 
 namespace engine {
 
@@ -21,12 +18,6 @@ inline constexpr double kLeastTotalRate = 1e-9;
 /// The sizes of the minimal cuts an analysis may look for.
 inline constexpr int kLeastCutOrder = 1;
 inline constexpr int kGreatestCutOrder = 4;
-
-/// A run's settings or network that a run refuses; the message names the fault for the user.
-class SettingsError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 /// What the user sets for a run.
 struct RunSettings {
@@ -44,31 +35,10 @@ void ApplySettings(ModelState& model, const RunSettings& settings);
 
 /// Throws SettingsError unless both nodes are 0..9, there are 1..kMaxTrials trials and
 /// 1..kMaxBars bars, and, with repair on, the repair rate lies within kSlowestRepair ..
-/// kFastestRepair: what settings may hold, as a document keeps them. Decimal numbers in the
-/// message are written with `decimal_separator`.
-void CheckSettingRanges(const RunSettings& settings, std::string_view decimal_separator = ".");
+/// kFastestRepair: what settings may hold, as a document keeps them.
+void CheckSettingRanges(const RunSettings& settings);
 
 /// CheckSettingRanges, and then that the two nodes differ: what a run may start from.
-void CheckRunSettings(const RunSettings& settings, std::string_view decimal_separator = ".");
-
-/// The messages of the refusals that need the network, for the run that finds them.
-std::string NoPathMessage(int jstart, int jend);
-std::string ImmortalPathMessage();
-std::string SlowPathMessage();
-std::string SameEndsMessage();
-/// A node's rate or the link rate outside 0 and kLeastRate .. kGreatestRate.
-std::string NodeRateMessage(int node);
-std::string LinkRateMessage();
-
-/// The messages for an analysis at a time that is no finite number of at least 0, and for an
-/// order of its cuts outside kLeastCutOrder .. kGreatestCutOrder.
-std::string MissionTimeMessage();
-std::string CutOrderMessage();
-
-/// The messages for settings beyond the storage of the trials.
-std::string StartNodeMessage();
-std::string EndNodeMessage();
-std::string TrialsMessage();
-std::string BarsMessage();
+void CheckRunSettings(const RunSettings& settings);
 
 }  // namespace engine

@@ -119,16 +119,16 @@ void ComputeStatistics(const RunScratch& scratch, ModelState& m, const TrialTota
 
 void CheckTrialBounds(int jstart, int jend, int ntests, int nbars) {
     if (jstart < 0 || jstart >= kNodes) {
-        throw SettingsError(StartNodeMessage());
+        throw SettingsError::StartNode();
     }
     if (jend < 0 || jend >= kNodes) {
-        throw SettingsError(EndNodeMessage());
+        throw SettingsError::EndNode();
     }
     if (ntests > kMaxTrials) {
-        throw SettingsError(TrialsMessage());
+        throw SettingsError::Trials();
     }
     if (nbars < 0 || nbars > kMaxBars) {
-        throw SettingsError(BarsMessage());
+        throw SettingsError::Bars();
     }
 }
 
@@ -270,7 +270,7 @@ void RunListedTrials(ModelRunner& runner, const Network& network, ModelState& m,
                 // a run refuses such networks before its trials, direct callers learn it here.
                 if (interval >= kLongestInterval &&
                     Divide(minus_log[kRandomMax], total_rate) >= kLongestInterval) {
-                    throw SettingsError(SlowPathMessage());
+                    throw SettingsError::SlowPath();
                 }
             } while (interval >= kLongestInterval);
             // Drawn in every step, with repair or without, so that the order of draws never

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "files/run_report.h"
+#include "files/number_text.h"
 
 namespace files {
 

@@ -3,381 +3,27 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
-#include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <vector>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QJsonValue>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringList>
+#include <QCoreApplication>
 
-#include "engine/network_checks.h"
+#include "files/document_schema.h"
 
 namespace files {
 
 namespace {
 
+// Every message is marked for translation where it is written; this looks it up.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("NetworkDocument", text);
+}
+
 using engine::kNodes;
-
-constexpr char kFormat[] = "irventa-network";
-constexpr int kVersion = 1;
-constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
-
-// The members of a document and of its settings, in the order they are written and checked.
-const char* const kDocumentMembers[] = {"format",     "version",   "connectivity",
-                                        "node_rates", "link_rate", "settings"};
-const char* const kSettingsMembers[] = {"start", "end", "trials", "bars", "repair", "repair_rate"};
-
-// The whole-number settings and the values the program can run with.
-struct WholeSetting {
-    const char* name;
-    int engine::RunSettings::*member;
-    int low;
-    int high;
-};
-constexpr WholeSetting kWholeSettings[] = {
-    {"start", &engine::RunSettings::jstart, 0, kNodes - 1},
-    {"end", &engine::RunSettings::jend, 0, kNodes - 1},
-    {"trials", &engine::RunSettings::ntests, 1, engine::kMaxTrials},
-    {"bars", &engine::RunSettings::nbars, 1, engine::kMaxBars},
-};
-
-QString Shown(const QString& path) {
-    return ShownName(path);
-}
-
-QString Indexed(const QString& name, int index) {
-    return QStringLiteral("%1[%2]").arg(name).arg(index);
-}
-
-QString Setting(const char* name) {
-    return QStringLiteral("settings.") + QLatin1String(name);
-}
 
 [[noreturn]] void Throw(const QString& message) {
     throw DocumentError(message.toStdString());
-}
-
-// The faults of a value, as they follow "Файл «…»: " or "Файл «…» не сохранён: ".
-QString MustBe(const QString& member, const QString& what) {
-    return QStringLiteral("элемент «%1» должен быть %2").arg(member, what);
-}
-QString MustBeWhole(const QString& member, int low, int high) {
-    return MustBe(member, QStringLiteral("целым числом от %1 до %2").arg(low).arg(high));
-}
-QString MustBeRate(const QString& member) {
-    return MustBe(member, QStringLiteral("0 или числом от 1e-30 до 1e30"));
-}
-QString MustBeRepairRate() {
-    return MustBe(Setting("repair_rate"), QStringLiteral("числом от %1 до %2")
-                                              .arg(QString::number(engine::kSlowestRepair),
-                                                   QString::number(engine::kFastestRepair)));
-}
-
-bool IsRate(double value) {
-    // -0 passes: it is the rate 0.
-    return engine::RateInRange(value);
-}
-bool IsRepairRate(double value) {
-    return value >= engine::kSlowestRepair && value <= engine::kFastestRepair;
-}
-
-// The first value of the document that a reader would refuse, or an empty text. The matrix and
-// the repair switch hold nothing a reader refuses.
-QString ValueFault(const NetworkDocument& document) {
-    for (int k = 0; k < kNodes; ++k) {
-        if (!IsRate(document.node_rates[k])) {
-            return MustBeRate(Indexed(QStringLiteral("node_rates"), k));
-        }
-    }
-    if (!IsRate(document.link_rate)) {
-        return MustBeRate(QStringLiteral("link_rate"));
-    }
-    for (const WholeSetting& setting : kWholeSettings) {
-        const int value = document.settings.*setting.member;
-        if (value < setting.low || value > setting.high) {
-            return MustBeWhole(Setting(setting.name), setting.low, setting.high);
-        }
-    }
-    if (!IsRepairRate(document.settings.repair_speed)) {
-        return MustBeRepairRate();
-    }
-    return {};
-}
-
-QString ParseFault(QJsonParseError::ParseError error) {
-    switch (error) {
-        case QJsonParseError::UnterminatedObject:
-            return QStringLiteral("объект не закрыт скобкой «}» или в нём нет запятой");
-        case QJsonParseError::MissingNameSeparator:
-            return QStringLiteral("после имени нет двоеточия");
-        case QJsonParseError::UnterminatedArray:
-            return QStringLiteral("массив не закрыт скобкой «]»");
-        case QJsonParseError::MissingValueSeparator:
-            return QStringLiteral("между значениями нет запятой");
-        case QJsonParseError::IllegalValue:
-            return QStringLiteral("неверное значение");
-        case QJsonParseError::TerminationByNumber:
-            return QStringLiteral("текст обрывается на числе");
-        case QJsonParseError::IllegalNumber:
-            return QStringLiteral("неверное число или значение");
-        case QJsonParseError::IllegalEscapeSequence:
-            return QStringLiteral("неверный знак после «\\» в строке");
-        case QJsonParseError::IllegalUTF8String:
-            return QStringLiteral("текст не в кодировке UTF-8");
-        case QJsonParseError::UnterminatedString:
-            return QStringLiteral("строка не закрыта кавычкой");
-        case QJsonParseError::MissingObject:
-            return QStringLiteral("после запятой нет элемента");
-        case QJsonParseError::DeepNesting:
-            return QStringLiteral("слишком глубокая вложенность");
-        case QJsonParseError::DocumentTooLarge:
-            return QStringLiteral("текст слишком велик");
-        case QJsonParseError::GarbageAtEnd:
-            return QStringLiteral("лишний текст после конца документа");
-        case QJsonParseError::NoError:
-            break;
-    }
-    return QStringLiteral("неизвестная ошибка");
-}
-
-class Reader {
-  public:
-    Reader(const QByteArray& bytes, const QString& file_name)
-        : bytes_(bytes), shown_(Shown(file_name)) {}
-
-    NetworkDocument Read() const {
-        if (bytes_.isEmpty()) {
-            Throw(QStringLiteral("Файл «%1» пуст.").arg(shown_));
-        }
-        CheckEncoding();
-        QJsonParseError error{};
-        const QJsonDocument json = QJsonDocument::fromJson(bytes_, &error);
-        if (error.error != QJsonParseError::NoError) {
-            NotJson(error);
-        }
-        const QJsonObject top = json.object();
-        if (!json.isObject() ||
-            top.value(QLatin1String("format")) != QJsonValue(QLatin1String(kFormat))) {
-            Throw(QStringLiteral("Файл «%1» не является файлом сети Ирвенты.").arg(shown_));
-        }
-        CheckVersion(top);
-        CheckMembers(top, kDocumentMembers, QString());
-
-        NetworkDocument document;
-        ReadConnectivity(top.value(QLatin1String("connectivity")), document);
-        const QJsonValue node_rates = top.value(QLatin1String("node_rates"));
-        if (!node_rates.isArray()) {
-            Fault(MustBe(QStringLiteral("node_rates"), QStringLiteral("массивом из 10 чисел")));
-        }
-        CheckCount(node_rates.toArray(), QStringLiteral("node_rates"), kRateCount);
-        for (int k = 0; k < kNodes; ++k) {
-            document.node_rates[k] =
-                Rate(node_rates.toArray().at(k), Indexed(QStringLiteral("node_rates"), k));
-        }
-        document.link_rate =
-            Rate(top.value(QLatin1String("link_rate")), QStringLiteral("link_rate"));
-        ReadSettings(top.value(QLatin1String("settings")), document.settings);
-
-        return document;
-    }
-
-  private:
-    // JSON text is UTF-8; a text of two or four bytes a character holds zero bytes or begins
-    // with their byte-order mark, which no UTF-8 text does.
-    void CheckEncoding() const {
-        const bool wide =
-            bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF") || bytes_.contains('\0');
-        if (wide) {
-            Throw(QStringLiteral("Файл «%1» не в кодировке UTF-8: похоже, он записан в UTF-16 "
-                                 "или UTF-32. Сохраните его в UTF-8.")
-                      .arg(shown_));
-        }
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        [[maybe_unused]] const QString text = utf8(bytes_);
-        if (utf8.hasError()) {
-            Throw(QStringLiteral("Файл «%1» не в кодировке UTF-8. Сохраните его в UTF-8.")
-                      .arg(shown_));
-        }
-    }
-
-    // How to tell a list of the wrong length, in the words of its kind.
-    struct Count {
-        const char* list;     // "в матрице", with the list's name after it
-        const char* many;     // "строк", after a number
-        const char* missing;  // "нет строки", with the first absent item's name after it
-        const char* extra;    // "лишняя строка", with the first item too many after it
-    };
-    static constexpr Count kRowCount = {"в матрице", "строк", "нет строки", "лишняя строка"};
-    static constexpr Count kCellCount = {"в строке", "значений", "нет значения", "лишнее значение"};
-    static constexpr Count kRateCount = {"в массиве", "значений", "нет значения",
-                                         "лишнее значение"};
-
-    [[noreturn]] void Fault(const QString& fault) const {
-        Throw(QStringLiteral("Файл «%1»: %2.").arg(shown_, fault));
-    }
-
-    [[noreturn]] void NotJson(const QJsonParseError& error) const {
-        // Qt counts the offset in bytes; an editor counts lines and characters, from 1.
-        const qsizetype offset = std::clamp<qsizetype>(error.offset, 0, bytes_.size());
-        qsizetype line = 1;
-        qsizetype column = 1;
-        for (qsizetype at = 0; at < offset; ++at) {
-            if (bytes_[at] == '\n') {
-                ++line;
-                column = 1;
-            } else if ((static_cast<unsigned char>(bytes_[at]) & 0xC0) != 0x80) {
-                // UTF-8 continuation bytes belong to the character before them.
-                ++column;
-            }
-        }
-        // An editor shows no byte-order mark.
-        if (line == 1 && bytes_.startsWith(kUtf8Bom) && offset >= 3) {
-            --column;
-        }
-        Throw(QStringLiteral("Файл «%1» не читается как JSON: строка %2, столбец %3 — %4.")
-                  .arg(shown_, QString::number(line), QString::number(column),
-                       ParseFault(error.error)));
-    }
-
-    void CheckVersion(const QJsonObject& top) const {
-        if (!top.contains(QLatin1String("version"))) {
-            Fault(QStringLiteral("нет элемента «version»"));
-        }
-        const QJsonValue value = top.value(QLatin1String("version"));
-        const double version = value.toDouble();
-        if (!value.isDouble() || !std::isfinite(version) || version != std::trunc(version) ||
-            version < 1) {
-            Fault(MustBe(QStringLiteral("version"), QStringLiteral("целым положительным числом")));
-        }
-        if (version > kVersion) {
-            Throw(QStringLiteral("Файл «%1» записан более новой версией программы; эта версия не "
-                                 "может его открыть.")
-                      .arg(shown_));
-        }
-    }
-
-    template <std::size_t N>
-    void CheckMembers(const QJsonObject& object, const char* const (&names)[N],
-                      const QString& prefix) const {
-        for (const char* name : names) {
-            if (!object.contains(QLatin1String(name))) {
-                Fault(QStringLiteral("нет элемента «%1»").arg(prefix + QLatin1String(name)));
-            }
-        }
-        for (const QString& key : object.keys()) {
-            if (std::none_of(std::begin(names), std::end(names),
-                             [&](const char* name) { return key == QLatin1String(name); })) {
-                Fault(QStringLiteral("лишний элемент «%1»").arg(prefix + key));
-            }
-        }
-    }
-
-    void CheckCount(const QJsonArray& list, const QString& name, const Count& words) const {
-        const auto count = list.size();
-        if (count == kNodes) {
-            return;
-        }
-        const QString which = count < kNodes
-                                  ? QString::fromUtf8(words.missing) +
-                                        QStringLiteral(" «%1»").arg(Indexed(name, count))
-                                  : QString::fromUtf8(words.extra) +
-                                        QStringLiteral(" «%1»").arg(Indexed(name, kNodes));
-        Fault(QStringLiteral("%1 «%2» должно быть %3 %4, а их %5: %6")
-                  .arg(QString::fromUtf8(words.list), name, QString::number(kNodes),
-                       QString::fromUtf8(words.many), QString::number(count), which));
-    }
-
-    void ReadConnectivity(const QJsonValue& value, NetworkDocument& document) const {
-        const QString name = QStringLiteral("connectivity");
-        if (!value.isArray()) {
-            Fault(MustBe(name, QStringLiteral("массивом из 10 строк")));
-        }
-        const QJsonArray rows = value.toArray();
-        CheckCount(rows, name, kRowCount);
-        for (int r = 0; r < kNodes; ++r) {
-            const QString row_name = Indexed(name, r);
-            if (!rows.at(r).isArray()) {
-                Fault(MustBe(row_name, QStringLiteral("массивом из 10 целых чисел")));
-            }
-            const QJsonArray row = rows.at(r).toArray();
-            CheckCount(row, row_name, kCellCount);
-            for (int c = 0; c < kNodes; ++c) {
-                document.connectivity[r][c] =
-                    Whole(row.at(c), Indexed(row_name, c), INT_MIN, INT_MAX);
-            }
-        }
-    }
-
-    void ReadSettings(const QJsonValue& value, engine::RunSettings& settings) const {
-        if (!value.isObject()) {
-            Fault(MustBe(QStringLiteral("settings"), QStringLiteral("объектом")));
-        }
-        const QJsonObject object = value.toObject();
-        CheckMembers(object, kSettingsMembers, QStringLiteral("settings."));
-        for (const WholeSetting& setting : kWholeSettings) {
-            settings.*setting.member = Whole(object.value(QLatin1String(setting.name)),
-                                             Setting(setting.name), setting.low, setting.high);
-        }
-        const QJsonValue repair = object.value(QLatin1String("repair"));
-        if (!repair.isBool()) {
-            Fault(MustBe(Setting("repair"), QStringLiteral("логическим значением true или false")));
-        }
-        settings.repair = repair.toBool();
-        const QJsonValue repair_rate = object.value(QLatin1String("repair_rate"));
-        if (!repair_rate.isDouble() || !IsRepairRate(repair_rate.toDouble())) {
-            Fault(MustBeRepairRate());
-        }
-        settings.repair_speed = repair_rate.toDouble();
-    }
-
-    // A JSON number without a fraction, however it is written: 1e0 is 1.
-    int Whole(const QJsonValue& value, const QString& name, int low, int high) const {
-        const double number = value.toDouble();
-        if (!value.isDouble() || !std::isfinite(number) || number != std::trunc(number) ||
-            number < low || number > high) {
-            Fault(MustBeWhole(name, low, high));
-        }
-        return static_cast<int>(number);
-    }
-
-    double Rate(const QJsonValue& value, const QString& name) const {
-        if (!value.isDouble() || !IsRate(value.toDouble())) {
-            Fault(MustBeRate(name));
-        }
-        return value.toDouble();
-    }
-
-    const QByteArray& bytes_;
-    const QString shown_;
-};
-
-void AppendNumber(QByteArray& out, double value) {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    // A rate of -0 is the rate 0: JSON readers, Qt's among them, take "-0" for the integer 0.
-    if (value == 0) {
-        out += '0';
-        return;
-    }
-    // std::to_chars without a format writes the shortest text that reads back as this double.
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr - buffer);
 }
 
 }  // namespace
@@ -443,62 +89,23 @@ NetworkDocument DefaultNetworkDocument(const engine::RunSettings& settings) {
     return document;
 }
 
-NetworkDocument ParseNetworkDocument(const QByteArray& bytes, const QString& file_name) {
-    return Reader(bytes, file_name).Read();
-}
-
-QByteArray SerializeNetworkDocument(const NetworkDocument& document) {
-    // The layout of QJsonDocument's indented form, except that a matrix row keeps to one line,
-    // as the tables dialog shows it.
-    QByteArray out = "{\n";
-    out += "    \"format\": \"";
-    out += kFormat;
-    out += "\",\n    \"version\": " + QByteArray::number(kVersion) + ",\n";
-    out += "    \"connectivity\": [\n";
-    for (int r = 0; r < kNodes; ++r) {
-        out += "        [";
-        for (int c = 0; c < kNodes; ++c) {
-            out += QByteArray::number(document.connectivity[r][c]);
-            out += c + 1 < kNodes ? ", " : "]";
-        }
-        out += r + 1 < kNodes ? ",\n" : "\n";
-    }
-    out += "    ],\n    \"node_rates\": [\n";
-    for (int k = 0; k < kNodes; ++k) {
-        out += "        ";
-        AppendNumber(out, document.node_rates[k]);
-        out += k + 1 < kNodes ? ",\n" : "\n";
-    }
-    out += "    ],\n    \"link_rate\": ";
-    AppendNumber(out, document.link_rate);
-    const engine::RunSettings& settings = document.settings;
-    out += ",\n    \"settings\": {\n";
-    out += "        \"start\": " + QByteArray::number(settings.jstart) + ",\n";
-    out += "        \"end\": " + QByteArray::number(settings.jend) + ",\n";
-    out += "        \"trials\": " + QByteArray::number(settings.ntests) + ",\n";
-    out += "        \"bars\": " + QByteArray::number(settings.nbars) + ",\n";
-    out += QByteArray("        \"repair\": ") + (settings.repair ? "true" : "false") + ",\n";
-    out += "        \"repair_rate\": ";
-    AppendNumber(out, settings.repair_speed);
-    out += "\n    }\n}\n";
-    return out;
-}
-
 NetworkDocument ReadNetworkDocument(const QString& path) {
     const QByteArray bytes = ReadRegularFile(path, kMaxDocumentBytes);
     if (bytes.size() > kMaxDocumentBytes) {
-        Throw(QStringLiteral("Файл «%1» слишком велик для файла сети: он больше 1 МБ.")
-                  .arg(Shown(path)));
+        Throw(Tr(QT_TRANSLATE_NOOP("NetworkDocument",
+                                   "Файл «%1» слишком велик для файла сети: он больше 1 МБ."))
+                  .arg(ShownName(path)));
     }
     return ParseNetworkDocument(bytes, path);
 }
 
 void WriteNetworkDocument(const QString& path, const NetworkDocument& document) {
-    const QString shown = Shown(path);
+    const QString shown = ShownName(path);
     const auto not_saved = [&](const QString& fault) {
-        Throw(QStringLiteral("Файл «%1» не сохранён: %2.").arg(shown, fault));
+        Throw(Tr(QT_TRANSLATE_NOOP("NetworkDocument", "Файл «%1» не сохранён: %2."))
+                  .arg(shown, fault));
     };
-    if (const QString fault = ValueFault(document); !fault.isEmpty()) {
+    if (const QString fault = DocumentValueFault(document); !fault.isEmpty()) {
         not_saved(fault);
     }
     if (const QString fault = SaveAtomically(path, SerializeNetworkDocument(document));

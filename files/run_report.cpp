@@ -2,13 +2,14 @@
 #include "files/run_report.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
 #include <QStringList>
 
 #include "files/conversions.h"
+#include "files/number_text.h"
+#include "files/text_table.h"
 
 namespace files {
 
@@ -121,13 +122,7 @@ QString ShownValue(const Entry& entry, const RunReport& r) {
 
 // Rows of cells as left-aligned columns two spaces apart; the last column is not padded.
 QString Table(const std::vector<QStringList>& rows) {
-    std::vector<qsizetype> widths;
-    for (const QStringList& row : rows) {
-        widths.resize(std::max<std::size_t>(widths.size(), row.size()), 0);
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            widths[c] = std::max(widths[c], row[c].size());
-        }
-    }
+    const std::vector<qsizetype> widths = files::ColumnWidths(rows);
     QString out;
     for (const QStringList& row : rows) {
         for (qsizetype c = 0; c < row.size(); ++c) {
@@ -174,18 +169,9 @@ QString SeriesName(SeriesId series) {
 
 RunReport ReportOf(const engine::ModelState& model, std::optional<unsigned> seed) {
     RunReport report;
+    static_cast<RunResults&>(report) = ShownResults(model);
     report.settings = engine::SettingsOf(model);
     report.seed = seed;
-    // As the window shows them: a shortest time below 0 as 0, and the repair results only with
-    // repair, though the trials draw repair times without it too.
-    report.Tmin = model.Tmin < 0 ? 0 : model.Tmin;
-    report.Tmax = model.Tmax;
-    report.Tc = model.Tc;
-    report.Tc_ci = model.Tc_ci;
-    report.Texact = model.Texact;
-    report.Trep = model.repair ? model.Trep : 0;
-    report.Kr = model.repair ? model.Kr : 0;
-    report.paths = model.npaths;
     return report;
 }
 
@@ -205,22 +191,6 @@ std::vector<ReportSeries> SeriesRecorder::Series() const {
         series.push_back({SeriesName(id), points_[static_cast<int>(id)]});
     }
     return series;
-}
-
-QByteArray NumberText(double value) {
-    if (!std::isfinite(value)) {
-        return {};
-    }
-    // std::to_chars without a format writes the shortest text that reads back as this double,
-    // with a point whatever the locale.
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QByteArray(buffer, result.ptr - buffer);
-}
-
-QByteArray JsonNumber(double value) {
-    const QByteArray text = NumberText(value);
-    return text.isEmpty() ? QByteArrayLiteral("null") : text;
 }
 
 QByteArray ReportCsv(const RunReport& report) {

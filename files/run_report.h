@@ -3,7 +3,6 @@
 /// The results of one modelling run as a report, and the three forms it is exported in.
 #pragma once
 
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/model_run.h"
 #include "engine/network.h"
 #include "engine/run_settings.h"
+#include "files/run_results.h"
 
 // The CSV form, which the tool prints and the window exports, is one table with the header row
 // `kind,name,time,value`:
@@ -44,26 +44,18 @@ struct ReportSeries {
 };
 
 /// What one completed run settled: the settings it ran with, the seed when it is known, the
-/// results as the model state holds them, and the chart's series when they were kept.
-struct RunReport {
+/// results as they are shown, and the chart's series when they were kept.
+struct RunReport : RunResults {
     engine::RunSettings settings;
     std::optional<unsigned> seed;
-    double Tmin = 0;
-    double Tmax = 0;
-    double Tc = 0;
-    double Tc_ci = std::numeric_limits<double>::quiet_NaN();
-    double Texact = std::numeric_limits<double>::quiet_NaN();
-    double Trep = 0;
-    double Kr = 0;
-    int paths = 0;
     std::vector<ReportSeries> series;
 };
 
 /// The name a series goes by in every form of a report.
 QString SeriesName(engine::SeriesId series);
 
-/// Fills a report from a completed run's model state with the results as the window shows
-/// them (Trep and Kr only with repair, 0 without); its series stay empty.
+/// Fills a report from a completed run's model state with its ShownResults; its series stay
+/// empty.
 RunReport ReportOf(const engine::ModelState& model, std::optional<unsigned> seed);
 
 /// A ChartSink that keeps every point a run hands it, per series, for a report.
@@ -87,12 +79,6 @@ class SeriesRecorder final : public engine::ChartSink {
 /// Half the width of Tc's 95 % interval to three significant digits, as "59.1", "0.0123" or
 /// "2.5E6", with the decimal separator of `locale`: the digits the window shows after "Tc ± ".
 QString HalfWidthDigits(double half_width, const QLocale& locale);
-
-/// The shortest text with a decimal point that reads back as `value`, or an empty text when
-/// `value` is not finite.
-QByteArray NumberText(double value);
-/// NumberText as a JSON value: `null` for a value that is not finite.
-QByteArray JsonNumber(double value);
 
 /// The report as the CSV table described above.
 QByteArray ReportCsv(const RunReport& report);

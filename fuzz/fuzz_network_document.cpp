@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 
 #include "engine/network.h"
+#include "files/document_schema.h"
 #include "files/file_access.h"
 #include "files/network_document.h"
 

@@ -23,6 +23,7 @@
 #include "engine/trial_share.h"
 #include "files/analysis_report.h"
 #include "files/conversions.h"
+#include "files/refusal_text.h"
 #include "ui/analysis_tables.h"
 #include "ui/export_file.h"
 #include "ui/file_dialogs.h"
@@ -204,7 +205,7 @@ void AnalysisWindow::analyse() {
         analysis_ = engine::AnalyseReliability(engine::connectivity, engine::jfr, engine::frtie,
                                                start_, end_, t, ui->cutOrderBox->value());
     } catch (const std::exception& error) {
-        showRefusal(QString::fromUtf8(error.what()));
+        showRefusal(files::ErrorText(error, numbers.decimalPoint()));
         return;
     }
     const engine::ReliabilityAnalysis& a = *analysis_;

@@ -44,6 +44,7 @@ QString StartingPlace(FileQuestion question, const QString& document, const QStr
         case FileQuestion::ExportResults:
             return QDir(file.absolutePath()).filePath(name + QStringLiteral(".csv"));
         case FileQuestion::ExportAnalysis:
+            // Its dialog starts where the file dialog itself remembers.
             break;
     }
     return last_folder;

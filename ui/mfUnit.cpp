@@ -35,6 +35,7 @@
 #include "engine/run_settings.h"
 #include "files/conversions.h"
 #include "files/run_report.h"
+#include "files/run_results.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
 #include "ui/chart_image.h"
@@ -291,17 +292,17 @@ void TForm1::TransferSettings(int flag) {
         edit_nbars->setText(IntToStr(model_.nbars));
         edit_t->setText(IntToStr(model_.t));
         edit_repair_speed->setText(FloatToStr(model_.repair_speed, numbers));
-        ShowResult(text_Tc, FloatToStr(model_.Tc, numbers));
-        if (model_.Tmin < 0) {
-            model_.Tmin = 0;
-        }
-        ShowResult(text_Tmin, FloatToStr(model_.Tmin, numbers));
-        ShowResult(text_Tmax, FloatToStr(model_.Tmax, numbers));
-        ShowResult(text_Trep, FloatToStr(model_.repair ? model_.Trep : 0.0, numbers));
-        ShowResult(text_Kr, FloatToStr(model_.repair ? model_.Kr : 0.0, numbers));
+        const files::RunResults shown = files::ShownResults(model_);
+        ShowResult(text_Tc, FloatToStr(shown.Tc, numbers));
+        // The model keeps the shortest time as the window shows it.
+        model_.Tmin = shown.Tmin;
+        ShowResult(text_Tmin, FloatToStr(shown.Tmin, numbers));
+        ShowResult(text_Tmax, FloatToStr(shown.Tmax, numbers));
+        ShowResult(text_Trep, FloatToStr(shown.Trep, numbers));
+        ShowResult(text_Kr, FloatToStr(shown.Kr, numbers));
         ShowResult(text_Texact,
-                   std::isnan(model_.Texact) ? kNoResult : FloatToStr(model_.Texact, numbers));
-        ShowResult(text_Tc_ci, HalfWidthText(model_.Tc_ci, numbers));
+                   std::isnan(shown.Texact) ? kNoResult : FloatToStr(shown.Texact, numbers));
+        ShowResult(text_Tc_ci, HalfWidthText(shown.Tc_ci, numbers));
     }
 }
 
@@ -370,7 +371,7 @@ engine::RunSettings TForm1::FieldSettings() const {
 engine::RunSettings TForm1::TakeFieldSettings(SettingsCheck check) {
     const QLocale numbers;
     engine::RunSettings s = FieldSettings();
-    check(s, numbers.decimalPoint().toStdString());
+    check(s);
     // With repair on, a rate out of range is refused by the check; with repair off it plays no
     // part, and the field gets the rate in use back.
     if (!(s.repair_speed >= engine::kSlowestRepair && s.repair_speed <= engine::kFastestRepair)) {

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include <QMainWindow>
@@ -247,9 +246,9 @@ class TForm1 : public QMainWindow {
     /// The tables with the settings the fields show; none while a field holds no number.
     std::optional<files::NetworkDocument> FieldDocument() const;
     ReliabilitySeries ChartParts() const;
-    using SettingsCheck = void (*)(const engine::RunSettings&, std::string_view);
-    /// FieldSettings, refused by `check` as a SettingsError in the window's notation, with a
-    /// repair rate out of range, which only repair would use, given way to the rate in use.
+    using SettingsCheck = void (*)(const engine::RunSettings&);
+    /// FieldSettings, refused by `check` as a SettingsError, with a repair rate out of range,
+    /// which only repair would use, given way to the rate in use.
     engine::RunSettings TakeFieldSettings(SettingsCheck check);
     /// The caption: the program's name, or the open document's file name and whether it has
     /// changed since it was opened or saved; and whether the results still hold.

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
+
+#include "files/refusal_text.h"
 
 namespace {
 
@@ -17,7 +20,8 @@ ErrorBoxRecorder& Recorder() {
 
 void ShowException(const std::exception& error, QWidget* parent) {
     const QString title = QGuiApplication::applicationDisplayName();
-    const QString message = QString::fromUtf8(error.what());
+    // A refusal writes its bounds as the window's fields take numbers.
+    const QString message = files::ErrorText(error, QLocale().decimalPoint());
     if (Recorder()) {
         Recorder()(title, message);
         return;

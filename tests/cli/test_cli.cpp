@@ -86,10 +86,6 @@ double ExactMean(int from, int to) {
     return engine::ExactReliability(engine::DefaultNetwork(), from, to).Mttf();
 }
 
-QString SettingsMessage(engine::RunSettings settings) {
-    return MessageOf<engine::SettingsError>([&] { engine::CheckRunSettings(settings, "."); });
-}
-
 }  // namespace
 
 class CliTest : public QObject {
@@ -477,11 +473,6 @@ void CliTest::allPairsWithoutPath() {
 void CliTest::badInput_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");  // empty: any one line will do
-    engine::RunSettings same_nodes;
-    same_nodes.jstart = same_nodes.jend = 5;
-    engine::RunSettings fast_repair;
-    fast_repair.repair = true;
-    fast_repair.repair_speed = 1.5;
     const QString missing = dir_.filePath(QStringLiteral("missing.irventa.json"));
 
     QTest::newRow("unknown option")
@@ -493,13 +484,18 @@ void CliTest::badInput_data() {
     QTest::newRow("rate with a comma")
         << QStringList{"--repair", "0,002"}
         << MessageOf<ConversionError>([] { StrToFloat("0,002", QLocale::c()); });
-    QTest::newRow("trials 0") << QStringList{"--trials", "0"} << engine::TrialsMessage().c_str();
-    QTest::newRow("node 10") << QStringList{"--to", "10"} << engine::EndNodeMessage().c_str();
+    QTest::newRow("trials 0") << QStringList{"--trials", "0"}
+                              << QStringLiteral("Nmod: допускается от 1 до 1000000 испытаний");
+    QTest::newRow("node 10") << QStringList{"--to", "10"}
+                             << QStringLiteral("Конец пути: номер узла должен быть от 0 до 9");
     QTest::newRow("same nodes") << QStringList{"--from", "5", "--to", "5"}
-                                << SettingsMessage(same_nodes);
-    QTest::newRow("repair 1.5") << QStringList{"--repair", "1.5"} << SettingsMessage(fast_repair);
+                                << QStringLiteral("Начало и конец пути совпадают");
+    QTest::newRow("repair 1.5") << QStringList{"--repair", "1.5"}
+                                << QStringLiteral(
+                                       "Скорость восстановления: допускается от 0.0001 до 0.005");
     QTest::newRow("bars 0 for all pairs")
-        << QStringList{"--all-pairs", "--bars", "0"} << engine::BarsMessage().c_str();
+        << QStringList{"--all-pairs", "--bars", "0"}
+        << QStringLiteral("Количество столбцов: допускается от 1 до 999");
     QTest::newRow("missing file") << QStringList{missing} << MessageOf<files::DocumentError>([&] {
         files::ReadNetworkDocument(missing);
     });
@@ -507,7 +503,7 @@ void CliTest::badInput_data() {
         files::ReadNetworkDocument(refused_);
     });
     QTest::newRow("no path") << QStringList{cut_off_, "--to", "9"}
-                             << QString::fromStdString(engine::NoPathMessage(0, 9));
+                             << QStringLiteral("Между узлами 0 и 9 нет пути");
     QTest::newRow("seed x") << QStringList{"--seed", "x"} << QString();
     QTest::newRow("seed -1") << QStringList{"--seed", "-1"} << QString();
     QTest::newRow("seed 2^32") << QStringList{"--seed", "4294967296"} << QString();

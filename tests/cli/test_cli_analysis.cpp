@@ -630,11 +630,11 @@ void CliAnalysisTest::badInput_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");  // empty: any one line will do
     QTest::newRow("cut order 5") << QStringList{"--analysis", "--cut-order", "5"}
-                                 << QString::fromStdString(engine::CutOrderMessage());
+                                 << QStringLiteral("Порядок сечений: допускается от 1 до 4");
     QTest::newRow("cut order 0") << QStringList{"--analysis", "--cut-order", "0"}
-                                 << QString::fromStdString(engine::CutOrderMessage());
+                                 << QStringLiteral("Порядок сечений: допускается от 1 до 4");
     QTest::newRow("time -1") << QStringList{"--analysis", "--time", "-1"}
-                             << QString::fromStdString(engine::MissionTimeMessage());
+                             << QStringLiteral("Время t: допускается конечное число не меньше 0");
     QTest::newRow("time 1e400") << QStringList{"--analysis", "--time", "1e400"}
                                 << MessageOf<ConversionError>(
                                        [] { StrToFloat(QStringLiteral("1e400"), QLocale::c()); });
@@ -645,9 +645,9 @@ void CliAnalysisTest::badInput_data() {
         << QStringList{"--analysis", "--cut-order", "2.5"}
         << MessageOf<ConversionError>([] { StrToInt(QStringLiteral("2.5"), QLocale::c()); });
     QTest::newRow("same ends") << QStringList{"--analysis", "--from", "4", "--to", "4"}
-                               << QString::fromStdString(engine::SameEndsMessage());
+                               << QStringLiteral("Начало и конец пути совпадают");
     QTest::newRow("no path") << QStringList{cut_off_, "--analysis", "--to", "9"}
-                             << QString::fromStdString(engine::NoPathMessage(0, 9));
+                             << QStringLiteral("Между узлами 0 и 9 нет пути");
     QTest::newRow("time without the analysis") << QStringList{"--time", "100"} << QString();
     QTest::newRow("cut order without the analysis") << QStringList{"--cut-order", "2"} << QString();
     QTest::newRow("with all pairs") << QStringList{"--analysis", "--all-pairs"} << QString();

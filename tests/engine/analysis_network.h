@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
-/// Networks of their own for the analysis tests, and the comparisons they make.
+/// The analysis tests' networks, and the comparisons they make.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/failure_elements.h"
-#include "engine/network.h"
 #include "engine/reliability_analysis.h"
+#include "small_network.h"
 
 namespace analysis_test {
 
@@ -21,48 +21,11 @@ using engine::kLinkElement;
 using engine::kNodeElement;
 using engine::kNodes;
 using engine::ReliabilityAnalysis;
+using engine_test::CompleteNetwork;
+using engine_test::DefaultNetwork;
+using engine_test::Network;
 
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// A network of its own, so that a case needs none of the process-wide tables.
-struct Network {
-    int matrix[kNodes][kNodes] = {};
-    double node_rates[kNodes] = {};
-    double link_rate = 0;
-    int start = 0;
-    int end = 0;
-
-    void Link(int a, int b) {
-        matrix[a][b] = 1;
-        matrix[b][a] = 1;
-    }
-    ReliabilityAnalysis Analyse(double t, int max_cut_order = 4) const {
-        return engine::AnalyseReliability(matrix, node_rates, link_rate, start, end, t,
-                                          max_cut_order);
-    }
-};
-
-inline Network DefaultNetwork() {
-    const engine::Network network = engine::DefaultNetwork();
-    Network n;
-    std::copy(&network.links[0][0], &network.links[0][0] + kNodes * kNodes, &n.matrix[0][0]);
-    std::copy(network.node_rates, network.node_rates + kNodes, n.node_rates);
-    n.link_rate = network.link_rate;
-    n.start = 0;
-    n.end = 5;
-    return n;
-}
-
-inline Network CompleteNetwork() {
-    Network n = DefaultNetwork();
-    for (int a = 0; a < kNodes; ++a) {
-        for (int b = 0; b < kNodes; ++b) {
-            n.matrix[a][b] = a == b ? 0 : 1;
-        }
-    }
-    n.end = 9;
-    return n;
-}
 
 // Within 1e-9 of the expected value, or 1e-12 of it where it is small.
 inline void ExpectClose(double actual, long double expected, const std::string& what) {

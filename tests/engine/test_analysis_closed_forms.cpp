@@ -29,28 +29,11 @@ using analysis_test::Same;
 using engine::FailureElement;
 using engine::kNodeElement;
 using engine::ReliabilityAnalysis;
+using engine_test::Chain;
+using engine_test::Survival;
 
 // ---------------------------------------------------------------------------------------------
 // Closed forms.
-
-long double Survival(long double rate, long double t) {
-    return std::exp(-rate * t);
-}
-
-constexpr double kChainNodes[] = {1e-4, 2e-4, 3e-5, 4e-5, 5e-5};
-constexpr double kChainLink = 1e-5;
-
-// The chain 0-1-2-3-4: every node and link must work.
-Network Chain() {
-    Network n;
-    for (int a = 0; a < 4; ++a) {
-        n.Link(a, a + 1);
-    }
-    std::copy(std::begin(kChainNodes), std::end(kChainNodes), n.node_rates);
-    n.link_rate = kChainLink;
-    n.end = 4;
-    return n;
-}
 
 long double RateSum(const Network& n, int nodes, int links) {
     long double rate = static_cast<long double>(links) * n.link_rate;
@@ -154,18 +137,7 @@ TEST(AnalysisClosedFormTest, DefaultNetworkHasElevenSinglePointsOfFailure) {
 
 // Two routes 0-1-3 and 0-2-3 that share only their ends, which fail too.
 Network ParallelPair() {
-    Network n;
-    n.Link(0, 1);
-    n.Link(1, 3);
-    n.Link(0, 2);
-    n.Link(2, 3);
-    n.node_rates[0] = 4e-5;
-    n.node_rates[1] = 2e-4;
-    n.node_rates[2] = 7e-5;
-    n.node_rates[3] = 9e-5;
-    n.link_rate = 3e-5;
-    n.end = 3;
-    return n;
+    return engine_test::ParallelPair(4e-5, 9e-5);
 }
 
 TEST(AnalysisClosedFormTest, ParallelPair) {
@@ -240,14 +212,7 @@ TEST(AnalysisClosedFormTest, CutsComeBySizeThenChanceThenTheListsOrder) {
 // with it failed, two paths of two links side by side.
 TEST(AnalysisClosedFormTest, BridgeLinkOfTheBridgeWithPerfectNodes) {
     constexpr double kRate = 1e-3;
-    Network n;
-    n.Link(0, 1);
-    n.Link(0, 2);
-    n.Link(1, 2);
-    n.Link(1, 3);
-    n.Link(2, 3);
-    n.link_rate = kRate;
-    n.end = 3;
+    const Network n = engine_test::Bridge(kRate);
     for (long double t : {1.0L, 200.0L, 1000.0L, 5000.0L}) {
         SCOPED_TRACE(static_cast<double>(t));
         const long double p = Survival(kRate, t);

@@ -16,60 +16,30 @@
 #include "engine/exact_reliability.h"
 #include "engine/model_run.h"
 #include "engine/random.h"
+#include "every_state.h"
 #include "network_fixture.h"
 #include "recording_sink.h"
+#include "small_network.h"
 
 namespace {
 
 using engine::kNodes;
+using engine_test::Bridge;
+using engine_test::Chain;
+using engine_test::CompleteNetwork;
+using engine_test::DefaultNetwork;
+using engine_test::EveryState;
+using engine_test::kChainLink;
+using engine_test::kChainNodes;
+using engine_test::Network;
+using engine_test::NodeOnNoSimplePath;
+using engine_test::OneWayLinks;
+using engine_test::ParallelPair;
+using engine_test::RandomSmallNetwork;
+using engine_test::Survival;
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// A network of its own, so that a case needs none of the process-wide tables.
-struct Network {
-    int matrix[kNodes][kNodes] = {};
-    double node_rates[kNodes] = {};
-    double link_rate = 0;
-    int start = 0;
-    int end = 0;
-
-    void Link(int a, int b) {
-        matrix[a][b] = 1;
-        matrix[b][a] = 1;
-    }
-    engine::ExactReliability Exact() const {
-        return engine::ExactReliability(matrix, node_rates, link_rate, start, end);
-    }
-};
-
-// The default network as the tables hold it after a reset.
-Network DefaultNetwork(int start = 0, int end = 5) {
-    engine::ResetNetworkTables();
-    Network n;
-    std::copy(&engine::connectivity[0][0], &engine::connectivity[0][0] + kNodes * kNodes,
-              &n.matrix[0][0]);
-    std::copy(engine::jfr, engine::jfr + kNodes, n.node_rates);
-    n.link_rate = engine::frtie;
-    n.start = start;
-    n.end = end;
-    return n;
-}
-
-Network CompleteNetwork(double link_rate) {
-    Network n = DefaultNetwork(0, 9);
-    for (int a = 0; a < kNodes; ++a) {
-        for (int b = 0; b < kNodes; ++b) {
-            n.matrix[a][b] = a == b ? 0 : 1;
-        }
-    }
-    n.link_rate = link_rate;
-    return n;
-}
-
-long double Survival(long double rate, long double t) {
-    return std::exp(-rate * t);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Closed forms.
@@ -85,26 +55,9 @@ void PrintTo(const ClosedFormCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-constexpr double kChainNodes[] = {1e-4, 2e-4, 3e-5, 4e-5, 5e-5};
-constexpr double kChainLink = 1e-5;
+// The rates of the chain's elements, and of the parallel pair's routes and failing ends, summed
+// from the numbers themselves.
 constexpr long double kChainRate = 1e-4L + 2e-4L + 3e-5L + 4e-5L + 5e-5L + 4 * 1e-5L;
-
-// Two routes 0-1-3 and 0-2-3 that share only their ends.
-Network ParallelPair(double start_rate, double end_rate) {
-    Network n;
-    n.Link(0, 1);
-    n.Link(1, 3);
-    n.Link(0, 2);
-    n.Link(2, 3);
-    n.node_rates[0] = start_rate;
-    n.node_rates[1] = 2e-4;
-    n.node_rates[2] = 7e-5;
-    n.node_rates[3] = end_rate;
-    n.link_rate = 3e-5;
-    n.start = 0;
-    n.end = 3;
-    return n;
-}
 constexpr long double kRouteOne = 2e-4L + 2 * 3e-5L;
 constexpr long double kRouteTwo = 7e-5L + 2 * 3e-5L;
 constexpr long double kEnds = 4e-5L + 9e-5L;
@@ -127,18 +80,7 @@ long double EndRates() {
 }
 
 const ClosedFormCase kClosedForms[] = {
-    {"SeriesChain",
-     [] {
-         Network n;
-         for (int a = 0; a < 4; ++a) {
-             n.Link(a, a + 1);
-         }
-         std::copy(std::begin(kChainNodes), std::end(kChainNodes), n.node_rates);
-         n.link_rate = kChainLink;
-         n.end = 4;
-         return n;
-     },
-     [](long double t) { return Survival(kChainRate, t); }, 1 / kChainRate},
+    {"SeriesChain", Chain, [](long double t) { return Survival(kChainRate, t); }, 1 / kChainRate},
     {"ParallelPairWithPerfectEnds", [] { return ParallelPair(0, 0); },
      [](long double t) {
          return Survival(kRouteOne, t) + Survival(kRouteTwo, t) -
@@ -152,18 +94,7 @@ const ClosedFormCase kClosedForms[] = {
                                       Survival(kRouteOne + kRouteTwo, t));
      },
      1 / (kRouteOne + kEnds) + 1 / (kRouteTwo + kEnds) - 1 / (kRouteOne + kRouteTwo + kEnds)},
-    {"BridgeWithPerfectNodes",
-     [] {
-         Network n;
-         n.Link(0, 1);
-         n.Link(0, 2);
-         n.Link(1, 2);
-         n.Link(1, 3);
-         n.Link(2, 3);
-         n.link_rate = kBridgeLink;
-         n.end = 3;
-         return n;
-     },
+    {"BridgeWithPerfectNodes", [] { return Bridge(kBridgeLink); },
      [](long double t) {
          const long double p = Survival(kBridgeLink, t);
          return 2 * p * p + 2 * p * p * p - 5 * p * p * p * p + 2 * p * p * p * p * p;
@@ -221,175 +152,6 @@ TEST(ExactReliabilityTest, MeansOfTheDefaultRatesAreThoseMeasured) {
 // ---------------------------------------------------------------------------------------------
 // Every state of a small network, tried one by one.
 
-// Every up/down state of the nodes that touch an arc and of the link elements, with the chance
-// of each, and a search along the arcs that survive in it. Knows nothing of the code under test
-// but the rules: an arc a -> b is a cell holding exactly 1 off the diagonal; it needs both its
-// nodes, and the link element of its pair when the cell below the diagonal holds exactly 1.
-class EveryState {
-  public:
-    explicit EveryState(const Network& n) : start_(n.start) {
-        int element_of_node[kNodes];
-        std::fill(std::begin(element_of_node), std::end(element_of_node), -1);
-        const auto node_element = [&](int node) {
-            if (element_of_node[node] < 0) {
-                element_of_node[node] = static_cast<int>(rates_.size());
-                rates_.push_back(n.node_rates[node]);
-            }
-            return element_of_node[node];
-        };
-        node_element(n.start);
-        node_element(n.end);
-        end_ = n.end;
-        for (int a = 0; a < kNodes; ++a) {
-            for (int b = 0; b < kNodes; ++b) {
-                if (a != b && n.matrix[a][b] == 1) {
-                    node_element(a);
-                    node_element(b);
-                }
-            }
-        }
-        int element_of_link[kNodes][kNodes];
-        for (int j = 0; j < kNodes; ++j) {
-            for (int k = 0; k < j; ++k) {
-                element_of_link[j][k] = -1;
-                if (n.matrix[j][k] == 1) {
-                    element_of_link[j][k] = static_cast<int>(rates_.size());
-                    rates_.push_back(n.link_rate);
-                }
-            }
-        }
-        for (int a = 0; a < kNodes; ++a) {
-            for (int b = 0; b < kNodes; ++b) {
-                if (a == b || n.matrix[a][b] != 1) {
-                    continue;
-                }
-                std::uint32_t needs = 1u << element_of_node[a] | 1u << element_of_node[b];
-                const int link = element_of_link[std::max(a, b)][std::min(a, b)];
-                if (link >= 0) {
-                    needs |= 1u << link;
-                }
-                arcs_.push_back({a, b, needs});
-            }
-        }
-        const std::size_t states = std::size_t{1} << rates_.size();
-        connected_.resize(states);
-        for (std::size_t up = 0; up < states; ++up) {
-            connected_[up] = Connected(static_cast<std::uint32_t>(up));
-        }
-    }
-
-    int Elements() const { return static_cast<int>(rates_.size()); }
-
-    long double At(long double t) const {
-        const int e = Elements();
-        std::vector<long double> alive(e), dead(e);
-        for (int i = 0; i < e; ++i) {
-            const long double x = rates_[i] * t;
-            alive[i] = std::exp(-x);
-            dead[i] = -std::expm1(-x);
-        }
-        long double sum = 0;
-        for (std::size_t up = 0; up < connected_.size(); ++up) {
-            if (!connected_[up]) {
-                continue;
-            }
-            long double chance = 1;
-            for (int i = 0; i < e; ++i) {
-                chance *= (up >> i & 1u) != 0 ? alive[i] : dead[i];
-            }
-            sum += chance;
-        }
-        return sum;
-    }
-
-    // The chance of a path written as a sum over sets A of the elements of f(A) times the chance
-    // that all of A works, exp(-rate(A) t), whose integral is f(A) / rate(A); f is the Moebius
-    // transform of whether a state connects.
-    long double Mttf() const {
-        std::vector<std::int64_t> f(connected_.begin(), connected_.end());
-        for (int i = 0; i < Elements(); ++i) {
-            for (std::size_t set = 0; set < f.size(); ++set) {
-                if ((set >> i & 1u) != 0) {
-                    f[set] -= f[set ^ (std::size_t{1} << i)];
-                }
-            }
-        }
-        long double sum = 0;
-        for (std::size_t set = 0; set < f.size(); ++set) {
-            if (f[set] == 0) {
-                continue;
-            }
-            long double rate = 0;
-            for (int i = 0; i < Elements(); ++i) {
-                rate += (set >> i & 1u) != 0 ? rates_[i] : 0;
-            }
-            if (rate == 0) {
-                return std::numeric_limits<long double>::infinity();
-            }
-            sum += f[set] / rate;
-        }
-        return sum;
-    }
-
-    // The same mean without a sign in sight, for rates far apart: failures come one at a time,
-    // each element next with a chance in proportion to its rate, and every set of failed
-    // elements that still connects is left after a mean wait of 1 / the rate still working.
-    long double MttfByFailureOrder() const {
-        const int e = Elements();
-        const std::size_t all = connected_.size() - 1;
-        std::vector<long double> reached(connected_.size(), 0);
-        reached[0] = 1;  // the set of failed elements
-        long double sum = 0;
-        for (std::size_t failed = 0; failed <= all; ++failed) {
-            if (reached[failed] == 0 || !connected_[all & ~failed]) {
-                continue;
-            }
-            long double working = 0;
-            for (int i = 0; i < e; ++i) {
-                working += (failed >> i & 1u) == 0 ? rates_[i] : 0;
-            }
-            if (working == 0) {
-                return std::numeric_limits<long double>::infinity();
-            }
-            sum += reached[failed] / working;
-            for (int i = 0; i < e; ++i) {
-                if ((failed >> i & 1u) == 0 && rates_[i] > 0) {
-                    reached[failed | std::size_t{1} << i] += reached[failed] * rates_[i] / working;
-                }
-            }
-        }
-        return sum;
-    }
-
-  private:
-    struct Arc {
-        int from;
-        int to;
-        std::uint32_t needs;
-    };
-
-    bool Connected(std::uint32_t up) const {
-        bool reached[kNodes] = {};
-        reached[start_] = true;
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (const Arc& arc : arcs_) {
-                if (reached[arc.from] && !reached[arc.to] && (arc.needs & ~up) == 0) {
-                    reached[arc.to] = true;
-                    grew = true;
-                }
-            }
-        }
-        return reached[end_];
-    }
-
-    int start_;
-    int end_;
-    std::vector<long double> rates_;
-    std::vector<Arc> arcs_;
-    std::vector<char> connected_;
-};
-
 struct SmallCase {
     std::string name;
     std::function<Network()> network;
@@ -397,43 +159,6 @@ struct SmallCase {
 
 void PrintTo(const SmallCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-// A directed network on `nodes` of the ten numbers, cells drawn from 1, 0, 2 and -1, the
-// diagonal included, until it has a path and few enough elements to try every state.
-Network RandomSmallNetwork(unsigned seed, int nodes) {
-    std::mt19937 draw(seed);
-    const auto uniform = [&draw] { return draw() / 4294967296.0; };
-    const int values[] = {1, 1, 1, 0, 0, 2, -1};
-    for (;;) {
-        Network n;
-        std::vector<int> labels(kNodes);
-        for (int i = 0; i < kNodes; ++i) {
-            labels[i] = i;
-        }
-        for (int i = kNodes - 1; i > 0; --i) {
-            std::swap(labels[i], labels[draw() % (i + 1)]);
-        }
-        labels.resize(nodes);
-        for (int a : labels) {
-            for (int b : labels) {
-                n.matrix[a][b] = values[draw() % 7];
-            }
-            n.node_rates[a] = uniform() < 0.2 ? 0 : 1e-5 + 3e-4 * uniform();
-        }
-        n.link_rate = 1e-5 + 2e-4 * uniform();
-        n.start = labels[0];
-        n.end = labels[1];
-        int links = 0;
-        for (int j = 0; j < kNodes; ++j) {
-            for (int k = 0; k < j; ++k) {
-                links += n.matrix[j][k] == 1 ? 1 : 0;
-            }
-        }
-        if (nodes + links <= 15 && EveryState(n).At(0) == 1) {
-            return n;
-        }
-    }
 }
 
 // All ten nodes, with nearly half the arcs from a lower node to a higher one and only a few
@@ -461,38 +186,23 @@ Network RandomTenNodeNetwork(unsigned seed) {
         n.start = static_cast<int>(draw() % kNodes);
         n.end = (n.start + 1 + static_cast<int>(draw() % (kNodes - 1))) % kNodes;
         const EveryState states(n);
-        if (states.At(0) == 1 && std::isfinite(states.Mttf())) {
+        if (states.At(0) == 1 && std::isfinite(states.MttfBySets())) {
             return n;
         }
     }
 }
 
 const SmallCase kSmallCases[] = {
-    {"RandomDirectedA", [] { return RandomSmallNetwork(101, 5); }},
-    {"RandomDirectedB", [] { return RandomSmallNetwork(202, 6); }},
-    {"RandomDirectedC", [] { return RandomSmallNetwork(303, 6); }},
-    {"RandomDirectedD", [] { return RandomSmallNetwork(404, 7); }},
-    {"RandomDirectedE", [] { return RandomSmallNetwork(505, 7); }},
-    {"RandomDirectedSparse", [] { return RandomSmallNetwork(606, 8); }},
+    {"RandomDirectedA", [] { return RandomSmallNetwork(101, 5, 15); }},
+    {"RandomDirectedB", [] { return RandomSmallNetwork(202, 6, 15); }},
+    {"RandomDirectedC", [] { return RandomSmallNetwork(303, 6, 15); }},
+    {"RandomDirectedD", [] { return RandomSmallNetwork(404, 7, 15); }},
+    {"RandomDirectedE", [] { return RandomSmallNetwork(505, 7, 15); }},
+    {"RandomDirectedSparse", [] { return RandomSmallNetwork(606, 8, 15); }},
     {"TenNodesManyArcsA", [] { return RandomTenNodeNetwork(11); }},
     {"TenNodesManyArcsB", [] { return RandomTenNodeNetwork(12); }},
-    // 1 -> 0 and 2 -> 0 have link elements; 3 -> 1 and 3 -> 2 too; nothing leads back.
-    {"OneWayLinks",
-     [] {
-         Network n;
-         n.matrix[3][1] = 1;
-         n.matrix[1][0] = 1;
-         n.matrix[3][2] = 1;
-         n.matrix[2][0] = 1;
-         n.matrix[2][1] = 1;  // 2 -> 1 only
-         n.node_rates[1] = 1e-4;
-         n.node_rates[2] = 3e-4;
-         n.node_rates[3] = 2e-5;
-         n.link_rate = 5e-5;
-         n.start = 3;
-         n.end = 0;
-         return n;
-     }},
+    // Nothing leads back.
+    {"OneWayLinks", OneWayLinks},
     // 0 -> 4 has no element of its own: below it the cell holds 0. It is the only way on.
     {"ImmortalArc",
      [] {
@@ -533,24 +243,8 @@ const SmallCase kSmallCases[] = {
          n.end = 3;
          return n;
      }},
-    // Node 8 reaches the end and is reached from the start, yet lies on no simple path: it
-    // only comes back to 2. Its rate, whatever it is, must not count.
-    {"NodeOnNoSimplePath",
-     [] {
-         Network n;
-         n.Link(0, 2);
-         n.Link(2, 5);
-         n.Link(2, 8);
-         n.Link(0, 5);
-         n.node_rates[0] = 1e-5;
-         n.node_rates[2] = 1e-4;
-         n.node_rates[5] = 2e-5;
-         n.node_rates[8] = 5e-4;
-         n.link_rate = 2e-4;
-         n.start = 0;
-         n.end = 5;
-         return n;
-     }},
+    // Node 8's rate, whatever it is, must not count.
+    {"NodeOnNoSimplePath", NodeOnNoSimplePath},
 };
 
 class EveryStateTest : public ::testing::TestWithParam<SmallCase> {};
@@ -559,7 +253,7 @@ TEST_P(EveryStateTest, AgreesWithTheSumOverEveryState) {
     const Network n = GetParam().network();
     const EveryState states(n);
     const engine::ExactReliability exact = n.Exact();
-    const long double mttf = states.Mttf();
+    const long double mttf = states.MttfBySets();
     ASSERT_TRUE(std::isfinite(mttf));
     ASSERT_GT(mttf, 0);
     for (long double share : {0.0L, 1e-5L, 0.05L, 0.4L, 1.0L, 2.0L, 5.0L, 25.0L}) {
@@ -676,7 +370,7 @@ TEST(ExactReliabilityTest, TheMeanByFailureOrderIsTheMeanByInclusionAndExclusion
     // The two brute forces agree where no cancellation can hurt the second.
     for (const SmallCase& c : kSmallCases) {
         const EveryState states(c.network());
-        const long double by_sets = states.Mttf();
+        const long double by_sets = states.MttfBySets();
         EXPECT_NEAR(static_cast<double>(states.MttfByFailureOrder()), static_cast<double>(by_sets),
                     1e-12 * static_cast<double>(by_sets))
             << c.name;

@@ -20,6 +20,7 @@
 #include "engine/trials.h"
 #include "network_fixture.h"
 #include "recording_sink.h"
+#include "refusal_message.h"
 
 namespace {
 
@@ -368,7 +369,7 @@ TEST_P(RefusalTest, IsRefusedWithItsMessageBeforeAnyResultOrTheChartChanges) {
         engine::RunModel(*model, sink);
         ADD_FAILURE() << "the run completed";
     } catch (const engine::SettingsError& e) {
-        EXPECT_STREQ(e.what(), c.message);
+        EXPECT_EQ(engine_test::MessageOf(e), c.message);
     }
     EXPECT_TRUE(sink.calls.empty());
     EXPECT_TRUE(engine_test::ResultBits(*model) == before);
@@ -388,10 +389,11 @@ TEST(RunSettingsTest, RepairRateIsCheckedOnlyWithRepairAndInTheCallersNotation) 
     }
     s.repair_speed = 0.0051;
     try {
-        engine::CheckRunSettings(s, ",");
+        engine::CheckRunSettings(s);
         ADD_FAILURE() << "accepted 0.0051";
     } catch (const engine::SettingsError& e) {
-        EXPECT_STREQ(e.what(), "Скорость восстановления: допускается от 0,0001 до 0,005");
+        EXPECT_EQ(engine_test::MessageOf(e, QStringLiteral(",")),
+                  "Скорость восстановления: допускается от 0,0001 до 0,005");
     }
 }
 

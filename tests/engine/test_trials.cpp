@@ -14,8 +14,13 @@
 #include "engine/trials.h"
 #include "network_fixture.h"
 #include "recording_sink.h"
+#include "refusal_message.h"
 
 namespace {
+
+constexpr const char* kSlowPath =
+    "Связь почти не может разорваться: на одном из путей суммарная интенсивность отказов меньше "
+    "1e-9";
 
 using engine_test::RecordingSink;
 
@@ -394,7 +399,7 @@ TEST_F(TrialsTest, RatesSoSmallThatNoDrawIsKeptAreRefusedInsteadOfDrawnForEver) 
             PlayTrials(*model, 0, 5, 3, 10, 8);
             ADD_FAILURE() << "trials at rate " << rate << " completed";
         } catch (const engine::SettingsError& e) {
-            EXPECT_STREQ(e.what(), engine::SlowPathMessage().c_str());
+            EXPECT_EQ(engine_test::MessageOf(e), kSlowPath);
         }
     }
 }
@@ -436,7 +441,7 @@ TEST_F(TrialsTest, ATotalRateThatCancelsToZeroWhileRatesAreLeftIsTakenAnew) {
         PlayTrials(*model, 0, 9, 3, 10, 31);
         ADD_FAILURE() << "the trials completed";
     } catch (const engine::SettingsError& e) {
-        EXPECT_STREQ(e.what(), engine::SlowPathMessage().c_str());
+        EXPECT_EQ(engine_test::MessageOf(e), kSlowPath);
     }
 }
 

@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include "engine/network.h"
+#include "files/document_schema.h"
 #include "files/network_document.h"
 
 namespace {

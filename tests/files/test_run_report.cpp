@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results export of a real seeded run: the CSV and the JSON read back to the model's very
-// doubles, not-a-number is left out, the text lines up, and the recorder keeps what a run drew.
+// doubles, not-a-number is left out, the text lines up, the recorder keeps what a run drew, and
+// the results are those every view shows.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "engine/network.h"
 #include "files/conversions.h"
 #include "files/run_report.h"
+#include "files/run_results.h"
 
 namespace {
 
@@ -81,6 +83,8 @@ class RunReportTest : public QObject {
     void intervalDigits();
     void intervalDigitsInTheWindowsLocale();
     void recorderKeepsPointsPerSeries();
+    void resultsAsShown_data();
+    void resultsAsShown();
 
   private:
     std::unique_ptr<engine::ModelState> model_ = std::make_unique<engine::ModelState>();
@@ -371,6 +375,53 @@ void RunReportTest::recorderKeepsPointsPerSeries() {
             QCOMPARE(series[s].points[i].y, expected[s][i].y);
         }
     }
+}
+
+void RunReportTest::resultsAsShown_data() {
+    QTest::addColumn<double>("Tmin");
+    QTest::addColumn<bool>("repair");
+    QTest::addColumn<double>("shownTmin");
+    QTest::addColumn<double>("shownTrep");
+    QTest::addColumn<double>("shownKr");
+    // The trials compute repair times with repair off too; only a run with repair shows them.
+    QTest::newRow("without repair") << 12.5 << false << 12.5 << 0.0 << 0.0;
+    QTest::newRow("with repair") << 12.5 << true << 12.5 << 340.0 << 0.75;
+    // The draw of 32767 waits a hair below 0.
+    QTest::newRow("a wait below 0") << -3.05e-10 << true << 0.0 << 340.0 << 0.75;
+    QTest::newRow("no number") << kNaN << false << kNaN << 0.0 << 0.0;
+}
+
+void RunReportTest::resultsAsShown() {
+    QFETCH(double, Tmin);
+    QFETCH(bool, repair);
+    QFETCH(double, shownTmin);
+    QFETCH(double, shownTrep);
+    QFETCH(double, shownKr);
+    // The model state holds a run's tables: too large for the stack.
+    const auto state = std::make_unique<engine::ModelState>();
+    engine::ModelState& model = *state;
+    model.Tmin = Tmin;
+    model.Tmax = 900;
+    model.Tc = 450;
+    model.Tc_ci = 12;
+    model.Texact = 460;
+    model.Trep = 340;
+    model.Kr = 0.75;
+    model.npaths = 3;
+    model.repair = repair;
+    const files::RunResults shown = files::ShownResults(model);
+    QCOMPARE(std::bit_cast<std::uint64_t>(shown.Tmin), std::bit_cast<std::uint64_t>(shownTmin));
+    QCOMPARE(shown.Trep, shownTrep);
+    QCOMPARE(shown.Kr, shownKr);
+    QCOMPARE(shown.Tmax, 900.0);
+    QCOMPARE(shown.Tc, 450.0);
+    QCOMPARE(shown.Tc_ci, 12.0);
+    QCOMPARE(shown.Texact, 460.0);
+    QCOMPARE(shown.paths, 3);
+    // The export shows what the window shows.
+    const RunReport report = files::ReportOf(model, std::nullopt);
+    QCOMPARE(std::bit_cast<std::uint64_t>(report.Tmin), std::bit_cast<std::uint64_t>(shownTmin));
+    QCOMPARE(report.Kr, shownKr);
 }
 
 QTEST_GUILESS_MAIN(RunReportTest)

@@ -309,7 +309,7 @@ class TestAnalysisWindow : public QObject {
         w.edit_jend->setText("0");
         QTRY_COMPARE(pages->currentWidget(), Part<QWidget>(analysis, "refusal"));
         QCOMPARE(Part<QLabel>(analysis, "refusal")->text(),
-                 QString::fromStdString(engine::SameEndsMessage()));
+                 QStringLiteral("Начало и конец пути совпадают"));
         QCOMPARE(exact->text(), QString("—"));
         QCOMPARE(Picture(w), NetworkPicture(engine::connectivity, 0, 0).toImage());
         Part<QLineEdit>(analysis, "timeEdit")->setText("-1");

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/settings_error.h"
+
+#include "engine/network.h"
+#include "engine/network_checks.h"
+#include "engine/run_settings.h"
+
+namespace engine {
+
+namespace {
+
+const char* NameOf(Refused what) {
+    switch (what) {
+        case Refused::StartNode:
+            return "start node refused";
+        case Refused::EndNode:
+            return "end node refused";
+        case Refused::Trials:
+            return "number of trials refused";
+        case Refused::Bars:
+            return "number of bars refused";
+        case Refused::RepairRate:
+            return "repair rate refused";
+        case Refused::SameEnds:
+            return "start and end are the same node";
+        case Refused::NodeRate:
+            return "node rate refused";
+        case Refused::LinkRate:
+            return "link rate refused";
+        case Refused::NoPath:
+            return "no path between the ends";
+        case Refused::ImmortalPath:
+            return "a path on which nothing can fail";
+        case Refused::SlowPath:
+            return "a path that fails too slowly";
+        case Refused::MissionTime:
+            return "mission time refused";
+        case Refused::CutOrder:
+            return "cut order refused";
+    }
+    return "settings refused";
+}
+
+}  // namespace
+
+SettingsError::SettingsError(const Refusal& refusal)
+    : std::runtime_error(NameOf(refusal.what)), refusal_(refusal) {}
+
+SettingsError SettingsError::StartNode() {
+    return SettingsError({Refused::StartNode, 0, kNodes - 1});
+}
+
+SettingsError SettingsError::EndNode() {
+    return SettingsError({Refused::EndNode, 0, kNodes - 1});
+}
+
+SettingsError SettingsError::Trials() {
+    return SettingsError({Refused::Trials, 1, kMaxTrials});
+}
+
+SettingsError SettingsError::Bars() {
+    return SettingsError({Refused::Bars, 1, kMaxBars});
+}
+
+SettingsError SettingsError::RepairRate() {
+    return SettingsError({Refused::RepairRate, kSlowestRepair, kFastestRepair});
+}
+
+SettingsError SettingsError::SameEnds(int node) {
+    Refusal refusal{Refused::SameEnds};
+    refusal.node = node;
+    refusal.other_node = node;
+    return SettingsError(refusal);
+}
+
+SettingsError SettingsError::NodeRate(int node) {
+    Refusal refusal{Refused::NodeRate, kLeastRate, kGreatestRate};
+    refusal.node = node;
+    return SettingsError(refusal);
+}
+
+SettingsError SettingsError::LinkRate() {
+    return SettingsError({Refused::LinkRate, kLeastRate, kGreatestRate});
+}
+
+SettingsError SettingsError::NoPath(int start, int end) {
+    Refusal refusal{Refused::NoPath};
+    refusal.node = start;
+    refusal.other_node = end;
+    return SettingsError(refusal);
+}
+
+SettingsError SettingsError::ImmortalPath() {
+    return SettingsError({Refused::ImmortalPath});
+}
+
+SettingsError SettingsError::SlowPath() {
+    return SettingsError({Refused::SlowPath, kLeastTotalRate});
+}
+
+SettingsError SettingsError::MissionTime() {
+    return SettingsError({Refused::MissionTime, 0});
+}
+
+SettingsError SettingsError::CutOrder() {
+    return SettingsError({Refused::CutOrder, kLeastCutOrder, kGreatestCutOrder});
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+/// @file
+/// The refusal of a run's settings or network, as data: what was refused and the bounds or nodes.
+#pragma once
+
+#include <limits>
+#include <stdexcept>
+
+namespace engine {
+
+/// What a run or an analysis refuses.
+enum class Refused {
+    StartNode,     ///< the start is no node
+    EndNode,       ///< the end is no node
+    Trials,        ///< the number of trials
+    Bars,          ///< the number of bars
+    RepairRate,    ///< the repair rate, with repair on
+    SameEnds,      ///< the start is the end
+    NodeRate,      ///< a node's failure rate
+    LinkRate,      ///< the link rate
+    NoPath,        ///< no path joins the ends
+    ImmortalPath,  ///< a path on which nothing can fail
+    SlowPath,      ///< a path whose total failure rate is too small for the trials
+    MissionTime,   ///< the time of an analysis
+    CutOrder,      ///< the order of an analysis' cuts
+};
+
+/// One refusal. The bounds are those of the values accepted, both included (a rate may also be
+/// 0; a time is only bounded below, a path's total rate is refused below `least`); a bound the
+/// refusal has not is NaN. The nodes are the node whose rate is refused, or the start and the
+/// end of a run refused for them (no path, the same node); -1 where none is involved.
+struct Refusal {
+    Refused what;
+    double least = std::numeric_limits<double>::quiet_NaN();
+    double greatest = std::numeric_limits<double>::quiet_NaN();
+    int node = -1;
+    int other_node = -1;
+};
+
+/// A run's settings or network that a run refuses. The user's message is made from refusal()
+/// outside the engine; what() only names the refusal, in English, for a developer.
+class SettingsError : public std::runtime_error {
+  public:
+    explicit SettingsError(const Refusal& refusal);
+
+    const Refusal& refusal() const noexcept { return refusal_; }
+
+    /// The refusals with the engine's own limits.
+    static SettingsError StartNode();
+    static SettingsError EndNode();
+    static SettingsError Trials();
+    static SettingsError Bars();
+    static SettingsError RepairRate();
+    static SettingsError SameEnds(int node);
+    static SettingsError NodeRate(int node);
+    static SettingsError LinkRate();
+    static SettingsError NoPath(int start, int end);
+    static SettingsError ImmortalPath();
+    static SettingsError SlowPath();
+    static SettingsError MissionTime();
+    static SettingsError CutOrder();
+
+  private:
+    Refusal refusal_;
+};
+
+}  // namespace engine

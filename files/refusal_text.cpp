@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/refusal_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include <QCoreApplication>
+
+namespace files {
+
+namespace {
+
+// Every message is marked for translation where it is written; this only looks it up.
+QString Translated(const char* text) {
+    return QCoreApplication::translate("Refusal", text);
+}
+
+// Nodes and the bounds of counts are whole: "1000000", never the shortest "1e6".
+QString Whole(double value) {
+    return QString::number(static_cast<long long>(value));
+}
+
+}  // namespace
+
+QString BoundText(double value, const QString& decimal_point) {
+    // As printf's %g chooses, with the shortest digits that read back as the value: a plain
+    // decimal for exponents -4 to 5, else a power of ten whose exponent has neither a plus nor
+    // padding ("1e-9", where std::to_chars writes "1e-09").
+    if (!std::isfinite(value)) {
+        return QString::number(value);
+    }
+    char buffer[400];
+    auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    const std::string scientific(buffer, end);
+    const auto e = scientific.find('e');
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    std::string text;
+    if (exponent >= -4 && exponent < 6) {
+        end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+        text.assign(buffer, end);
+    } else {
+        text = scientific.substr(0, e + 1) + std::to_string(exponent);
+    }
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), decimal_point);
+}
+
+QString RefusalText(const engine::Refusal& r, const QString& decimal_point) {
+    const auto bound = [&](double value) { return BoundText(value, decimal_point); };
+    switch (r.what) {
+        case engine::Refused::StartNode:
+            return Translated(QT_TRANSLATE_NOOP("Refusal",
+                                                "Начало пути: номер узла должен быть от %1 до %2"))
+                .arg(Whole(r.least), Whole(r.greatest));
+        case engine::Refused::EndNode:
+            return Translated(QT_TRANSLATE_NOOP("Refusal",
+                                                "Конец пути: номер узла должен быть от %1 до %2"))
+                .arg(Whole(r.least), Whole(r.greatest));
+        case engine::Refused::Trials:
+            return Translated(
+                       QT_TRANSLATE_NOOP("Refusal", "Nmod: допускается от %1 до %2 испытаний"))
+                .arg(Whole(r.least), Whole(r.greatest));
+        case engine::Refused::Bars:
+            return Translated(
+                       QT_TRANSLATE_NOOP("Refusal", "Количество столбцов: допускается от %1 до %2"))
+                .arg(Whole(r.least), Whole(r.greatest));
+        case engine::Refused::RepairRate:
+            return Translated(QT_TRANSLATE_NOOP("Refusal",
+                                                "Скорость восстановления: допускается от %1 до %2"))
+                .arg(bound(r.least), bound(r.greatest));
+        case engine::Refused::SameEnds:
+            return Translated(QT_TRANSLATE_NOOP("Refusal", "Начало и конец пути совпадают"));
+        case engine::Refused::NodeRate:
+            return Translated(QT_TRANSLATE_NOOP(
+                                  "Refusal",
+                                  "Интенсивность отказов узла %1: допускается 0 или от %2 до %3"))
+                .arg(Whole(r.node), bound(r.least), bound(r.greatest));
+        case engine::Refused::LinkRate:
+            return Translated(QT_TRANSLATE_NOOP(
+                                  "Refusal",
+                                  "Интенсивность отказов связей: допускается 0 или от %1 до %2"))
+                .arg(bound(r.least), bound(r.greatest));
+        case engine::Refused::NoPath:
+            return Translated(QT_TRANSLATE_NOOP("Refusal", "Между узлами %1 и %2 нет пути"))
+                .arg(Whole(r.node), Whole(r.other_node));
+        case engine::Refused::ImmortalPath:
+            return Translated(QT_TRANSLATE_NOOP(
+                "Refusal",
+                "Связь не может разорваться: на одном из путей все интенсивности отказов равны 0"));
+        case engine::Refused::SlowPath:
+            return Translated(QT_TRANSLATE_NOOP(
+                                  "Refusal",
+                                  "Связь почти не может разорваться: на одном из путей суммарная "
+                                  "интенсивность отказов меньше %1"))
+                .arg(bound(r.least));
+        case engine::Refused::MissionTime:
+            return Translated(QT_TRANSLATE_NOOP("Refusal",
+                                                "Время t: допускается конечное число не меньше %1"))
+                .arg(bound(r.least));
+        case engine::Refused::CutOrder:
+            return Translated(
+                       QT_TRANSLATE_NOOP("Refusal", "Порядок сечений: допускается от %1 до %2"))
+                .arg(Whole(r.least), Whole(r.greatest));
+    }
+    return QString::fromUtf8(engine::SettingsError(r).what());
+}
+
+QString ErrorText(const std::exception& error, const QString& decimal_point) {
+    if (const auto* refused = dynamic_cast<const engine::SettingsError*>(&error)) {
+        return RefusalText(refused->refusal(), decimal_point);
+    }
+    return QString::fromUtf8(error.what());
+}
+
+}  // namespace files
