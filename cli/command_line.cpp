@@ -181,8 +181,8 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("K"));
     const QCommandLineOption threads(
         QStringLiteral("threads"),
-        QStringLiteral("The threads --all-pairs works on, 1 or more (one for each core by "
-                       "default); the output is the same for any number."),
+        QStringLiteral("The threads --all-pairs and --analysis work on, 1 or more (one for each "
+                       "core by default); the output is the same for any number."),
         QStringLiteral("N"));
     parser.addOptions({from, to, trials, bars, repair, no_repair, seed, format, curve, all_pairs,
                        analysis, time, cut_order, threads});
@@ -244,6 +244,10 @@ Request Parse(const QStringList& arguments) {
     // Said rather than ignored: a time given without the analysis would look as if it counted.
     if ((request.time || request.cut_order) && !request.analysis) {
         Refuse(QStringLiteral("--time and --cut-order are options of --analysis"));
+    }
+    // A single run has no work to share out.
+    if (request.threads && !request.analysis && !request.all_pairs) {
+        Refuse(QStringLiteral("--threads is an option of --all-pairs and --analysis"));
     }
     if (request.analysis && request.all_pairs) {
         Refuse(QStringLiteral("--analysis and --all-pairs cannot be combined"));
@@ -315,9 +319,9 @@ QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned se
 QByteArray RunAnalysis(const Loaded& loaded, const Request& request) {
     const engine::RunSettings& settings = loaded.settings;
     const int cut_order = request.cut_order.value_or(kDefaultCutOrder);
-    const engine::ReliabilityAnalysis analysis =
-        engine::AnalyseReliability(loaded.network, settings.jstart, settings.jend,
-                                   request.time.value_or(kDefaultAnalysisTime), cut_order);
+    const engine::ReliabilityAnalysis analysis = engine::AnalyseReliability(
+        loaded.network, settings.jstart, settings.jend, request.time.value_or(kDefaultAnalysisTime),
+        cut_order, request.threads.value_or(engine::CoreCount()));
     switch (request.format) {
         case Format::Json:
             return files::AnalysisJson(analysis);

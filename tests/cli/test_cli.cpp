@@ -514,6 +514,9 @@ void CliTest::badInput_data() {
     QTest::newRow("two files") << QStringList{network_, cut_off_} << QString();
     QTest::newRow("threads 0") << QStringList{"--all-pairs", "--threads", "0"}
                                << QStringLiteral("--threads must be 1 or more");
+    QTest::newRow("threads for one run")
+        << QStringList{"--threads", "2"}
+        << QStringLiteral("--threads is an option of --all-pairs and --analysis");
     // Nothing that could block: a pipe nobody writes to is refused at once.
     const QString pipe = dir_.filePath(QStringLiteral("pipe.irventa.json"));
     if (!QFileInfo::exists(pipe)) {
