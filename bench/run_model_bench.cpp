@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/model_run.h"
+#include "engine/model_runner.h"
 #include "engine/network.h"
 #include "engine/path_search.h"
 #include "engine/random.h"
@@ -31,32 +32,30 @@ class NullSink : public engine::ChartSink {
 };
 
 struct Setting {
-    void (*network)();
+    engine::Network (*network)();
     int jstart, jend, ntests, nbars;
     bool repair;
 };
 
-void DefaultNetwork() {
-    engine::ResetNetworkTables();
-}
-
-void DenserNetwork() {
-    engine::ResetNetworkTables();
+engine::Network DenserNetwork() {
+    engine::Network network = engine::DefaultNetwork();
     for (auto [a, b] : {std::pair{5, 9}, std::pair{3, 6}}) {
-        engine::connectivity[a][b] = engine::connectivity[b][a] = 1;
+        network.links[a][b] = network.links[b][a] = 1;
     }
+    return network;
 }
 
-void CompleteNetwork() {
-    engine::ResetNetworkTables();
+engine::Network CompleteNetwork() {
+    engine::Network network = engine::DefaultNetwork();
     for (int a = 0; a < engine::kNodes; ++a) {
         for (int b = 0; b < engine::kNodes; ++b) {
-            engine::connectivity[a][b] = a == b ? 0 : 1;
+            network.links[a][b] = a == b ? 0 : 1;
         }
     }
+    return network;
 }
 
-const Setting kDefault = {DefaultNetwork, 0, 5, 6000, 30, false};
+const Setting kDefault = {engine::DefaultNetwork, 0, 5, 6000, 30, false};
 const Setting kDenser = {DenserNetwork, 0, 5, 6000, 30, true};
 const Setting kComplete = {CompleteNetwork, 0, 9, 20000, 999, true};
 const Setting kCompleteNoRepair = {CompleteNetwork, 0, 9, 20000, 999, false};
@@ -71,7 +70,6 @@ class Listener : public engine::RunProgress {
 };
 
 std::unique_ptr<engine::ModelState> Prepare(const Setting& s) {
-    s.network();
     auto model = std::make_unique<engine::ModelState>();
     model->jstart = s.jstart;
     model->jend = s.jend;
@@ -82,53 +80,59 @@ std::unique_ptr<engine::ModelState> Prepare(const Setting& s) {
 }
 
 void RunModel(benchmark::State& state, const Setting& s) {
+    const engine::Network network = s.network();
     auto model = Prepare(s);
     NullSink sink;
-    engine::SeedRandom(1);
+    engine::ModelRunner runner(1);
     for (auto _ : state) {
-        engine::RunModel(*model, sink);
+        engine::RunModel(runner, network, *model, sink);
     }
     state.counters["paths"] = model->npaths;
 }
 
 void Search(benchmark::State& state, const Setting& s) {
+    const engine::Network network = s.network();
     auto model = Prepare(s);
+    engine::ModelRunner runner;
     for (auto _ : state) {
-        engine::SearchPaths(*model, s.jstart, s.jend, engine::connectivity, 1);
+        engine::SearchPaths(runner.Search(), *model, network, s.jstart, s.jend);
     }
-    state.counters["paths"] = engine::path_search.npath;
+    state.counters["paths"] = runner.Search().npath;
 }
 
 // The trials alone, and the draws and logarithms they make: the cost no trial loop can avoid.
 void Trials(benchmark::State& state, const Setting& s, bool listening) {
+    const engine::Network network = s.network();
     auto model = Prepare(s);
-    engine::SearchPaths(*model, s.jstart, s.jend, engine::connectivity, 1);
+    engine::ModelRunner runner(1);
+    engine::SearchPaths(runner.Search(), *model, network, s.jstart, s.jend);
     engine::SavePathTable(*model);
-    engine::SeedRandom(1);
     Listener listener;
-    const auto before = engine::RandomDrawCount();
+    const auto before = runner.Generator().Draws();
     for (auto _ : state) {
-        engine::RunTrials(*model, s.jstart, s.jend, s.ntests, s.nbars,
+        engine::RunTrials(runner, network, *model, s.jstart, s.jend, s.ntests, s.nbars,
                           listening ? &listener : nullptr);
     }
     state.counters["draws"] =
-        benchmark::Counter(static_cast<double>(engine::RandomDrawCount() - before),
+        benchmark::Counter(static_cast<double>(runner.Generator().Draws() - before),
                            benchmark::Counter::kAvgIterations);
 }
 
 void Floor(benchmark::State& state, const Setting& s) {
     // Count the draws of one run of the trials, then time that many draws with a logarithm each.
+    const engine::Network network = s.network();
     auto model = Prepare(s);
-    engine::SearchPaths(*model, s.jstart, s.jend, engine::connectivity, 1);
+    engine::ModelRunner runner(1);
+    engine::SearchPaths(runner.Search(), *model, network, s.jstart, s.jend);
     engine::SavePathTable(*model);
-    engine::SeedRandom(1);
-    const auto before = engine::RandomDrawCount();
-    engine::RunTrials(*model, s.jstart, s.jend, s.ntests, s.nbars);
-    const auto draws = engine::RandomDrawCount() - before;
+    const auto before = runner.Generator().Draws();
+    engine::RunTrials(runner, network, *model, s.jstart, s.jend, s.ntests, s.nbars);
+    const auto draws = runner.Generator().Draws() - before;
+    engine::Random random(1);
     for (auto _ : state) {
         double sum = 0;
         for (unsigned long long i = 0; i < draws; ++i) {
-            sum += -std::log((engine::RandomDraw() + 0.00001) / 32767);
+            sum += -std::log((random.Draw() + 0.00001) / 32767);
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -136,11 +140,10 @@ void Floor(benchmark::State& state, const Setting& s) {
 }
 
 void Analysis(benchmark::State& state, const Setting& s, int max_cut_order) {
-    s.network();
+    const engine::Network network = s.network();
     for (auto _ : state) {
         const engine::ReliabilityAnalysis analysis =
-            engine::AnalyseReliability(engine::connectivity, engine::jfr, engine::frtie, s.jstart,
-                                       s.jend, 20000, max_cut_order);
+            engine::AnalyseReliability(network, s.jstart, s.jend, 20000, max_cut_order);
         benchmark::DoNotOptimize(analysis.mttf);
     }
 }

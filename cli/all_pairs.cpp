@@ -13,7 +13,8 @@
 #include "cli/short_number.h"
 #include "engine/exact_reliability.h"
 #include "engine/model_run.h"
-#include "engine/random.h"
+#include "engine/model_runner.h"
+#include "engine/parallel_work.h"
 #include "files/conversions.h"
 #include "files/number_text.h"
 
@@ -85,55 +86,67 @@ QString TextMatrix(const QString& heading, const double (&values)[kNodes][kNodes
 
 }  // namespace
 
-PairTable ComputePairTable(const std::optional<engine::RunSettings>& trial_settings,
-                           unsigned seed) {
+PairTable ComputePairTable(const engine::Network& network,
+                           const std::optional<engine::RunSettings>& trial_settings, unsigned seed,
+                           int threads) {
     PairTable table;
     table.trial_settings = trial_settings;
-    double least = std::numeric_limits<double>::infinity();
+    // The ordered pairs of distinct nodes in reading order, which every piece of work names.
+    std::vector<std::pair<int, int>> pairs;
     for (int from = 0; from < kNodes; ++from) {
         for (int to = 0; to < kNodes; ++to) {
             table.trials[from][to] = kNaN;
             table.exact[from][to] = kNaN;
-            if (from == to) {
-                continue;
+            if (from != to) {
+                pairs.emplace_back(from, to);
             }
-            const engine::ExactReliability exact(engine::connectivity, engine::jfr, engine::frtie,
-                                                 from, to);
-            const double mttf = exact.Mttf();
+        }
+    }
+    const int count = static_cast<int>(pairs.size());
+    engine::ShareOut(
+        count, threads, [] { return 0; },
+        [&](int, int i) {
+            const auto [from, to] = pairs[static_cast<std::size_t>(i)];
+            const double mttf = engine::ExactReliability(network, from, to).Mttf();
             // A pair without a path has the mean 0, which would pass for the weakest of all.
             if (mttf > 0) {
                 table.exact[from][to] = mttf;
-                if (mttf < least) {
-                    least = mttf;
-                    table.weakest = {from, to};
-                }
             }
+        });
+    double least = std::numeric_limits<double>::infinity();
+    for (const auto& [from, to] : pairs) {
+        const double mttf = table.exact[from][to];
+        if (mttf < least) {
+            least = mttf;
+            table.weakest = {from, to};
         }
     }
     if (!trial_settings) {
         return table;
     }
     table.seed = seed;
-    const auto model = std::make_unique<engine::ModelState>();
-    NoChart chart;
-    for (int from = 0; from < kNodes; ++from) {
-        for (int to = 0; to < kNodes; ++to) {
-            if (from == to) {
-                continue;
-            }
+    // Each thread runs its pairs one after another in a runner and a model state of its own.
+    struct Worker {
+        std::unique_ptr<engine::ModelRunner> runner = std::make_unique<engine::ModelRunner>();
+        std::unique_ptr<engine::ModelState> model = std::make_unique<engine::ModelState>();
+    };
+    engine::ShareOut(
+        count, threads, [] { return Worker(); },
+        [&](Worker& worker, int i) {
+            const auto [from, to] = pairs[static_cast<std::size_t>(i)];
             engine::RunSettings pair = *trial_settings;
             pair.jstart = from;
             pair.jend = to;
-            engine::ApplySettings(*model, pair);
-            engine::SeedRandom(seed);
+            engine::ApplySettings(*worker.model, pair);
+            worker.runner->Seed(seed);
+            NoChart chart;
             try {
-                engine::RunModel(*model, chart);
-                table.trials[from][to] = model->Tc;
+                engine::RunModel(*worker.runner, network, *worker.model, chart);
+                table.trials[from][to] = worker.model->Tc;
             } catch (const engine::SettingsError&) {
                 // No path, or one that cannot fail: this pair has no Tc, the others still do.
             }
-        }
-    }
+        });
     return table;
 }
 

@@ -30,11 +30,14 @@ struct PairTable {
     std::optional<std::pair<int, int>> weakest;
 };
 
-/// Fills the table from the network tables. With `trial_settings`, runs the trials of every
-/// pair with those settings, reseeding with `seed` before each pair, so that each pair's Tc is
-/// the one a single run of that pair with that seed gives. Throws what a run throws other than
-/// its refusals (SettingsError), which leave a pair's Tc out.
-PairTable ComputePairTable(const std::optional<engine::RunSettings>& trial_settings, unsigned seed);
+/// Fills the table from `network`. With `trial_settings`, runs the trials of every pair with
+/// those settings, each pair in a runner seeded with `seed`, so that each pair's Tc is the one a
+/// single run of that pair with that seed gives. The pairs are shared out over `threads`
+/// threads; the table is the same for any number. Throws what a run throws other than its
+/// refusals (SettingsError), which leave a pair's Tc out.
+PairTable ComputePairTable(const engine::Network& network,
+                           const std::optional<engine::RunSettings>& trial_settings, unsigned seed,
+                           int threads);
 
 /// `from,to,exact,trials` rows for every ordered pair of distinct nodes, then the row
 /// `weakest,<from>,<to>,` and, with the trials, `seed,<seed>,,`; a value that does not exist,

@@ -18,8 +18,9 @@
 #include "cli/all_pairs.h"
 #include "cli/analysis_text.h"
 #include "engine/model_run.h"
+#include "engine/model_runner.h"
 #include "engine/network.h"
-#include "engine/random.h"
+#include "engine/parallel_work.h"
 #include "engine/reliability_analysis.h"
 #include "engine/run_settings.h"
 #include "files/analysis_report.h"
@@ -70,6 +71,13 @@ struct Request {
     bool analysis = false;
     std::optional<double> time;
     std::optional<int> cut_order;
+    std::optional<int> threads;
+};
+
+// A file's network with the settings it comes with, or the default network and settings.
+struct Loaded {
+    engine::Network network;
+    engine::RunSettings settings;
 };
 
 // Numbers read as the window reads them, with a decimal point: the same text gives the same
@@ -171,8 +179,13 @@ Request Parse(const QStringList& arguments) {
             .arg(engine::kGreatestCutOrder)
             .arg(kDefaultCutOrder),
         QStringLiteral("K"));
+    const QCommandLineOption threads(
+        QStringLiteral("threads"),
+        QStringLiteral("The threads --all-pairs and --analysis work on, 1 or more (one for each "
+                       "core by default); the output is the same for any number."),
+        QStringLiteral("N"));
     parser.addOptions({from, to, trials, bars, repair, no_repair, seed, format, curve, all_pairs,
-                       analysis, time, cut_order});
+                       analysis, time, cut_order, threads});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("A network file; without it, the default network and settings. "
@@ -224,9 +237,17 @@ Request Parse(const QStringList& arguments) {
         request.time = StrToFloat(parser.value(time), QLocale::c());
     }
     request.cut_order = WholeOption(parser, cut_order);
+    request.threads = WholeOption(parser, threads);
+    if (request.threads && *request.threads < 1) {
+        Refuse(QStringLiteral("--threads must be 1 or more"));
+    }
     // Said rather than ignored: a time given without the analysis would look as if it counted.
     if ((request.time || request.cut_order) && !request.analysis) {
         Refuse(QStringLiteral("--time and --cut-order are options of --analysis"));
+    }
+    // A single run has no work to share out.
+    if (request.threads && !request.analysis && !request.all_pairs) {
+        Refuse(QStringLiteral("--threads is an option of --all-pairs and --analysis"));
     }
     if (request.analysis && request.all_pairs) {
         Refuse(QStringLiteral("--analysis and --all-pairs cannot be combined"));
@@ -234,15 +255,12 @@ Request Parse(const QStringList& arguments) {
     return request;
 }
 
-// Puts the network into the engine's tables and returns the settings it comes with.
-engine::RunSettings LoadNetwork(const Request& request) {
+Loaded LoadNetwork(const Request& request) {
     if (!request.file) {
-        engine::ResetNetworkTables();
-        return {};
+        return {engine::DefaultNetwork(), {}};
     }
     const files::NetworkDocument document = files::ReadNetworkDocument(*request.file);
-    files::InstallTables(document);
-    return document.settings;
+    return {files::NetworkOf(document), document.settings};
 }
 
 engine::RunSettings Overridden(engine::RunSettings settings, const Request& request) {
@@ -260,11 +278,12 @@ engine::RunSettings Overridden(engine::RunSettings settings, const Request& requ
     return settings;
 }
 
-QByteArray RunOne(const engine::RunSettings& settings, const Request& request, unsigned seed) {
+QByteArray RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
     const auto model = std::make_unique<engine::ModelState>();
-    engine::ApplySettings(*model, settings);
+    engine::ApplySettings(*model, loaded.settings);
     files::SeriesRecorder recorder;
-    engine::RunModel(*model, recorder);
+    engine::ModelRunner runner(seed);
+    engine::RunModel(runner, loaded.network, *model, recorder);
     files::RunReport report = files::ReportOf(*model, seed);
     if (request.curve) {
         report.series = recorder.Series();
@@ -280,9 +299,11 @@ QByteArray RunOne(const engine::RunSettings& settings, const Request& request, u
     return files::ReportText(report).toUtf8();
 }
 
-QByteArray RunAllPairs(const engine::RunSettings& settings, const Request& request, unsigned seed) {
+QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned seed) {
     const PairTable table = ComputePairTable(
-        request.trials ? std::optional<engine::RunSettings>(settings) : std::nullopt, seed);
+        loaded.network,
+        request.trials ? std::optional<engine::RunSettings>(loaded.settings) : std::nullopt, seed,
+        request.threads.value_or(engine::CoreCount()));
     switch (request.format) {
         case Format::Json:
             return PairTableJson(table);
@@ -294,12 +315,13 @@ QByteArray RunAllPairs(const engine::RunSettings& settings, const Request& reque
     return PairTableText(table).toUtf8();
 }
 
-// The analysis of the network the engine's tables hold, between the settings' two ends.
-QByteArray RunAnalysis(const engine::RunSettings& settings, const Request& request) {
+// The analysis of the network between the settings' two ends.
+QByteArray RunAnalysis(const Loaded& loaded, const Request& request) {
+    const engine::RunSettings& settings = loaded.settings;
     const int cut_order = request.cut_order.value_or(kDefaultCutOrder);
     const engine::ReliabilityAnalysis analysis = engine::AnalyseReliability(
-        engine::connectivity, engine::jfr, engine::frtie, settings.jstart, settings.jend,
-        request.time.value_or(kDefaultAnalysisTime), cut_order);
+        loaded.network, settings.jstart, settings.jend, request.time.value_or(kDefaultAnalysisTime),
+        cut_order, request.threads.value_or(engine::CoreCount()));
     switch (request.format) {
         case Format::Json:
             return files::AnalysisJson(analysis);
@@ -321,21 +343,20 @@ QByteArray Run(const Request& request) {
     // As in the window, a run without a seed draws a sequence of its own second; the seed is
     // printed all the same, so that any run can be repeated with --seed.
     const unsigned seed = request.seed.value_or(static_cast<unsigned>(std::time(nullptr)));
-    engine::SeedRandom(seed);
-    const engine::RunSettings settings = Overridden(LoadNetwork(request), request);
+    Loaded loaded = LoadNetwork(request);
+    loaded.settings = Overridden(loaded.settings, request);
     // Every pair has its own start and end, so only the other settings are checked for all of
     // them: with any two distinct nodes.
-    engine::RunSettings checked = settings;
+    engine::RunSettings checked = loaded.settings;
     if (request.all_pairs) {
         checked.jstart = 0;
         checked.jend = 1;
     }
     engine::CheckRunSettings(checked);
     if (request.analysis) {
-        return RunAnalysis(settings, request);
+        return RunAnalysis(loaded, request);
     }
-    return request.all_pairs ? RunAllPairs(settings, request, seed)
-                             : RunOne(settings, request, seed);
+    return request.all_pairs ? RunAllPairs(loaded, request, seed) : RunOne(loaded, request, seed);
 }
 
 // The message as one line after the tool's name, whatever it holds.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/element_odds.h"
+#include "engine/parallel_work.h"
 #include "engine/path_search.h"
 #include "engine/simple_paths.h"
 #include "engine/survival_integral.h"
@@ -27,7 +28,7 @@ bool AllZero(const LinkCounts& counts) {
 }  // namespace
 
 ElementVariants::ElementVariants(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
-                                 double link_rate, int start, int end)
+                                 double link_rate, int start, int end, int threads)
     : exact_(matrix, node_rates, link_rate, start, end),
       network_(NetworkBetween(matrix, start, end)),
       counts_(network_) {
@@ -47,8 +48,14 @@ ElementVariants::ElementVariants(const int matrix[kNodes][kNodes], const double 
     const unsigned middle_sets = 1u << network_.middles;
     minus_.assign(static_cast<std::size_t>(network_.links) * middle_sets, -1);
     plus_.assign(minus_.size(), -1);
+    // The counts without each link are the bulk of the work and independent of one another.
+    std::vector<std::vector<LinkCounts>> withouts(static_cast<std::size_t>(network_.links));
+    ShareOut(
+        network_.links, ThreadsWorthIt(1LL * network_.links * middle_sets, threads),
+        [] { return 0; },
+        [&](int, int e) { withouts[static_cast<std::size_t>(e)] = counts_.Without(e); });
     for (int e = 0; e < network_.links; ++e) {
-        std::vector<LinkCounts> without = counts_.Without(e);
+        std::vector<LinkCounts>& without = withouts[static_cast<std::size_t>(e)];
         for (unsigned u = 0; u < middle_sets; ++u) {
             if (without[u].empty()) {
                 continue;
@@ -66,6 +73,7 @@ ElementVariants::ElementVariants(const int matrix[kNodes][kNodes], const double 
             plus_[at] = static_cast<int>(columns_.size());
             columns_.push_back({m - 1, std::move(with)});
         }
+        without = {};
     }
     reliability_ = MakeTables();
 }

@@ -28,8 +28,10 @@ struct Chances {
 class ElementVariants {
   public:
     /// The network must be one a run accepts between `start` and `end` (CheckModellableNetwork).
+    /// The links' variants are counted on up to `threads` threads; the variants are the same for
+    /// any number.
     ElementVariants(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
-                    double link_rate, int start, int end);
+                    double link_rate, int start, int end, int threads = 1);
 
     /// The variant of node `node`, or of the link element of the pair j > k; -1 for none.
     int NodeVariant(int node) const;

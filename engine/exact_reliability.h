@@ -29,6 +29,8 @@ class ExactReliability {
     /// fails only with its nodes.
     ExactReliability(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
                      double link_rate, int start, int end);
+    ExactReliability(const Network& network, int start, int end)
+        : ExactReliability(network.links, network.node_rates, network.link_rate, start, end) {}
 
     /// P(a path from start to end is left at time t): 1 up to t = 0, 0 for start equal to end
     /// or no path, not-a-number for a rate that matters and is negative or no number.

@@ -49,7 +49,12 @@ bool HasImmortalPath(const int matrix[kNodes][kNodes], const double node_rates[k
     return PathExists(lasting, start, end);
 }
 
-int BuildElementList(ModelState& model, FailureElement elements[], int& link_count) {
+bool HasImmortalPath(const Network& network, int start, int end) {
+    return HasImmortalPath(network.links, network.node_rates, network.link_rate, start, end);
+}
+
+int BuildElementList(const Network& network, ModelState& model, FailureElement elements[],
+                     int& link_count) {
     int count = 0;
     link_count = 0;
     // Once every node is listed no later row can add one.
@@ -57,22 +62,30 @@ int BuildElementList(ModelState& model, FailureElement elements[], int& link_cou
         for (int c = 0; c < kNodes && model.paths[r][c] != -1; ++c) {
             const int node = model.paths[r][c];
             if (model.on_path[node] == 0) {
-                elements[count++] = {kNodeElement, node, 0, jfr[node]};
+                elements[count++] = {kNodeElement, node, 0, network.node_rates[node]};
                 model.on_path[node] = 1;
             }
         }
     }
     for (int j = 1; j < kNodes; ++j) {
         for (int k = 0; k < j; ++k) {
-            if (HasLinkElement(connectivity, j, k) && model.on_path[j] == 1 &&
+            if (HasLinkElement(network.links, j, k) && model.on_path[j] == 1 &&
                 model.on_path[k] == 1 && model.tie_listed[j][k] == 0) {
-                elements[count++] = {kLinkElement, j, k, frtie};
+                elements[count++] = {kLinkElement, j, k, network.link_rate};
                 model.tie_listed[j][k] = 1;
                 ++link_count;
             }
         }
     }
     return count;
+}
+
+int BuildElementList(ModelState& model, FailureElement elements[], int& link_count) {
+    return BuildElementList(process_network, model, elements, link_count);
+}
+
+int ListElements(const Network& network, int start, int end, FailureElement elements[]) {
+    return ListElements(network.links, network.node_rates, network.link_rate, start, end, elements);
 }
 
 int ListElements(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
@@ -96,13 +109,13 @@ int ListElements(const int matrix[kNodes][kNodes], const double node_rates[kNode
     return count;
 }
 
-void FailRandomElement(int matrix[kNodes][kNodes], FailureElement elements[], double& total_rate,
-                       int count) {
+void FailRandomElement(Random& random, int matrix[kNodes][kNodes], FailureElement elements[],
+                       double& total_rate, int count) {
     if (count <= 0) {
         return;
     }
-    const int index =
-        ChooseByRate([elements](int i) { return elements[i].rate; }, total_rate, count);
+    const int index = ChooseByRate(
+        random, [elements](int i) { return elements[i].rate; }, total_rate, count);
     FailureElement& chosen = elements[index];
     const ElementCut cut = CutOf(chosen);
     for (int a = 0; a < kNodes; ++a) {
@@ -114,6 +127,11 @@ void FailRandomElement(int matrix[kNodes][kNodes], FailureElement elements[], do
     }
     total_rate -= chosen.rate;
     chosen.rate = 0;
+}
+
+void FailRandomElement(int matrix[kNodes][kNodes], FailureElement elements[], double& total_rate,
+                       int count) {
+    FailRandomElement(process_random, matrix, elements, total_rate, count);
 }
 
 }  // namespace engine

@@ -44,11 +44,15 @@ bool LinkElementCarries(const int matrix[kNodes][kNodes], int a, int b);
 /// 0, and every arc on it either has no link element or the link rate is 0.
 bool HasImmortalPath(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
                      double link_rate, int start, int end);
+bool HasImmortalPath(const Network& network, int start, int end);
 
 /// Lists the nodes met in `model.paths` (in order of first occurrence), then the links of
-/// `connectivity` whose two ends are both such nodes (by j, then k; HasLinkElement decides).
-/// `elements` must hold kMaxElements entries; `on_path`, `tie_listed` and the list must be all 0
-/// on entry. Returns the number of entries; `link_count` receives the links.
+/// `network` whose two ends are both such nodes (by j, then k; HasLinkElement decides), at the
+/// network's rates. `elements` must hold kMaxElements entries; `on_path`, `tie_listed` and the
+/// list must be all 0 on entry. Returns the number of entries; `link_count` receives the links.
+int BuildElementList(const Network& network, ModelState& model, FailureElement elements[],
+                     int& link_count);
+/// The same on the process's network.
 int BuildElementList(ModelState& model, FailureElement elements[], int& link_count);
 
 /// The same list for a run between `start` and `end`, from the network alone: its nodes in the
@@ -56,14 +60,15 @@ int BuildElementList(ModelState& model, FailureElement elements[], int& link_cou
 /// must hold kMaxElements entries; returns the number of entries, 0 without a path.
 int ListElements(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
                  double link_rate, int start, int end, FailureElement elements[]);
+int ListElements(const Network& network, int start, int end, FailureElement elements[]);
 
 /// Chooses one of the first `count` entries, whose rates `rate(i)` gives, with a chance in
 /// proportion to its rate, from one draw: the one whose share of the running sum of positive
-/// rates covers a point drawn on [0, total_rate]. Entries with no positive rate are chosen only
-/// when no entry has one left, and then entry 0.
+/// rates covers a point drawn on [0, total_rate] by `random`. Entries with no positive rate are
+/// chosen only when no entry has one left, and then entry 0.
 template <typename RateOf>
-int ChooseByRate(RateOf rate, double total_rate, int count) {
-    const double x = RandomDraw() * total_rate / kRandomMax;
+int ChooseByRate(Random& random, RateOf rate, double total_rate, int count) {
+    const double x = random.Draw() * total_rate / kRandomMax;
     double sum = 0;
     int last_positive = -1;
     for (int i = 0; i < count; ++i) {
@@ -79,8 +84,17 @@ int ChooseByRate(RateOf rate, double total_rate, int count) {
     return last_positive >= 0 ? last_positive : 0;
 }
 
+/// The same, drawn from the process's generator.
+template <typename RateOf>
+int ChooseByRate(RateOf rate, double total_rate, int count) {
+    return ChooseByRate(process_random, rate, total_rate, count);
+}
+
 /// Fails one of the first `count` entries, chosen by ChooseByRate, and cuts it out of `matrix`
 /// as CutOf says. `total_rate` drops by the chosen rate, which becomes 0.
+void FailRandomElement(Random& random, int matrix[kNodes][kNodes], FailureElement elements[],
+                       double& total_rate, int count);
+/// The same, drawn from the process's generator.
 void FailRandomElement(int matrix[kNodes][kNodes], FailureElement elements[], double& total_rate,
                        int count);
 

@@ -63,8 +63,8 @@ void Restore(ModelState& m, const RunResults& r) {
     std::copy(std::begin(r.bar_counts), std::end(r.bar_counts), m.bar_counts);
 }
 
-void DrawExact(const ModelState& m, const ExactReliability& exact, int sub_steps, ChartSink& sink) {
-    RunScratch& s = run_scratch;
+void DrawExact(RunScratch& s, const ModelState& m, const ExactReliability& exact, int sub_steps,
+               ChartSink& sink) {
     const double* times = s.curve_times;
     int n = sub_steps;
     if (sub_steps > kMostExactPoints) {
@@ -80,10 +80,10 @@ void DrawExact(const ModelState& m, const ExactReliability& exact, int sub_steps
     }
 }
 
-void DrawTrials(const ModelState& m, ChartSink& sink) {
+void DrawTrials(const RunScratch& s, const ModelState& m, ChartSink& sink) {
     double x[kMaxSurvivalPoints];
     double y[kMaxSurvivalPoints];
-    const int n = SurvivalCurve(run_scratch.trial_times, m.ntests, m.Tmax, x, y);
+    const int n = SurvivalCurve(s.trial_times, m.ntests, m.Tmax, x, y);
     for (int i = 0; i < n; ++i) {
         sink.AddPoint(SeriesId::Trials, x[i], y[i], "", UseSeriesColor);
     }
@@ -92,23 +92,28 @@ void DrawTrials(const ModelState& m, ChartSink& sink) {
 }  // namespace
 
 void RunModel(ModelState& m, ChartSink& sink, RunProgress* progress) {
-    CheckRunSettings(SettingsOf(m));
-    CheckModellableNetwork(connectivity, jfr, frtie, m.jstart, m.jend);
+    RunModel(process_runner, process_network, m, sink, progress);
+}
 
-    SearchPaths(m, m.jstart, m.jend, connectivity, 1);
+void RunModel(ModelRunner& runner, const Network& network, ModelState& m, ChartSink& sink,
+              RunProgress* progress) {
+    CheckRunSettings(SettingsOf(m));
+    CheckModellableNetwork(network, m.jstart, m.jend);
+
+    SearchPaths(runner.Search(), m, network, m.jstart, m.jend);
     SavePathTable(m);
     TrialElements elements;
-    ListTrialElements(m, elements);
+    ListTrialElements(network, m, elements);
     std::optional<ExactReliability> exact;
     if (!m.repair) {
-        exact.emplace(connectivity, jfr, frtie, m.jstart, m.jend);
+        exact.emplace(network, m.jstart, m.jend);
     }
     const RunResults before = ResultsOf(m);
-    RunListedTrials(m, elements, m.jstart, m.jend, m.ntests, m.nbars, progress);
+    RunListedTrials(runner, network, m, elements, m.jstart, m.jend, m.ntests, m.nbars, progress);
 
     // The curve is worked out in full before the chart hears of it, so that a stop while it
     // is, after the trials, can still leave every result and the chart as they were.
-    RunScratch& s = run_scratch;
+    RunScratch& s = runner.Scratch();
     int sub_steps = 0;
     double bar_width = 0;
     try {
@@ -116,8 +121,8 @@ void RunModel(ModelState& m, ChartSink& sink, RunProgress* progress) {
         const auto tick = [&](long long units) { reports.Tick(m.ntests, units); };
         m.Texact = exact ? exact->Mttf() : std::numeric_limits<double>::quiet_NaN();
         bar_width = Divide(m.Tmax, static_cast<double>(m.nbars));
-        m.npaths = ComputePathRates(m, s.path_rates);
-        const FailureProduct failed(s.path_rates, m.npaths, s.rate_groups);
+        m.npaths = ComputePathRates(network, m, s.path_rates);
+        const FailureProduct failed(s.path_rates, m.npaths, s.rate_groups, s.rate_slots);
 
         // The time grows by repeated addition, so rounding decides whether the loop makes
         // 5 * nbars or 5 * nbars + 1 sub-steps; the cap only stops a bar width too small to
@@ -173,9 +178,9 @@ void RunModel(ModelState& m, ChartSink& sink, RunProgress* progress) {
     sink.ClearSeries(SeriesId::Exact);
     sink.ClearSeries(SeriesId::Trials);
     if (exact) {
-        DrawExact(m, *exact, sub_steps, sink);
+        DrawExact(s, m, *exact, sub_steps, sink);
     }
-    DrawTrials(m, sink);
+    DrawTrials(s, m, sink);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/model_runner.h"
 #include "engine/network.h"
 #include "engine/run_progress.h"
 
@@ -30,9 +31,9 @@ class ChartSink {
                           int colour) = 0;
 };
 
-/// Lists the paths from `jstart` to `jend`, plays the trials, then draws the analytic reliability
-/// curve (one minus the product over the paths of 1 - exp(-rate * t)) as a line and as `nbars`
-/// bars labelled with their share of `ntests`; then, without repair, the exact reliability
+/// Lists the paths of `network` from `jstart` to `jend`, plays the trials, then draws the analytic
+/// reliability curve (one minus the product over the paths of 1 - exp(-rate * t)) as a line and as
+/// `nbars` bars labelled with their share of `ntests`; then, without repair, the exact reliability
 /// (series Exact) with the exact mean time to disconnection in Texact, and the share of trials
 /// still connected (series Trials).
 ///
@@ -41,7 +42,10 @@ class ChartSink {
 /// refuses (a rate out of range, no path, a path that cannot fail or fails more slowly than
 /// kLeastTotalRate). `progress`, when given, hears how far the trials and then the curve are and
 /// may stop the run with RunStopped, which leaves the results and the chart as they were.
-/// Errors pass to the caller.
+/// Errors pass to the caller. Everything the run works in beside `model` is the runner's.
+void RunModel(ModelRunner& runner, const Network& network, ModelState& model, ChartSink& sink,
+              RunProgress* progress = nullptr);
+/// The same on the process's network, in the process's runner: the window's run.
 void RunModel(ModelState& model, ChartSink& sink, RunProgress* progress = nullptr);
 
 }  // namespace engine

@@ -25,10 +25,6 @@ void CopyRows(const int (*from)[kNodes], int from_extent, int (*to)[kNodes], int
 
 }  // namespace
 
-int connectivity[kNodes][kNodes];
-double jfr[kNodes];
-double frtie;
-
 void DefaultNetworkTables(int (&links)[kNodes][kNodes], double (&node_rates)[kNodes],
                           double& link_rate) {
     for (auto& row : links) {
@@ -42,14 +38,21 @@ void DefaultNetworkTables(int (&links)[kNodes][kNodes], double (&node_rates)[kNo
     link_rate = kDefaultLinkRate;
 }
 
-void ResetNetworkTables() {
-    DefaultNetworkTables(connectivity, jfr, frtie);
+Network DefaultNetwork() {
+    Network network;
+    DefaultNetworkTables(network.links, network.node_rates, network.link_rate);
+    return network;
 }
 
-namespace {
 // The program starts with the default network; nothing reads the tables before main.
-[[maybe_unused]] const bool tables_initialised = (ResetNetworkTables(), true);
-}  // namespace
+Network process_network = DefaultNetwork();
+int (&connectivity)[kNodes][kNodes] = process_network.links;
+double (&jfr)[kNodes] = process_network.node_rates;
+double& frtie = process_network.link_rate;
+
+void ResetNetworkTables() {
+    process_network = DefaultNetwork();
+}
 
 void SavePathTable(ModelState& model) {
     CopyRows(model.paths, model.paths_extent, model.saved_paths, model.saved_paths_extent);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
-/// The ten-node network tables every run reads, and the model state of one modelling run.
+/// The ten-node network as a value, the process's own network, and the model state of one run.
 #pragma once
 
 #include <limits>
@@ -19,15 +19,27 @@ inline constexpr int kMaxTrials = 1000000;
 inline constexpr int kMaxBars = 999;
 inline constexpr int kBarEntries = kMaxBars + 1;
 
-/// The network of the whole process: which node a path may step to from which, the failure rate
-/// of every node and the one failure rate shared by every link. Only a cell holding exactly 1 is
-/// a link.
-extern int connectivity[kNodes][kNodes];
-extern double jfr[kNodes];
-extern double frtie;
+/// A network as one value: which node a path may step to from which (only a cell holding
+/// exactly 1 is a link), the failure rate of every node and the one failure rate shared by every
+/// link. Every engine operation that reads a network takes one, so that runs on networks of
+/// their own never meet.
+struct Network {
+    int links[kNodes][kNodes] = {};
+    double node_rates[kNodes] = {};
+    double link_rate = 0;
+};
 
-/// Puts the three tables back to the compiled-in default network: the chain 0-1-2-3-4-5 crossed
-/// by the chain 7-6-2-8-9.
+/// The compiled-in default network: the chain 0-1-2-3-4-5 crossed by the chain 7-6-2-8-9.
+Network DefaultNetwork();
+
+/// The network of the whole process, the one the window edits and shows, and its three tables
+/// under the names the window's code knows them by; it starts as the default network.
+extern Network process_network;
+extern int (&connectivity)[kNodes][kNodes];
+extern double (&jfr)[kNodes];
+extern double& frtie;
+
+/// Puts the three tables back to the default network.
 void ResetNetworkTables();
 /// The default network into tables of the caller's, the process's own left as they are.
 void DefaultNetworkTables(int (&links)[kNodes][kNodes], double (&node_rates)[kNodes],

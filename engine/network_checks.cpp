@@ -78,4 +78,12 @@ void CheckModellableNetwork(const int matrix[kNodes][kNodes], const double node_
     }
 }
 
+double SlowestPathRate(const Network& network, int start, int end) {
+    return SlowestPathRate(network.links, network.node_rates, network.link_rate, start, end);
+}
+
+void CheckModellableNetwork(const Network& network, int start, int end) {
+    CheckModellableNetwork(network.links, network.node_rates, network.link_rate, start, end);
+}
+
 }  // namespace engine

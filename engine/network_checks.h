@@ -22,6 +22,7 @@ bool RateInRange(double rate);
 /// without a path. Rates must not be negative.
 double SlowestPathRate(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
                        double link_rate, int start, int end);
+double SlowestPathRate(const Network& network, int start, int end);
 
 /// Throws SettingsError for what no run between `start` and `end` can model, in this order: an
 /// end that is no node, the same start and end, a rate outside RateInRange (the node's first,
@@ -29,5 +30,6 @@ double SlowestPathRate(const int matrix[kNodes][kNodes], const double node_rates
 /// failure rate is below kLeastTotalRate (its waits would reach the trials' cap).
 void CheckModellableNetwork(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
                             double link_rate, int start, int end);
+void CheckModellableNetwork(const Network& network, int start, int end);
 
 }  // namespace engine

@@ -10,22 +10,30 @@
 
 namespace engine {
 
-int ComputePathRates(const ModelState& model, double rates[]) {
+int ComputePathRates(const Network& network, const ModelState& model, double rates[]) {
     int row = 0;
     for (; row < kPathRows && model.paths[row][0] != -1; ++row) {
         double rate = 0;
         int nodes = 0;
         for (; nodes < kNodes && model.paths[row][nodes] != -1; ++nodes) {
-            rate = jfr[model.paths[row][nodes]] + rate;
+            rate = network.node_rates[model.paths[row][nodes]] + rate;
         }
-        rates[row] = (nodes - 1) * frtie + rate;
+        rates[row] = (nodes - 1) * network.link_rate + rate;
     }
     return row;
 }
 
+int ComputePathRates(const ModelState& model, double rates[]) {
+    return ComputePathRates(process_network, model, rates);
+}
+
 int GroupEqualRates(const double rates[], int n, RateGroup groups[]) {
-    std::uint64_t* slot_key = run_scratch.rate_slot_key;
-    int* slot_group = run_scratch.rate_slot_group;
+    return GroupEqualRates(rates, n, groups, run_scratch.rate_slots);
+}
+
+int GroupEqualRates(const double rates[], int n, RateGroup groups[], RateSlots& slots) {
+    std::uint64_t* slot_key = slots.key;
+    int* slot_group = slots.group;
     int bits = 4;
     while ((1 << bits) < 2 * n) {
         ++bits;
@@ -82,6 +90,10 @@ double LogOneMinus(double e) {
 }  // namespace
 
 FailureProduct::FailureProduct(const double rates[], int count, RateGroup groups[])
+    : FailureProduct(rates, count, groups, run_scratch.rate_slots) {}
+
+FailureProduct::FailureProduct(const double rates[], int count, RateGroup groups[],
+                               RateSlots& slots)
     : rates_(rates), paths_(count), groups_(groups), group_count_(0), bounded_factors_(true) {
     for (int i = 0; i < count; ++i) {
         if (!std::isfinite(rates[i]) || rates[i] < 0) {
@@ -89,7 +101,7 @@ FailureProduct::FailureProduct(const double rates[], int count, RateGroup groups
             return;
         }
     }
-    group_count_ = GroupEqualRates(rates, count, groups);
+    group_count_ = GroupEqualRates(rates, count, groups, slots);
     int paths = 0;
     for (int i = group_count_ - 1; i >= 0; --i) {
         paths += groups[i].count;

@@ -3,6 +3,7 @@
 /// Path failure rates grouped by value, and the reliability product over them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/network.h"
@@ -16,6 +17,15 @@ struct RateGroup {
     int paths_from = 0;  ///< paths in this group and every later one
 };
 
+/// Open addressing on the path rates' bit patterns: at least twice the most paths there can be.
+inline constexpr int kRateSlotBits = 18;
+
+/// The hash slots GroupEqualRates works in.
+struct RateSlots {
+    std::uint64_t key[1 << kRateSlotBits];
+    int group[1 << kRateSlotBits];
+};
+
 /// What FailureProduct::Along keeps of one group from one time to the next.
 struct GroupAlong {
     double e = 0;            ///< exp(-rate * scale * t) at the last time it was taken
@@ -27,10 +37,15 @@ struct GroupAlong {
 
 /// The failure rate of every path in `model.paths`: each node's rate summed in path order, then
 /// one link rate per step. Writes `rates` (kPathRows entries) and returns the number of paths.
+int ComputePathRates(const Network& network, const ModelState& model, double rates[]);
+/// The same at the process network's rates.
 int ComputePathRates(const ModelState& model, double rates[]);
 
 /// Distinct rates among the first `n` of `rates` with their multiplicities, ascending when every
-/// rate is a number. `groups` needs room for `n` entries. Returns the number of groups.
+/// rate is a number. `groups` needs room for `n` entries; `slots` is working room. Returns the
+/// number of groups.
+int GroupEqualRates(const double rates[], int n, RateGroup groups[], RateSlots& slots);
+/// The same in the process runner's slots.
 int GroupEqualRates(const double rates[], int n, RateGroup groups[]);
 
 /// The probability that every path has failed by time `t` when each path's rate is scaled by
@@ -41,7 +56,8 @@ int GroupEqualRates(const double rates[], int n, RateGroup groups[]);
 class FailureProduct {
   public:
     /// Over the first `count` of `rates`; `groups` is working room for `count` entries. Both must
-    /// outlive the product.
+    /// outlive the product. The rates are grouped in `slots`, or the process runner's.
+    FailureProduct(const double rates[], int count, RateGroup groups[], RateSlots& slots);
     FailureProduct(const double rates[], int count, RateGroup groups[]);
     double At(double t, double scale, double extra = 1) const;
 

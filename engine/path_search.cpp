@@ -7,8 +7,6 @@
 
 namespace engine {
 
-PathSearch path_search;
-
 int NextNeighbour(const int matrix[kNodes][kNodes], int row, int from, int n) {
     for (int c = std::max(from, 0); c < n; ++c) {
         if (matrix[row][c] == 1) {
@@ -18,8 +16,8 @@ int NextNeighbour(const int matrix[kNodes][kNodes], int row, int from, int n) {
     return -1;
 }
 
-int SearchPaths(ModelState& model, int node, int end, const int matrix[kNodes][kNodes], int reset) {
-    PathSearch& s = path_search;
+int SearchPaths(PathSearch& s, ModelState& model, int node, int end,
+                const int matrix[kNodes][kNodes], int reset) {
     if (reset != 0) {
         s.depth = 0;
         s.npath = 0;
@@ -51,7 +49,7 @@ int SearchPaths(ModelState& model, int node, int end, const int matrix[kNodes][k
             }
             c = end + 1;
         } else {
-            c = SearchPaths(model, b, end, matrix, 0);
+            c = SearchPaths(s, model, b, end, matrix, 0);
         }
     }
 
@@ -62,6 +60,15 @@ int SearchPaths(ModelState& model, int node, int end, const int matrix[kNodes][k
         model.paths_extent = s.npath + 1;
     }
     return node + 1;
+}
+
+int SearchPaths(ModelState& model, int node, int end, const int matrix[kNodes][kNodes], int reset) {
+    return SearchPaths(path_search, model, node, end, matrix, reset);
+}
+
+void SearchPaths(PathSearch& search, ModelState& model, const Network& network, int start,
+                 int end) {
+    SearchPaths(search, model, start, end, network.links, 1);
 }
 
 unsigned NeighbourMask(const int row[kNodes]) {

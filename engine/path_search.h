@@ -16,8 +16,8 @@ struct PathSearch {
     int visited[kNodes] = {};
 };
 
-/// The one search state of the process; one search runs at a time.
-extern PathSearch path_search;
+/// The search state of the process's own runner, which the window's searches use.
+extern PathSearch& path_search;
 
 /// The smallest column c, from <= c < n, whose cell [row][c] is exactly 1; -1 when none.
 int NextNeighbour(const int matrix[kNodes][kNodes], int row, int from, int n);
@@ -26,7 +26,14 @@ int NextNeighbour(const int matrix[kNodes][kNodes], int row, int from, int n);
 /// `model.paths`, in lexicographic order. The outermost call passes a non-zero `reset` and the
 /// start node; it leaves the table ended by an all -1 row. Returns node + 1, the column at which
 /// the caller's scan of its own row resumes. A start node equal to the end node has no path.
+/// The search runs in `search`, the state of one runner; one search at a time in each.
+int SearchPaths(PathSearch& search, ModelState& model, int node, int end,
+                const int matrix[kNodes][kNodes], int reset);
+/// The same in the process's own search state.
 int SearchPaths(ModelState& model, int node, int end, const int matrix[kNodes][kNodes], int reset);
+/// Records every simple path of `network` from `start` to `end` into `model.paths`: the
+/// outermost call of the search, in `search`.
+void SearchPaths(PathSearch& search, ModelState& model, const Network& network, int start, int end);
 
 /// Whether `matrix` still lets a path run from `start` to `end`: the same answer as a search
 /// that finds at least one path, at a fraction of its cost. A start equal to the end has none.

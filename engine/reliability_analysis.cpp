@@ -2,15 +2,18 @@
 #include "engine/reliability_analysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "engine/element_odds.h"
 #include "engine/element_variants.h"
 #include "engine/exact_reliability.h"
 #include "engine/minimal_cuts.h"
 #include "engine/network_checks.h"
+#include "engine/parallel_work.h"
 #include "engine/run_settings.h"
 #include "engine/simple_paths.h"
 #include "engine/survival_integral.h"
@@ -76,11 +79,16 @@ std::vector<CutSet> Cuts(const int matrix[kNodes][kNodes], const FailureElement 
 // one integral: all of them on the same points, so that the chances of the nodes and the links
 // at each point are found once for all. `tau` is the time scale of the network without them.
 std::vector<LinkSuggestion> Links(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
-                                  double link_rate, int start, int end, double mttf, double tau) {
+                                  double link_rate, int start, int end, double mttf, double tau,
+                                  int threads) {
     bool connected = false;
     const unsigned between = NodesBetween(matrix, start, end, connected);
     std::vector<LinkSuggestion> links;
-    std::vector<ExactReliability> changed;
+    // The networks with a link joined, counted afterwards on every thread.
+    struct Joined {
+        int matrix[kNodes][kNodes];
+    };
+    std::vector<Joined> changed_network;
     std::vector<std::size_t> changed_link;
     int joined[kNodes][kNodes];
     std::memcpy(joined, matrix, sizeof joined);
@@ -99,13 +107,27 @@ std::vector<LinkSuggestion> Links(const int matrix[kNodes][kNodes], const double
                 if (HasImmortalPath(joined, node_rates, link_rate, start, end)) {
                     links.back().mttf = std::numeric_limits<double>::infinity();
                 } else {
-                    changed.emplace_back(joined, node_rates, link_rate, start, end);
+                    changed_network.emplace_back();
+                    std::memcpy(changed_network.back().matrix, joined, sizeof joined);
                     changed_link.push_back(links.size() - 1);
                 }
             }
             joined[j][k] = matrix[j][k];
             joined[k][j] = matrix[k][j];
         }
+    }
+    std::vector<std::optional<ExactReliability>> counted(changed_network.size());
+    const long long work = static_cast<long long>(counted.size()) << std::popcount(between);
+    ShareOut(
+        static_cast<int>(counted.size()), ThreadsWorthIt(work, threads), [] { return 0; },
+        [&](int, int i) {
+            const auto at = static_cast<std::size_t>(i);
+            counted[at].emplace(changed_network[at].matrix, node_rates, link_rate, start, end);
+        });
+    std::vector<ExactReliability> changed;
+    changed.reserve(counted.size());
+    for (std::optional<ExactReliability>& exact : counted) {
+        changed.push_back(std::move(*exact));
     }
     std::vector<double> means(changed.size());
     IntegrateSurvivals(
@@ -130,16 +152,15 @@ std::vector<LinkSuggestion> Links(const int matrix[kNodes][kNodes], const double
     return links;
 }
 
-}  // namespace
-
-ReliabilityAnalysis AnalyseReliability(const int matrix[kNodes][kNodes],
-                                       const double node_rates[kNodes], double link_rate, int start,
-                                       int end, double t, int max_cut_order) {
+// The analysis on up to `threads` threads.
+ReliabilityAnalysis Analyse(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
+                            double link_rate, int start, int end, double t, int max_cut_order,
+                            int threads) {
     CheckAnalysis(matrix, node_rates, link_rate, start, end, t, max_cut_order);
     FailureElement elements[kMaxElements];
     const int count = ListElements(matrix, node_rates, link_rate, start, end, elements);
 
-    const ElementVariants variants(matrix, node_rates, link_rate, start, end);
+    const ElementVariants variants(matrix, node_rates, link_rate, start, end, threads);
     const ElementVariants::AtTime at = variants.At(t);
     std::vector<double> mttf_if_perfect;
     std::vector<double> mttf_if_failed;
@@ -159,9 +180,23 @@ ReliabilityAnalysis AnalyseReliability(const int matrix[kNodes][kNodes],
         analysis.elements.push_back(importance);
     }
     analysis.cuts = Cuts(matrix, elements, count, start, end, t, max_cut_order);
-    analysis.links =
-        Links(matrix, node_rates, link_rate, start, end, analysis.mttf, variants.TimeScale());
+    analysis.links = Links(matrix, node_rates, link_rate, start, end, analysis.mttf,
+                           variants.TimeScale(), threads);
     return analysis;
+}
+
+}  // namespace
+
+ReliabilityAnalysis AnalyseReliability(const int matrix[kNodes][kNodes],
+                                       const double node_rates[kNodes], double link_rate, int start,
+                                       int end, double t, int max_cut_order) {
+    return Analyse(matrix, node_rates, link_rate, start, end, t, max_cut_order, CoreCount());
+}
+
+ReliabilityAnalysis AnalyseReliability(const Network& network, int start, int end, double t,
+                                       int max_cut_order, int threads) {
+    return Analyse(network.links, network.node_rates, network.link_rate, start, end, t,
+                   max_cut_order, threads);
 }
 
 }  // namespace engine

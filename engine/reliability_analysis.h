@@ -9,6 +9,7 @@
 
 #include "engine/failure_elements.h"
 #include "engine/network.h"
+#include "engine/parallel_work.h"
 
 namespace engine {
 
@@ -41,7 +42,12 @@ struct ReliabilityAnalysis {
 };
 
 /// Throws SettingsError for what a run refuses about the network and the ends, for a time `t`
-/// that is no finite number of at least 0, and for a `max_cut_order` outside 1 .. 4.
+/// that is no finite number of at least 0, and for a `max_cut_order` outside 1 .. 4. The work of
+/// each element and each link to add is shared out over up to `threads` threads; the analysis is
+/// the same, to the bit, for any number.
+ReliabilityAnalysis AnalyseReliability(const Network& network, int start, int end, double t,
+                                       int max_cut_order, int threads = CoreCount());
+/// The same on every core.
 ReliabilityAnalysis AnalyseReliability(const int matrix[kNodes][kNodes],
                                        const double node_rates[kNodes], double link_rate, int start,
                                        int end, double t, int max_cut_order);

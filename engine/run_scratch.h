@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The working storage of a modelling run, all in one place: the trials' times, the per-path
-/// rates with their groups and hash slots, and the chart's times and values. One run runs at a
-/// time, so one instance serves every run; pages a small run never touches are never mapped.
+/// rates with their groups and hash slots, and the chart's times and values. Each runner owns
+/// one; pages a small run never touches are never mapped.
 #pragma once
-
-#include <cstdint>
 
 #include "engine/network.h"
 #include "engine/path_rates.h"
 
 namespace engine {
 
-/// Open addressing on the path rates' bit patterns: at least twice the most paths there can be.
-inline constexpr int kRateSlotBits = 18;
 /// Curve points a run can draw: five sub-steps a bar, and one more that rounding may add.
 inline constexpr int kMaxCurvePoints = 5 * kMaxBars + 1;
 
@@ -23,8 +19,7 @@ struct RunScratch {
     double path_rates[kPathRows];
     RateGroup rate_groups[kPathRows];
     GroupAlong group_along[kPathRows];
-    std::uint64_t rate_slot_key[1 << kRateSlotBits];
-    int rate_slot_group[1 << kRateSlotBits];
+    RateSlots rate_slots;
     double curve_times[kMaxCurvePoints];
     double curve_products[kMaxCurvePoints];
     double bar_times[kBarEntries];
@@ -33,7 +28,7 @@ struct RunScratch {
     double exact_values[kMaxCurvePoints];
 };
 
-/// The one instance; only the run that is under way uses it.
-extern RunScratch run_scratch;
+/// The storage of the process's own runner, which the window's runs use.
+extern RunScratch& run_scratch;
 
 }  // namespace engine

@@ -65,9 +65,10 @@ struct TrialTotals {
     double before_t = 0;
 };
 
-void ComputeStatistics(ModelState& m, const TrialTotals& totals, int ntests, int nbars) {
-    const double* trial_times = run_scratch.trial_times;
-    const double* repair_times = run_scratch.repair_times;
+void ComputeStatistics(const RunScratch& scratch, ModelState& m, const TrialTotals& totals,
+                       int ntests, int nbars) {
+    const double* trial_times = scratch.trial_times;
+    const double* repair_times = scratch.repair_times;
     std::fill(std::begin(m.bar_values), std::end(m.bar_values), 0.0);
     std::fill(std::begin(m.bar_counts), std::end(m.bar_counts), 0);
     m.Tmax = totals.tmax;
@@ -131,37 +132,65 @@ void CheckTrialBounds(int jstart, int jend, int ntests, int nbars) {
     }
 }
 
+// The trials draw from a copy of the runner's generator, which the compiler can keep in
+// registers through the loop; it goes back to the runner however the trials end, so that a
+// stopped run leaves the sequence where its draws left it.
+struct DrawnCopy {
+    Random& runner;
+    Random copy;
+    ~DrawnCopy() { runner = copy; }
+};
+
 }  // namespace
 
 void ListTrialElements(ModelState& m, TrialElements& e) {
+    ListTrialElements(process_network, m, e);
+}
+
+void ListTrialElements(const Network& network, ModelState& m, TrialElements& e) {
     std::fill(std::begin(m.on_path), std::end(m.on_path), 0);
     std::fill(&m.tie_listed[0][0], &m.tie_listed[0][0] + kNodes * kNodes, 0);
     std::fill(std::begin(e.list), std::end(e.list), FailureElement{});
-    e.count = BuildElementList(m, e.list, e.links);
-    e.total_rate = e.links * frtie;
+    e.count = BuildElementList(network, m, e.list, e.links);
+    e.total_rate = e.links * network.link_rate;
     for (int node = 0; node < kNodes; ++node) {
         if (m.on_path[node] == 1) {
-            e.total_rate += jfr[node];
+            e.total_rate += network.node_rates[node];
         }
     }
 }
 
 void RunTrials(ModelState& m, int jstart, int jend, int ntests, int nbars, RunProgress* progress) {
+    RunTrials(process_runner, process_network, m, jstart, jend, ntests, nbars, progress);
+}
+
+void RunTrials(ModelRunner& runner, const Network& network, ModelState& m, int jstart, int jend,
+               int ntests, int nbars, RunProgress* progress) {
     CheckTrialBounds(jstart, jend, ntests, nbars);
     RestorePathTable(m);
     TrialElements elements;
-    ListTrialElements(m, elements);
-    RunListedTrials(m, elements, jstart, jend, ntests, nbars, progress);
+    ListTrialElements(network, m, elements);
+    RunListedTrials(runner, network, m, elements, jstart, jend, ntests, nbars, progress);
 }
 
 void RunListedTrials(ModelState& m, const TrialElements& elements, int jstart, int jend, int ntests,
                      int nbars, RunProgress* progress) {
+    RunListedTrials(process_runner, process_network, m, elements, jstart, jend, ntests, nbars,
+                    progress);
+}
+
+void RunListedTrials(ModelRunner& runner, const Network& network, ModelState& m,
+                     const TrialElements& elements, int jstart, int jend, int ntests, int nbars,
+                     RunProgress* progress) {
     CheckTrialBounds(jstart, jend, ntests, nbars);
     const auto& minus_log = MinusLogTable();
-    double* trial_times = run_scratch.trial_times;
-    double* repair_times = run_scratch.repair_times;
+    RunScratch& scratch = runner.Scratch();
+    double* trial_times = scratch.trial_times;
+    double* repair_times = scratch.repair_times;
+    DrawnCopy drawn{runner.Generator(), runner.Generator()};
+    Random& random = drawn.copy;
 
-    std::memcpy(m.work_connectivity, connectivity, sizeof connectivity);
+    std::memcpy(m.work_connectivity, network.links, sizeof network.links);
     const int count = elements.count;
     double intact_rates[kMaxElements];
     ElementCut cuts[kMaxElements];
@@ -173,12 +202,12 @@ void RunListedTrials(ModelState& m, const TrialElements& elements, int jstart, i
     // A step needs only whether a path is left, not the paths themselves, so the trials never
     // re-enumerate them and `paths` keeps the intact network's table throughout. The working
     // network is held as one bit mask of neighbours per node, the cheapest form to cut and to
-    // search; `work_connectivity` ends the run equal to `connectivity`, as every trial leaves it.
-    // Every path begins with the start node, which is listed as soon as there is one.
+    // search; `work_connectivity` ends the run equal to the network's links, as every trial leaves
+    // it. Every path begins with the start node, which is listed as soon as there is one.
     const bool intact_connected = count > 0;
     unsigned intact[kNodes];
     for (int node = 0; node < kNodes; ++node) {
-        intact[node] = NeighbourMask(connectivity[node]);
+        intact[node] = NeighbourMask(network.links[node]);
     }
     // A repair rate that is not positive draws repair times that are not either; sparing steps
     // for them would keep a trial going for ever.
@@ -201,13 +230,13 @@ void RunListedTrials(ModelState& m, const TrialElements& elements, int jstart, i
     ProgressReports reports(progress, ntests);
     TrialTotals totals;
     double rates[kMaxElements];
-    unsigned network[kNodes];
+    unsigned working[kNodes];
     double total_rate = elements.total_rate;
     // Cuts element `failed` out of the trial's own copies of the rates and the network.
     const auto fail_in_copies = [&](int failed) {
         rates[failed] = 0;
         for (int node = 0; node < kNodes; ++node) {
-            network[node] &= cuts[failed].keep[node];
+            working[node] &= cuts[failed].keep[node];
         }
     };
     for (int i = 0; i < ntests; ++i) {
@@ -235,7 +264,7 @@ void RunListedTrials(ModelState& m, const TrialElements& elements, int jstart, i
                         total_rate = left;
                     }
                 }
-                interval = Divide(minus_log[RandomDraw()], total_rate);
+                interval = Divide(minus_log[random.Draw()], total_rate);
                 reports.Tick(i);
                 // Where even the shortest wait reaches the cap, drawing again would never end;
                 // a run refuses such networks before its trials, direct callers learn it here.
@@ -247,23 +276,23 @@ void RunListedTrials(ModelState& m, const TrialElements& elements, int jstart, i
             // Drawn in every step, with repair or without, so that the order of draws never
             // depends on it; a repair rate that is not positive repairs nothing, and without
             // repair need not be one a run with repair would accept.
-            const double repair_draw = minus_log[RandomDraw()];
+            const double repair_draw = minus_log[random.Draw()];
             const double repair_time = repair_speed > 0 ? repair_draw / repair_speed : 0;
 
             // A repair spares the step only when it is definitely the quicker; an interval that
             // is no number fails an element, so every trial comes to an end.
             if (!can_spare || !(repair_time < interval)) {
-                const int failed = ChooseByRate([trial_rates](int k) { return trial_rates[k]; },
-                                                total_rate, count);
+                const int failed = ChooseByRate(
+                    random, [trial_rates](int k) { return trial_rates[k]; }, total_rate, count);
                 total_rate -= trial_rates[failed];
                 if (trial_rates == rates) {
                     fail_in_copies(failed);
-                    connected = PathExists(network, jstart, jend);
+                    connected = PathExists(working, jstart, jend);
                 } else {
                     connected = !parts_alone[failed];
                     if (connected) {
                         std::copy(intact_rates, intact_rates + count, rates);
-                        std::copy(std::begin(intact), std::end(intact), network);
+                        std::copy(std::begin(intact), std::end(intact), working);
                         trial_rates = rates;
                         fail_in_copies(failed);
                     }
@@ -290,7 +319,7 @@ void RunListedTrials(ModelState& m, const TrialElements& elements, int jstart, i
     }
     m.total_rate = total_rate;
 
-    ComputeStatistics(m, totals, ntests, nbars);
+    ComputeStatistics(scratch, m, totals, ntests, nbars);
 }
 
 }  // namespace engine

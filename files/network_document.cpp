@@ -28,19 +28,29 @@ using engine::kNodes;
 
 }  // namespace
 
-NetworkDocument DocumentOfTables(const engine::RunSettings& settings) {
+engine::Network NetworkOf(const NetworkDocument& document) {
+    engine::Network network;
+    std::memcpy(network.links, document.connectivity, sizeof network.links);
+    std::copy(std::begin(document.node_rates), std::end(document.node_rates), network.node_rates);
+    network.link_rate = document.link_rate;
+    return network;
+}
+
+NetworkDocument DocumentOf(const engine::Network& network, const engine::RunSettings& settings) {
     NetworkDocument document;
-    std::memcpy(document.connectivity, engine::connectivity, sizeof document.connectivity);
-    std::copy(std::begin(engine::jfr), std::end(engine::jfr), document.node_rates);
-    document.link_rate = engine::frtie;
+    std::memcpy(document.connectivity, network.links, sizeof document.connectivity);
+    std::copy(std::begin(network.node_rates), std::end(network.node_rates), document.node_rates);
+    document.link_rate = network.link_rate;
     document.settings = settings;
     return document;
 }
 
+NetworkDocument DocumentOfTables(const engine::RunSettings& settings) {
+    return DocumentOf(engine::process_network, settings);
+}
+
 void InstallTables(const NetworkDocument& document) {
-    std::memcpy(engine::connectivity, document.connectivity, sizeof document.connectivity);
-    std::copy(std::begin(document.node_rates), std::end(document.node_rates), engine::jfr);
-    engine::frtie = document.link_rate;
+    engine::process_network = NetworkOf(document);
 }
 
 namespace {

@@ -23,10 +23,15 @@ struct NetworkDocument {
     engine::RunSettings settings;  ///< the settings of its run
 };
 
-/// The engine's network tables as they stand, with `settings`.
+/// A document's network as the engine takes it.
+engine::Network NetworkOf(const NetworkDocument& document);
+/// `network` with `settings`, as a document.
+NetworkDocument DocumentOf(const engine::Network& network, const engine::RunSettings& settings);
+
+/// The process's network tables, the window's, as they stand, with `settings`.
 NetworkDocument DocumentOfTables(const engine::RunSettings& settings);
 
-/// Puts a document's network into the engine's tables.
+/// Puts a document's network into the process's tables, the window's.
 void InstallTables(const NetworkDocument& document);
 
 /// Bit for bit, doubles included.

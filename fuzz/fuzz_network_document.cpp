@@ -50,14 +50,7 @@ const QString kName = QStringLiteral("fuzz.irventa.json");
 // A valid document with every kind of value the reader treats apart, for the inputs to change
 // here and there: arbitrary bytes alone seldom get past the first members.
 QByteArray Base() {
-    engine::ResetNetworkTables();
-    files::NetworkDocument document;
-    for (int r = 0; r < engine::kNodes; ++r) {
-        for (int c = 0; c < engine::kNodes; ++c) {
-            document.connectivity[r][c] = engine::connectivity[r][c];
-        }
-        document.node_rates[r] = engine::jfr[r];
-    }
+    files::NetworkDocument document = files::DocumentOf(engine::DefaultNetwork(), {});
     document.connectivity[0][0] = -7;
     document.node_rates[1] = -0.0;
     document.node_rates[2] = 1e-30;

@@ -22,9 +22,9 @@
 
 #include "engine/float_ops.h"
 #include "engine/model_run.h"
+#include "engine/model_runner.h"
 #include "engine/network.h"
 #include "engine/network_checks.h"
-#include "engine/random.h"
 #include "engine/run_settings.h"
 #include "fuzzed_network.h"
 
@@ -173,14 +173,17 @@ Input Read(FuzzedDataProvider& in) {
     return input;
 }
 
-void Install(const Input& input, engine::ModelState& model) {
-    std::memcpy(engine::connectivity, input.connectivity, sizeof input.connectivity);
-    std::memcpy(engine::jfr, input.jfr, sizeof input.jfr);
-    engine::frtie = input.frtie;
+engine::Network Install(const Input& input, engine::ModelRunner& runner,
+                        engine::ModelState& model) {
+    engine::Network network;
+    std::memcpy(network.links, input.connectivity, sizeof input.connectivity);
+    std::memcpy(network.node_rates, input.jfr, sizeof input.jfr);
+    network.link_rate = input.frtie;
     engine::ApplySettings(model, {input.jstart, input.jend, input.ntests, input.nbars, input.repair,
                                   input.repair_speed});
     model.t = input.t;
-    engine::SeedRandom(input.seed);
+    runner.Seed(input.seed);
+    return network;
 }
 
 // Whether every rate lies where a run accepts it: 0 or within 1e-30 .. 1e30, which also leaves
@@ -246,13 +249,13 @@ std::vector<std::uint64_t> Results(const engine::ModelState& model) {
     return results;
 }
 
-Outcome Run(const Input& input, engine::ModelState& model) {
-    Install(input, model);
+Outcome Run(const Input& input, engine::ModelRunner& runner, engine::ModelState& model) {
+    const engine::Network network = Install(input, runner, model);
     CheckingSink sink(model);
     Outcome outcome;
     const std::vector<std::uint64_t> before = Results(model);
     try {
-        engine::RunModel(model, sink);
+        engine::RunModel(runner, network, model, sink);
         sink.Finished();
         outcome.completed = true;
     } catch (const engine::SettingsError&) {
@@ -314,8 +317,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         }
     }
 
+    // One runner for every input, as one window makes every run in one: what a run leaves in
+    // it must not change the next.
+    static engine::ModelRunner runner;
     auto model = std::make_unique<engine::ModelState>();
-    const Outcome first = Run(input, *model);
+    const Outcome first = Run(input, runner, *model);
     if (first.completed) {
         CheckPossible(*model, first.points);
     }
@@ -327,8 +333,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         Input other = input;
         other.jstart = (input.jstart + 1) % engine::kNodes;
         other.ntests = std::min(input.ntests, 50);
-        Run(other, *model);
-        const Outcome again = Run(input, *model);
+        Run(other, runner, *model);
+        const Outcome again = Run(input, runner, *model);
         if (!again.completed || again.results != first.results ||
             again.points.size() != first.points.size()) {
             Fault("the same input and seed gave another result after other runs");
@@ -343,6 +349,5 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
             }
         }
     }
-    engine::ResetNetworkTables();
     return 0;
 }

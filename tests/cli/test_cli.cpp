@@ -43,11 +43,11 @@ double RelativeError(double value, double expected) {
 }
 
 files::NetworkDocument DefaultDocument() {
-    engine::ResetNetworkTables();
+    const engine::Network network = engine::DefaultNetwork();
     files::NetworkDocument document;
-    std::memcpy(document.connectivity, engine::connectivity, sizeof document.connectivity);
-    std::memcpy(document.node_rates, engine::jfr, sizeof document.node_rates);
-    document.link_rate = engine::frtie;
+    std::memcpy(document.connectivity, network.links, sizeof document.connectivity);
+    std::memcpy(document.node_rates, network.node_rates, sizeof document.node_rates);
+    document.link_rate = network.link_rate;
     return document;
 }
 
@@ -60,14 +60,14 @@ void SetLink(files::NetworkDocument& document, int a, int b, int cell) {
 // path, which lasts until its first node or link fails, so its mean time is one over the sum
 // of their rates. The path comes from a search of the tree, not from the engine.
 double ClosedFormMean(int from, int to) {
-    engine::ResetNetworkTables();
+    const engine::Network network = engine::DefaultNetwork();
     int parent[kNodes];
     std::fill(std::begin(parent), std::end(parent), -2);
     parent[from] = -1;
     std::vector<int> queue = {from};
     for (std::size_t i = 0; i < queue.size(); ++i) {
         for (int next = 0; next < kNodes; ++next) {
-            if (engine::connectivity[queue[i]][next] == 1 && parent[next] == -2) {
+            if (network.links[queue[i]][next] == 1 && parent[next] == -2) {
                 parent[next] = queue[i];
                 queue.push_back(next);
             }
@@ -76,16 +76,14 @@ double ClosedFormMean(int from, int to) {
     double rate = 0;
     int nodes = 0;
     for (int node = to; node != -1; node = parent[node]) {
-        rate += engine::jfr[node];
+        rate += network.node_rates[node];
         ++nodes;
     }
-    return 1 / (rate + (nodes - 1) * engine::frtie);
+    return 1 / (rate + (nodes - 1) * network.link_rate);
 }
 
 double ExactMean(int from, int to) {
-    engine::ResetNetworkTables();
-    return engine::ExactReliability(engine::connectivity, engine::jfr, engine::frtie, from, to)
-        .Mttf();
+    return engine::ExactReliability(engine::DefaultNetwork(), from, to).Mttf();
 }
 
 }  // namespace
@@ -106,6 +104,8 @@ class CliTest : public QObject {
     void unseededRunPrintsItsSeed();
     void allPairsExact();
     void allPairsTrialsRepeatSingleRuns();
+    void allPairsSameOnAnyThreads_data();
+    void allPairsSameOnAnyThreads();
     void allPairsTextMarksTheWeakest();
     void allPairsWithoutPath();
     void badInput_data();
@@ -180,10 +180,9 @@ void CliTest::jsonHoldsSettingsAndResults() {
     QCOMPARE(settings["repair_rate"].toDouble(), 0.001);
 
     const QJsonObject results = top["results"].toObject();
-    engine::ResetNetworkTables();
     double rate = 5 * 2e-7;
     for (int node = 0; node <= 5; ++node) {
-        rate += engine::jfr[node];
+        rate += engine::DefaultNetwork().node_rates[node];
     }
     QVERIFY(RelativeError(results["Texact"].toDouble(), 1 / rate) < 1e-9);
     QCOMPARE(results["paths"].toInt(), 1);
@@ -397,6 +396,30 @@ void CliTest::allPairsTrialsRepeatSingleRuns() {
     }
 }
 
+void CliTest::allPairsSameOnAnyThreads_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("exact, text") << QStringList{network_};
+    QTest::newRow("trials with repair, csv")
+        << QStringList{repairing_, "--trials", "400", "--seed", "11", "--format", "csv"};
+    QTest::newRow("trials, some pairs refused, json")
+        << QStringList{cut_off_, "--trials", "300", "--seed", "3", "--format", "json"};
+}
+
+void CliTest::allPairsSameOnAnyThreads() {
+    QFETCH(QStringList, arguments);
+    arguments.prepend(QStringLiteral("--all-pairs"));
+    const Outcome one = Run(arguments + QStringList{"--threads", "1"});
+    QCOMPARE(one.status, 0);
+    QVERIFY(!one.out.isEmpty());
+    // Two, five and twelve threads, whatever the cores; without the option, one for each core.
+    for (const QStringList& threads : {QStringList{"--threads", "2"}, QStringList{"--threads", "5"},
+                                       QStringList{"--threads", "12"}, QStringList{}}) {
+        const Outcome many = Run(arguments + threads);
+        QCOMPARE(many.status, 0);
+        QCOMPARE(many.out, one.out);
+    }
+}
+
 void CliTest::allPairsTextMarksTheWeakest() {
     const QJsonArray weakest = Json(Run({"--all-pairs", "--format", "json"}))["weakest"].toArray();
     const Outcome outcome = Run({"--all-pairs"});
@@ -489,6 +512,11 @@ void CliTest::badInput_data() {
         << QStringList{"--repair", "0.002", "--no-repair"}
         << QStringLiteral("--repair and --no-repair cannot be given together");
     QTest::newRow("two files") << QStringList{network_, cut_off_} << QString();
+    QTest::newRow("threads 0") << QStringList{"--all-pairs", "--threads", "0"}
+                               << QStringLiteral("--threads must be 1 or more");
+    QTest::newRow("threads for one run")
+        << QStringList{"--threads", "2"}
+        << QStringLiteral("--threads is an option of --all-pairs and --analysis");
     // Nothing that could block: a pipe nobody writes to is refused at once.
     const QString pipe = dir_.filePath(QStringLiteral("pipe.irventa.json"));
     if (!QFileInfo::exists(pipe)) {
@@ -522,7 +550,7 @@ void CliTest::helpAndVersion() {
     QCOMPARE(help.err, QByteArray());
     for (const char* option :
          {"--from", "--to", "--trials", "--bars", "--repair", "--no-repair", "--seed", "--format",
-          "--curve", "--all-pairs", "--analysis", "--time", "--cut-order", "FILE"}) {
+          "--curve", "--all-pairs", "--analysis", "--time", "--cut-order", "--threads", "FILE"}) {
         QVERIFY2(help.out.contains(option), option);
     }
     const Outcome version = Run({"--version"});

@@ -169,13 +169,11 @@ QString Link(int a, int b) {
 }
 
 double NodeRate(int node) {
-    engine::ResetNetworkTables();
-    return engine::jfr[node];
+    return engine::DefaultNetwork().node_rates[node];
 }
 
 double LinkRate() {
-    engine::ResetNetworkTables();
-    return engine::frtie;
+    return engine::DefaultNetwork().link_rate;
 }
 
 // The nodes and the links between them along a chain of nodes, `from` and `to` left out when
@@ -293,6 +291,8 @@ class CliAnalysisTest : public QObject {
     void csv();
     void text_data();
     void text();
+    void sameOnAnyThreads_data();
+    void sameOnAnyThreads();
     void badInput_data();
     void badInput();
 
@@ -322,8 +322,7 @@ class CliAnalysisTest : public QObject {
 namespace {
 
 files::NetworkDocument DefaultWith(int a, int b, int cell, engine::RunSettings settings) {
-    engine::ResetNetworkTables();
-    files::NetworkDocument d = files::DocumentOfTables(settings);
+    files::NetworkDocument d = files::DocumentOf(engine::DefaultNetwork(), settings);
     d.connectivity[a][b] = cell;
     d.connectivity[b][a] = cell;
     return d;
@@ -527,6 +526,24 @@ void CliAnalysisTest::json() {
     const QJsonObject top = Json(outcome);
     QCOMPARE(top.keys(), QStringList({"cuts", "elements", "links", "mttf", "reliability", "t"}));
     Check(c, FromJson(top));
+}
+
+void CliAnalysisTest::sameOnAnyThreads_data() {
+    cases_data();
+}
+
+void CliAnalysisTest::sameOnAnyThreads() {
+    const Case c = CaseOfRow();
+    const QStringList arguments = QStringList{"--analysis", "--format", "json"} + c.arguments;
+    const Outcome one = Run(arguments + QStringList{"--threads", "1"});
+    QCOMPARE(one.status, 0);
+    QCOMPARE(Json(one).keys(),
+             QStringList({"cuts", "elements", "links", "mttf", "reliability", "t"}));
+    for (const char* threads : {"3", "8"}) {
+        const Outcome many = Run(arguments + QStringList{"--threads", threads});
+        QCOMPARE(many.status, 0);
+        QCOMPARE(many.out, one.out);
+    }
 }
 
 void CliAnalysisTest::csv_data() {

@@ -36,14 +36,13 @@ struct Network {
     }
 };
 
-// The default network as the tables hold it after a reset.
+// The default network, as the tables hold it after a reset.
 inline Network DefaultNetwork(int start = 0, int end = 5) {
-    engine::ResetNetworkTables();
+    const engine::Network network = engine::DefaultNetwork();
     Network n;
-    std::copy(&engine::connectivity[0][0], &engine::connectivity[0][0] + kNodes * kNodes,
-              &n.matrix[0][0]);
-    std::copy(engine::jfr, engine::jfr + kNodes, n.node_rates);
-    n.link_rate = engine::frtie;
+    std::copy(&network.links[0][0], &network.links[0][0] + kNodes * kNodes, &n.matrix[0][0]);
+    std::copy(network.node_rates, network.node_rates + kNodes, n.node_rates);
+    n.link_rate = network.link_rate;
     n.start = start;
     n.end = end;
     return n;

@@ -133,7 +133,6 @@ TEST(AnalysisClosedFormTest, DefaultNetworkHasElevenSinglePointsOfFailure) {
         EXPECT_TRUE(Same(analysis.cuts[i].elements[0], expected[i]))
             << i << ": " << Name(analysis.cuts[i].elements[0]);
     }
-    engine::ResetNetworkTables();
 }
 
 // Two routes 0-1-3 and 0-2-3 that share only their ends, which fail too.
@@ -262,7 +261,6 @@ TEST(AnalysisClosedFormTest, CompleteNetworkIsCutOnlyAtItsEnds) {
         EXPECT_LE(e.reliability_if_failed, analysis.reliability) << Name(e.element);
         EXPECT_GE(e.reliability_if_perfect, analysis.reliability) << Name(e.element);
     }
-    engine::ResetNetworkTables();
 }
 
 // The best link for the default network joins its two ends: a route of one link beside the
@@ -301,7 +299,6 @@ TEST(AnalysisClosedFormTest, LinkSuggestionsOfTheDefaultNetwork) {
             EXPECT_EQ(s.mttf, analysis.mttf) << s.j << "-" << s.k;
         }
     }
-    engine::ResetNetworkTables();
 }
 
 TEST(AnalysisClosedFormTest, AtTimeZeroNothingHasFailed) {

@@ -97,7 +97,6 @@ TEST_P(AnalysisRefusalTest, RefusesWithTheRunsMessages) {
     } catch (const engine::SettingsError& error) {
         EXPECT_EQ(engine_test::MessageOf(error), GetParam().message);
     }
-    engine::ResetNetworkTables();
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, AnalysisRefusalTest, ::testing::ValuesIn(kRefusals),

@@ -153,15 +153,15 @@ void ConversionsTest::conversions_data() {
     row("comma and point", kRussian, Case::FloatRefused, "1,5.2", 0);
 
     // Every default rate of the network goes through the dialog's grid and back unchanged.
-    engine::ResetNetworkTables();
+    const engine::Network network = engine::DefaultNetwork();
     for (const QLocale& locale : {kC, kRussian}) {
         for (int k = 0; k < engine::kNodes; ++k) {
             const QByteArray name = "default rate of node " + QByteArray::number(k);
-            row(name.constData(), locale, Case::FloatBothWays, FloatToStr(engine::jfr[k], locale),
-                engine::jfr[k]);
+            const double rate = network.node_rates[k];
+            row(name.constData(), locale, Case::FloatBothWays, FloatToStr(rate, locale), rate);
         }
-        row("default link rate", locale, Case::FloatBothWays, FloatToStr(engine::frtie, locale),
-            engine::frtie);
+        row("default link rate", locale, Case::FloatBothWays, FloatToStr(network.link_rate, locale),
+            network.link_rate);
     }
 }
 

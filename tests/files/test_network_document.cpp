@@ -73,11 +73,11 @@ QByteArray Edited(const char* from, const char* to) {
 }
 
 NetworkDocument DefaultDocument() {
-    engine::ResetNetworkTables();
+    const engine::Network network = engine::DefaultNetwork();
     NetworkDocument document;
-    std::memcpy(document.connectivity, engine::connectivity, sizeof document.connectivity);
-    std::memcpy(document.node_rates, engine::jfr, sizeof document.node_rates);
-    document.link_rate = engine::frtie;
+    std::memcpy(document.connectivity, network.links, sizeof document.connectivity);
+    std::memcpy(document.node_rates, network.node_rates, sizeof document.node_rates);
+    document.link_rate = network.link_rate;
     return document;
 }
 

@@ -16,8 +16,8 @@
 #include <QtTest>
 
 #include "engine/model_run.h"
+#include "engine/model_runner.h"
 #include "engine/network.h"
-#include "engine/random.h"
 #include "files/conversions.h"
 #include "files/run_report.h"
 #include "files/run_results.h"
@@ -93,10 +93,9 @@ class RunReportTest : public QObject {
 };
 
 void RunReportTest::initTestCase() {
-    engine::ResetNetworkTables();
     model_->ntests = 500;
-    engine::SeedRandom(kSeed);
-    engine::RunModel(*model_, recorder_);
+    engine::ModelRunner runner(kSeed);
+    engine::RunModel(runner, engine::DefaultNetwork(), *model_, recorder_);
     report_ = files::ReportOf(*model_, kSeed);
     report_.series = recorder_.Series();
     // The default network's one path from 0 to 5 gives an exact mean, and 500 trials an
@@ -243,8 +242,8 @@ void RunReportTest::repairRunHasNoExactSeries() {
     model->ntests = 200;
     model->repair = true;
     files::SeriesRecorder recorder;
-    engine::SeedRandom(kSeed);
-    engine::RunModel(*model, recorder);
+    engine::ModelRunner runner(kSeed);
+    engine::RunModel(runner, engine::DefaultNetwork(), *model, recorder);
     RunReport report = files::ReportOf(*model, std::nullopt);
     report.series = recorder.Series();
 
