@@ -132,15 +132,6 @@ void CheckTrialBounds(int jstart, int jend, int ntests, int nbars) {
     }
 }
 
-// The trials draw from a copy of the runner's generator, which the compiler can keep in
-// registers through the loop; it goes back to the runner however the trials end, so that a
-// stopped run leaves the sequence where its draws left it.
-struct DrawnCopy {
-    Random& runner;
-    Random copy;
-    ~DrawnCopy() { runner = copy; }
-};
-
 }  // namespace
 
 void ListTrialElements(ModelState& m, TrialElements& e) {
@@ -187,8 +178,7 @@ void RunListedTrials(ModelRunner& runner, const Network& network, ModelState& m,
     RunScratch& scratch = runner.Scratch();
     double* trial_times = scratch.trial_times;
     double* repair_times = scratch.repair_times;
-    DrawnCopy drawn{runner.Generator(), runner.Generator()};
-    Random& random = drawn.copy;
+    Random& random = runner.Generator();
 
     std::memcpy(m.work_connectivity, network.links, sizeof network.links);
     const int count = elements.count;
