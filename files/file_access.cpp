@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,44 +27,46 @@ QString NotARegularFile(mode_t mode) {
         return {};
     }
     if (S_ISDIR(mode)) {
-        return QStringLiteral("это папка");
+        return QCoreApplication::translate("FileAccess", "это папка");
     }
     if (S_ISFIFO(mode)) {
-        return QStringLiteral("это именованный канал, а не файл");
+        return QCoreApplication::translate("FileAccess", "это именованный канал, а не файл");
     }
     if (S_ISSOCK(mode)) {
-        return QStringLiteral("это сокет, а не файл");
+        return QCoreApplication::translate("FileAccess", "это сокет, а не файл");
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return QStringLiteral("это устройство, а не файл");
+        return QCoreApplication::translate("FileAccess", "это устройство, а не файл");
     }
-    return QStringLiteral("это не обычный файл");
+    return QCoreApplication::translate("FileAccess", "это не обычный файл");
 }
 
 // Why a path could not be looked at, from the system's error number.
 QString LookFault(int error, const QFileInfo& info) {
     switch (error) {
         case ELOOP:
-            return QStringLiteral("символические ссылки на пути к нему образуют кольцо");
+            return QCoreApplication::translate(
+                "FileAccess", "символические ссылки на пути к нему образуют кольцо");
         case ENOTDIR:
-            return QStringLiteral("одна из папок на пути к нему — это файл");
+            return QCoreApplication::translate("FileAccess",
+                                               "одна из папок на пути к нему — это файл");
         case ENAMETOOLONG:
-            return QStringLiteral("слишком длинное имя");
+            return QCoreApplication::translate("FileAccess", "слишком длинное имя");
         case EACCES:
         case EPERM: {
             const QFileInfo folder(info.absolutePath());
             return folder.isDir() && !folder.isExecutable()
-                       ? QStringLiteral("нет прав доступа к папке")
-                       : QStringLiteral("нет прав на чтение");
+                       ? QCoreApplication::translate("FileAccess", "нет прав доступа к папке")
+                       : QCoreApplication::translate("FileAccess", "нет прав на чтение");
         }
         case EIO:
-            return QStringLiteral("ошибка чтения");
+            return QCoreApplication::translate("FileAccess", "ошибка чтения");
         case ENOMEM:
         case EMFILE:
         case ENFILE:
-            return QStringLiteral("не хватает ресурсов системы");
+            return QCoreApplication::translate("FileAccess", "не хватает ресурсов системы");
         default:
-            return QStringLiteral("ошибка системы (код %1)").arg(error);
+            return QCoreApplication::translate("FileAccess", "ошибка системы (код %1)").arg(error);
     }
 }
 
@@ -84,45 +87,48 @@ QString ShownName(const QString& path) {
 QString FileFault(QFileDevice::FileError error) {
     switch (error) {
         case QFileDevice::ReadError:
-            return QStringLiteral("ошибка чтения");
+            return QCoreApplication::translate("FileAccess", "ошибка чтения");
         case QFileDevice::WriteError:
-            return QStringLiteral("ошибка записи");
+            return QCoreApplication::translate("FileAccess", "ошибка записи");
         case QFileDevice::FatalError:
-            return QStringLiteral("неустранимая ошибка");
+            return QCoreApplication::translate("FileAccess", "неустранимая ошибка");
         case QFileDevice::ResourceError:
-            return QStringLiteral("не хватает места на диске или других ресурсов системы");
+            return QCoreApplication::translate(
+                "FileAccess", "не хватает места на диске или других ресурсов системы");
         case QFileDevice::OpenError:
-            return QStringLiteral("файл не удаётся открыть");
+            return QCoreApplication::translate("FileAccess", "файл не удаётся открыть");
         case QFileDevice::AbortError:
-            return QStringLiteral("операция прервана");
+            return QCoreApplication::translate("FileAccess", "операция прервана");
         case QFileDevice::TimeOutError:
-            return QStringLiteral("истекло время ожидания");
+            return QCoreApplication::translate("FileAccess", "истекло время ожидания");
         case QFileDevice::RemoveError:
-            return QStringLiteral("файл не удаётся удалить");
+            return QCoreApplication::translate("FileAccess", "файл не удаётся удалить");
         case QFileDevice::RenameError:
-            return QStringLiteral("прежний файл не удаётся заменить новым");
+            return QCoreApplication::translate("FileAccess",
+                                               "прежний файл не удаётся заменить новым");
         case QFileDevice::PositionError:
-            return QStringLiteral("ошибка позиционирования в файле");
+            return QCoreApplication::translate("FileAccess", "ошибка позиционирования в файле");
         case QFileDevice::ResizeError:
-            return QStringLiteral("не удаётся изменить размер файла");
+            return QCoreApplication::translate("FileAccess", "не удаётся изменить размер файла");
         case QFileDevice::PermissionsError:
-            return QStringLiteral("нет прав доступа");
+            return QCoreApplication::translate("FileAccess", "нет прав доступа");
         case QFileDevice::CopyError:
-            return QStringLiteral("файл не удаётся скопировать");
+            return QCoreApplication::translate("FileAccess", "файл не удаётся скопировать");
         case QFileDevice::NoError:
         case QFileDevice::UnspecifiedError:
             break;
     }
-    return QStringLiteral("неизвестная ошибка");
+    return QCoreApplication::translate("FileAccess", "неизвестная ошибка");
 }
 
 QByteArray ReadRegularFile(const QString& path, qint64 limit) {
     const QString shown = ShownName(path);
     const auto not_opened = [&](const QString& fault) {
-        Throw(QStringLiteral("Файл «%1» не открыт: %2.").arg(shown, fault));
+        Throw(QCoreApplication::translate("FileAccess", "Файл «%1» не открыт: %2.")
+                  .arg(shown, fault));
     };
     if (path.isEmpty()) {
-        Throw(QStringLiteral("Имя файла не задано."));
+        Throw(QCoreApplication::translate("FileAccess", "Имя файла не задано."));
     }
     const QFileInfo info(path);
     const QByteArray native = QFile::encodeName(path);
@@ -133,9 +139,9 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit) {
         if (errno == ENOENT) {
             const QFileInfo folder(info.absolutePath());
             if (folder.isDir() && !folder.isExecutable()) {
-                not_opened(QStringLiteral("нет прав доступа к папке"));
+                not_opened(QCoreApplication::translate("FileAccess", "нет прав доступа к папке"));
             }
-            Throw(QStringLiteral("Файл «%1» не найден.").arg(shown));
+            Throw(QCoreApplication::translate("FileAccess", "Файл «%1» не найден.").arg(shown));
         }
         not_opened(LookFault(errno, info));
     }
@@ -150,8 +156,9 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit) {
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
         !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        not_opened(NotARegularFile(status.st_mode).isEmpty() ? QStringLiteral("ошибка чтения")
-                                                             : NotARegularFile(status.st_mode));
+        not_opened(NotARegularFile(status.st_mode).isEmpty()
+                       ? QCoreApplication::translate("FileAccess", "ошибка чтения")
+                       : NotARegularFile(status.st_mode));
     }
     // A file still growing may hold more than its size said: one byte past the limit is enough
     // to know.
@@ -164,7 +171,8 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit) {
         bytes += chunk;
     }
     if (file.error() != QFileDevice::NoError) {
-        Throw(QStringLiteral("Файл «%1» не прочитан: %2.").arg(shown, FileFault(file.error())));
+        Throw(QCoreApplication::translate("FileAccess", "Файл «%1» не прочитан: %2.")
+                  .arg(shown, FileFault(file.error())));
     }
     return bytes;
 }
@@ -172,10 +180,10 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit) {
 QString SaveAtomically(const QString& path, const QByteArray& bytes, const WriteStep& write) {
     const QFileInfo info(path);
     if (info.isDir()) {
-        return QStringLiteral("это папка");
+        return QCoreApplication::translate("FileAccess", "это папка");
     }
     if (path.endsWith(QLatin1Char('/'))) {
-        return QStringLiteral("в пути нет имени файла");
+        return QCoreApplication::translate("FileAccess", "в пути нет имени файла");
     }
     // QSaveFile writes a new file beside the old one and renames it over the old one only once
     // everything is written, so the old file survives any failure.
@@ -193,17 +201,20 @@ QString SaveAtomically(const QString& path, const QByteArray& bytes, const Write
             if (above.exists() && !above.isDir()) {
                 folder = above;
             } else {
-                return QStringLiteral("нет папки «%1»").arg(missing.fileName());
+                return QCoreApplication::translate("FileAccess", "нет папки «%1»")
+                    .arg(missing.fileName());
             }
         }
         if (!folder.isDir()) {
-            return QStringLiteral("«%1» — это файл, а не папка").arg(folder.fileName());
+            return QCoreApplication::translate("FileAccess", "«%1» — это файл, а не папка")
+                .arg(folder.fileName());
         }
         if (!folder.isWritable() || !folder.isExecutable()) {
-            return QStringLiteral("нет прав на запись в папку");
+            return QCoreApplication::translate("FileAccess", "нет прав на запись в папку");
         }
-        return info.exists() && !info.isWritable() ? QStringLiteral("файл защищён от записи")
-                                                   : FileFault(file.error());
+        return info.exists() && !info.isWritable()
+                   ? QCoreApplication::translate("FileAccess", "файл защищён от записи")
+                   : FileFault(file.error());
     }
     // Qt 6.4's commit() overlooks a write that failed while flushing its buffer (a full disk,
     // a file size limit) and puts the cut-off file in place of the old one: the data has to be

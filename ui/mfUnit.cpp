@@ -527,11 +527,11 @@ void TForm1::N14Click() {
                                      : ChartPng(*bgChart, width, height, 2.0);
         if (bytes.isEmpty()) {
             throw std::runtime_error(
-                QStringLiteral("График не сохранён в файл «%1»: изображение не удалось построить.")
+                tr("График не сохранён в файл «%1»: изображение не удалось построить.")
                     .arg(files::ShownName(path))
                     .toStdString());
         }
-        WriteExport(path, bytes, QStringLiteral("График не сохранён"), write_step_);
+        WriteExport(path, bytes, tr("График не сохранён"), write_step_);
     });
 }
 
@@ -552,8 +552,7 @@ void TForm1::N15Click() {
             report.settings = run->state.settings;
         }
         report.series = ChartSeries(ChartParts());
-        WriteExport(path, files::ReportCsv(report), QStringLiteral("Результаты не сохранены"),
-                    write_step_);
+        WriteExport(path, files::ReportCsv(report), tr("Результаты не сохранены"), write_step_);
     });
 }
 
