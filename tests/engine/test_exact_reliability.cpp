@@ -266,6 +266,18 @@ TEST_P(EveryStateTest, AgreesWithTheSumOverEveryState) {
 INSTANTIATE_TEST_SUITE_P(Networks, EveryStateTest, ::testing::ValuesIn(kSmallCases),
                          [](const auto& test_info) { return test_info.param.name; });
 
+// Three routes 0-1-4, 0-2-4 and 0-3-4 from node 0 to node 4, nothing failing yet.
+Network ThreeRoutes() {
+    Network n;
+    for (int middle = 1; middle <= 3; ++middle) {
+        n.Link(0, middle);
+        n.Link(middle, 4);
+    }
+    n.start = 0;
+    n.end = 4;
+    return n;
+}
+
 // Rates from 1e-30 to 1e30 in one network, as far apart as a run accepts them: the polynomials'
 // weights and the mean's integration must keep their digits across the whole span.
 const SmallCase kFarApartCases[] = {
@@ -305,33 +317,19 @@ const SmallCase kFarApartCases[] = {
     // Links at 1e30 beside slow nodes: the two routes are lost at once, each on its own.
     {"LinksAtTheLargestRate",
      [] {
-         Network n;
-         n.Link(0, 1);
-         n.Link(1, 4);
-         n.Link(0, 2);
-         n.Link(2, 4);
-         n.Link(0, 3);
-         n.Link(3, 4);
+         Network n = ThreeRoutes();
          n.node_rates[0] = 1e-30;
          n.node_rates[1] = 1e25;
          n.node_rates[2] = 1e-25;
          n.node_rates[3] = 1e-5;
          n.node_rates[4] = 1e-30;
          n.link_rate = 1e30;
-         n.start = 0;
-         n.end = 4;
          return n;
      }},
     // Links at 1e-30 and three routes whose middle nodes span the range.
     {"LinksAtTheLeastRate",
      [] {
-         Network n;
-         n.Link(0, 1);
-         n.Link(1, 4);
-         n.Link(0, 2);
-         n.Link(2, 4);
-         n.Link(0, 3);
-         n.Link(3, 4);
+         Network n = ThreeRoutes();
          n.Link(1, 2);
          n.node_rates[0] = 5e-9;
          n.node_rates[1] = 1e30;
@@ -339,8 +337,6 @@ const SmallCase kFarApartCases[] = {
          n.node_rates[3] = 1e15;
          n.node_rates[4] = 1e-30;
          n.link_rate = 1e-30;
-         n.start = 0;
-         n.end = 4;
          return n;
      }},
 };
