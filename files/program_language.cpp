@@ -19,6 +19,8 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
     return installed;
 }
 
+Language spoken = Language::Russian;
+
 bool Install(const QString& name, const QString& folder) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(name, folder)) {
@@ -54,6 +56,10 @@ std::optional<Language> LanguageFromCode(const QString& code) {
     return std::nullopt;
 }
 
+Language SpokenLanguage() {
+    return spoken;
+}
+
 QString QtCatalogueFolder() {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
@@ -63,6 +69,7 @@ bool SpeakLanguage(Speaker speaker, Language language) {
         QCoreApplication::removeTranslator(translator.get());
     }
     Installed().clear();
+    spoken = language;
     // qt_ru and qt_en bring the catalogues of every Qt module with them.
     Install(QStringLiteral("qt_") + LanguageCode(language), QtCatalogueFolder());
     // The file layer's texts are Russian: English needs their catalogue in both programs, and

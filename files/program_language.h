@@ -33,6 +33,9 @@ std::optional<Language> LanguageFromCode(const QString& code);
 /// in English. False when one of the program's catalogues could not be loaded.
 bool SpeakLanguage(Speaker speaker, Language language);
 
+/// The language the last SpeakLanguage installed; Russian before the first.
+Language SpokenLanguage();
+
 /// The folder Qt's own catalogues are read from.
 QString QtCatalogueFolder();
 

@@ -792,6 +792,13 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Ирвента</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RateInput</name>
     <message>
         <source>Интенсивность отказов не может быть отрицательной: «%1»%2</source>
@@ -1197,6 +1204,17 @@
     </message>
     <message>
         <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowLanguage</name>
+    <message>
+        <source>&amp;Язык</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

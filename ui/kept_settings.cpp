@@ -13,6 +13,7 @@ namespace {
 const QString kGeometry = QStringLiteral("window/geometry");
 const QString kLastFolder = QStringLiteral("files/last_folder");
 const QString kRecentFiles = QStringLiteral("files/recent");
+const QString kLanguage = QStringLiteral("window/language");
 
 }  // namespace
 
@@ -49,6 +50,14 @@ QString LastFolder() {
 
 void KeepFolderOf(const QString& file) {
     Open()->setValue(kLastFolder, QFileInfo(file).absolutePath());
+}
+
+QString ChosenLanguage() {
+    return Open()->value(kLanguage).toString();
+}
+
+void KeepChosenLanguage(const QString& code) {
+    Open()->setValue(kLanguage, code);
 }
 
 QStringList RecentFiles() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// What the program keeps from one start to the next in the user's settings: the main window's
-/// place and size, the "Вид" choices, the last folder a file was chosen in, the recent files.
+/// place and size, the "Вид" choices and the language, the last folder a file was chosen in, the
+/// recent files.
 #pragma once
 
 #include <memory>
@@ -34,6 +35,10 @@ void RememberChoices(const QList<QAction*>& actions);
 /// The folder of the file last opened, saved or exported; empty before the first.
 QString LastFolder();
 void KeepFolderOf(const QString& file);
+
+/// The language the user chose for the window, "ru" or "en"; empty while the system's decides.
+QString ChosenLanguage();
+void KeepChosenLanguage(const QString& code);
 
 /// The recent files, most recent first.
 QStringList RecentFiles();

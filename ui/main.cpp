@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's entry point: the three windows, a network file named on the command line, then
-// the event loop until the main window closes.
+// The program's entry point: the language, the three windows, a network file named on the command
+// line, then the event loop until the main window closes.
 #include <exception>
 #include <memory>
 #include <stdexcept>
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -13,13 +14,16 @@
 #include "ui/afUnit.h"
 #include "ui/mfUnit.h"
 #include "ui/show_exception.h"
+#include "ui/window_language.h"
 
 int main(int argc, char* argv[]) {
     // Qt takes its own platform options off the command line; what is left may name a file.
     QApplication application(argc, argv);
+    // Before any window: each takes its texts once, when it is made.
+    files::SpeakLanguage(files::Speaker::Window, WindowLanguage(QLocale::system().uiLanguages()));
     // The name titles the error box. It is set as the application's name, not its display name,
     // which Qt would append to every window's caption.
-    QApplication::setApplicationName(QStringLiteral("Ирвента"));
+    QApplication::setApplicationName(QCoreApplication::translate("Program", "Ирвента"));
 
     std::unique_ptr<TForm1> main_window;
     try {

@@ -52,6 +52,7 @@
 #include "ui/run_record.h"
 #include "ui/show_exception.h"
 #include "ui/trial_histogram.h"
+#include "ui/window_language.h"
 #include "ui_mfUnit.h"
 
 TForm1* Form1 = nullptr;
@@ -240,6 +241,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(TrialHistogramItem, &QAction::toggled, this, &TForm1::ShowTrialHistogram);
     connect(this, &TForm1::networkChanged, this, &TForm1::ShowDocumentState);
     kept_settings::RememberChoices({N8, N9, N10, TrialHistogramItem});
+    AddLanguageMenu(*N7);
     recent_files_ = new RecentFiles(N1, N12, this);
     connect(recent_files_, &RecentFiles::Chosen, this, &TForm1::OpenFile);
     connect(N18, &QAction::triggered, this, &TForm1::N18Click);
