@@ -795,7 +795,7 @@
     <name>Program</name>
     <message>
         <source>Ирвента</source>
-        <translation type="unfinished"></translation>
+        <translation>Irventa</translation>
     </message>
 </context>
 <context>
@@ -1211,11 +1211,11 @@
     <name>WindowLanguage</name>
     <message>
         <source>&amp;Язык</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>Язык сменится при следующем запуске</source>
-        <translation type="unfinished"></translation>
+        <translation>The language changes at the next start</translation>
     </message>
 </context>
 </TS>
