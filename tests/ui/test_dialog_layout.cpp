@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every caption and every number of both dialogs fits the place the fixed layout gives it, in the
-// fonts this machine has, and every control lies inside its dialog. With IRVENTA_SCREENSHOT_DIR
-// set, each dialog is also saved there as a PNG (scripts/screenshots).
+// Every caption and every number of both dialogs, in both languages, fits the place the fixed
+// layout gives it, in the fonts this machine has, and every control lies inside its dialog. With
+// IRVENTA_SCREENSHOT_DIR set, each dialog is also saved there as a PNG (scripts/screenshots).
 #include <memory>
 
 #include <QAbstractButton>
@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "engine/network.h"
+#include "files/program_language.h"
 #include "layout_checks.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
@@ -57,15 +58,22 @@ class DialogLayoutTest : public QObject {
 
   private Q_SLOTS:
     void init() { engine::ResetNetworkTables(); }
+    void cleanup() { files::SpeakLanguage(files::Speaker::Window, files::Language::Russian); }
 
     void tables_dialog_data() {
         QTest::addColumn<QLocale>("locale");
-        QTest::newRow("C") << QLocale(QLocale::C);
-        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia);
+        QTest::addColumn<bool>("english");
+        QTest::newRow("C") << QLocale(QLocale::C) << false;
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << false;
+        QTest::newRow("English") << QLocale(QLocale::C) << true;
     }
 
     void tables_dialog() {
         QFETCH(QLocale, locale);
+        QFETCH(bool, english);
+        if (english) {
+            QVERIFY(files::SpeakLanguage(files::Speaker::Window, files::Language::English));
+        }
         auto dialog = std::make_unique<Tform_add_prop>();
         dialog->setLocale(locale);
         dialog->show();
@@ -80,18 +88,30 @@ class DialogLayoutTest : public QObject {
         QVERIFY(matrix->horizontalHeader()->length() <= matrix->viewport()->width());
         // The rates show their row fully above the scroll bar.
         QVERIFY(dialog->jfrTable->rowHeight(0) <= dialog->jfrTable->viewport()->height());
-        if (locale.language() == QLocale::Russian) {
+        if (locale.language() == QLocale::Russian && !english) {
             layout_checks::SaveScreenshot(dialog.get(), "tables-dialog.png");
         }
     }
 
+    void about_dialog_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Russian") << false;
+        QTest::newRow("English") << true;
+    }
+
     void about_dialog() {
+        QFETCH(bool, english);
+        if (english) {
+            QVERIFY(files::SpeakLanguage(files::Speaker::Window, files::Language::English));
+        }
         auto dialog = std::make_unique<Tform_about>();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QCOMPARE(dialog->size(), QSize(294, 89));
         CheckFits(dialog.get());
-        layout_checks::SaveScreenshot(dialog.get(), "about-dialog.png");
+        if (!english) {
+            layout_checks::SaveScreenshot(dialog.get(), "about-dialog.png");
+        }
     }
 };
 

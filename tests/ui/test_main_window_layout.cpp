@@ -19,11 +19,14 @@
 
 #include "engine/network.h"
 #include "files/network_document.h"
+#include "files/program_language.h"
 #include "layout_checks.h"
 #include "main_window_fixture.h"
 #include "ui/analysis_window.h"
 #include "ui/kept_settings.h"
 #include "ui/reliability_chart.h"
+
+Q_DECLARE_METATYPE(files::Language)
 
 namespace {
 
@@ -55,21 +58,32 @@ class TestMainWindowLayout : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void cleanup() { files::SpeakLanguage(files::Speaker::Window, files::Language::Russian); }
+
     void captionsAndResultsFit_data() {
         QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("trials");
-        QTest::newRow("C, fresh") << QLocale::c() << QString();
-        QTest::newRow("Russian, fresh") << QLocale(QLocale::Russian, QLocale::Russia) << QString();
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("C, fresh") << QLocale::c() << false << QString();
+        QTest::newRow("Russian, fresh") << russian << false << QString();
         // Fifteen significant digits in every result.
-        QTest::newRow("Russian, after a run")
-            << QLocale(QLocale::Russian, QLocale::Russia) << "6000";
+        QTest::newRow("Russian, after a run") << russian << false << "6000";
         // One trial: no spread to give Tc an interval.
-        QTest::newRow("C, one trial") << QLocale::c() << "1";
+        QTest::newRow("C, one trial") << QLocale::c() << false << "1";
+        QTest::newRow("English, fresh") << QLocale::c() << true << QString();
+        QTest::newRow("English, after a run") << QLocale::c() << true << "6000";
+        // The language changes the words, never the numbers' format.
+        QTest::newRow("English words, Russian numbers") << russian << true << "6000";
     }
 
     void captionsAndResultsFit() {
         QFETCH(QLocale, locale);
+        QFETCH(bool, english);
         QFETCH(QString, trials);
+        if (english) {
+            QVERIFY(files::SpeakLanguage(files::Speaker::Window, files::Language::English));
+        }
         MainWindowFixture fixture(locale);
         TForm1& w = fixture.window();
         w.show();
@@ -100,6 +114,8 @@ class TestMainWindowLayout : public QObject {
                                        << "main-window-curves.png";
         QTest::newRow("999 bars") << false << true << "999"
                                   << "main-window-999-bars.png";
+        QTest::newRow("in English") << true << false << "30"
+                                    << "main-window-en.png";
     }
 
     void barLabelsStayOnChart() {
@@ -107,6 +123,9 @@ class TestMainWindowLayout : public QObject {
         QFETCH(bool, second_path);
         QFETCH(QString, bars);
         QFETCH(QString, file);
+        if (file.endsWith(QLatin1String("-en.png"))) {
+            QVERIFY(files::SpeakLanguage(files::Speaker::Window, files::Language::English));
+        }
         MainWindowFixture fixture(QLocale(QLocale::Russian, QLocale::Russia));
         TForm1& w = fixture.window();
         w.show();
@@ -231,7 +250,17 @@ class TestMainWindowLayout : public QObject {
     // The analysis window of the default network plus 5-9 after a run, the most critical
     // element picked: its figures fit their places and its tables show every column whole at the
     // size it opens with; the main window's picture takes the colours of the analysis.
+    void analysisWindowFits_data() {
+        QTest::addColumn<files::Language>("language");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("Russian") << files::Language::Russian << QString();
+        QTest::newRow("English") << files::Language::English << "-en";
+    }
+
     void analysisWindowFits() {
+        QFETCH(files::Language, language);
+        QFETCH(QString, suffix);
+        QVERIFY(files::SpeakLanguage(files::Speaker::Window, language));
         QStandardPaths::setTestModeEnabled(true);
         kept_settings::Open()->clear();
         MainWindowFixture fixture(QLocale(QLocale::Russian, QLocale::Russia));
@@ -247,8 +276,10 @@ class TestMainWindowLayout : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(analysis));
         auto* elements = analysis->findChild<QTableView*>("elementsTable");
         elements->selectRow(0);
-        layout_checks::SaveScreenshot(analysis, "analysis-window.png");
-        layout_checks::SaveScreenshot(&w, "main-window-analysis.png");
+        layout_checks::SaveScreenshot(analysis, "analysis-window" + suffix + ".png");
+        if (suffix.isEmpty()) {
+            layout_checks::SaveScreenshot(&w, "main-window-analysis.png");
+        }
         for (QLabel* label : analysis->findChildren<QLabel*>()) {
             if (label->isVisibleTo(analysis) && !label->wordWrap()) {
                 layout_checks::CheckTextFits(label);
