@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include <QCoreApplication>
+
 #include "engine/network_checks.h"
 
 QString VisibleText(const QString& text) {
@@ -25,16 +27,19 @@ QString VisibleText(const QString& text) {
 
 namespace {
 
+// Unlike the file layer's other texts, these two are English at their source.
 [[noreturn]] void ThrowNotInteger(const QString& text) {
     throw ConversionError(
-        (QLatin1Char('\'') + VisibleText(text) + QLatin1String("' is not a valid integer value"))
+        QCoreApplication::translate("Conversions", "'%1' is not a valid integer value")
+            .arg(VisibleText(text))
             .toStdString());
 }
 
 [[noreturn]] void ThrowNotFloat(const QString& text) {
-    throw ConversionError((QLatin1Char('\'') + VisibleText(text) +
-                           QLatin1String("' is not a valid floating point value"))
-                              .toStdString());
+    throw ConversionError(
+        QCoreApplication::translate("Conversions", "'%1' is not a valid floating point value")
+            .arg(VisibleText(text))
+            .toStdString());
 }
 
 bool IsDigit(QChar c) {

@@ -107,6 +107,18 @@
         <source>На сколько процентов добавленная связь увеличивает точное среднее время до разрыва связи</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Узел %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>Связь %1–%2</source>
+        <translation>Link %1–%2</translation>
+    </message>
+    <message>
+        <source>Единственная точка отказа: отказ одного этого элемента разрывает связь</source>
+        <translation>Single point of failure: the failure of this element alone causes disconnection</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindow</name>
@@ -233,6 +245,59 @@
     <message>
         <source>Анализ не сохранён</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartTitle</name>
+    <message>
+        <source>Сеть по умолчанию</source>
+        <translation>Default network</translation>
+    </message>
+    <message>
+        <source> (изменена)</source>
+        <translation> (modified)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3, Nmod = %4</source>
+        <translation>%1: %2 → %3, Nmod = %4</translation>
+    </message>
+    <message>
+        <source>, восстановление %1</source>
+        <translation>, repair %1</translation>
+    </message>
+</context>
+<context>
+    <name>Conversions</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Редактор сети…</source>
+        <translation>Network editor…</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
     </message>
 </context>
 <context>
@@ -383,6 +448,41 @@
     <message>
         <source>файл защищён от записи</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Сети Ирвенты (*.irventa.json);;Все файлы (*)</source>
+        <translation>Irventa networks (*.irventa.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Открыть сеть</source>
+        <translation>Open network</translation>
+    </message>
+    <message>
+        <source>Сохранить сеть</source>
+        <translation>Save network</translation>
+    </message>
+    <message>
+        <source>Экспорт графика</source>
+        <translation>Export chart</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png);;Документ PDF (*.pdf)</source>
+        <translation>PNG image (*.png);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Экспорт результатов</source>
+        <translation>Export results</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Экспорт анализа</source>
+        <translation>Export analysis</translation>
     </message>
 </context>
 <context>
@@ -745,7 +845,7 @@
     </message>
     <message>
         <source>Узел %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Node %1</translation>
     </message>
     <message>
         <source>начало пути %1</source>
@@ -766,6 +866,59 @@
     <message>
         <source>интенсивность связей</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (интенсивность отказов связей)</source>
+        <translation> (link failure rate)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPicture</name>
+    <message>
+        <source>Сеть: %1, %2</source>
+        <translation>Network: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n узел</source>
+        <translation>
+            <numerusform>%n node</numerusform>
+            <numerusform>%n nodes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n узла</source>
+        <translation>
+            <numerusform>%n node</numerusform>
+            <numerusform>%n nodes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n узлов</source>
+        <translation>
+            <numerusform>%n node</numerusform>
+            <numerusform>%n nodes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n связь</source>
+        <translation>
+            <numerusform>%n link</numerusform>
+            <numerusform>%n links</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n связи</source>
+        <translation>
+            <numerusform>%n link</numerusform>
+            <numerusform>%n links</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n связей</source>
+        <translation>
+            <numerusform>%n link</numerusform>
+            <numerusform>%n links</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -788,7 +941,7 @@
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -888,6 +1041,57 @@
     <message>
         <source>Гистограмма испытаний</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пути отказывают независимо, интенсивность пути — сумма интенсивностей его узлов и связей; общие узлы и связи завышают надёжность</source>
+        <translation>Paths fail independently, a path&apos;s failure rate is the sum of the failure rates of its nodes and links; shared nodes and links overstate the reliability</translation>
+    </message>
+    <message>
+        <source>Точная вероятность, что к моменту t от начала до конца остался путь (без восстановления; с ним не строится)</source>
+        <translation>Exact probability that a path from start to end remains at time t (without repair; not drawn with it)</translation>
+    </message>
+    <message>
+        <source>Доля испытаний Монте-Карло, в которых к моменту t начало и конец ещё связаны</source>
+        <translation>Share of the Monte Carlo trials in which start and end are still connected at time t</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Вероятность</source>
+        <translation>Probability</translation>
+    </message>
+    <message>
+        <source>Столбцы</source>
+        <translation>Bars</translation>
+    </message>
+    <message>
+        <source>По независимым путям</source>
+        <translation>Independent paths</translation>
+    </message>
+    <message>
+        <source>Точная</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>По испытаниям</source>
+        <translation>From trials</translation>
+    </message>
+</context>
+<context>
+    <name>RunProgressDialog</name>
+    <message>
+        <source>Моделирование: испытания…</source>
+        <translation>Simulation: trials…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ход моделирования</source>
+        <translation>Simulation progress</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1352,50 @@
         <source>Результаты не сохранены</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tmin: самое короткое время до разрыва связи среди испытаний</source>
+        <translation>Tmin: the shortest time to disconnection among the trials</translation>
+    </message>
+    <message>
+        <source>Tmax: самое долгое время до разрыва связи среди испытаний; правый край оси времени</source>
+        <translation>Tmax: the longest time to disconnection among the trials; the right end of the time axis</translation>
+    </message>
+    <message>
+        <source>Tc: среднее по испытаниям время до разрыва связи, в единицах времени интенсивностей</source>
+        <translation>Tc: the mean time to disconnection over the trials, in the time units of the failure rates</translation>
+    </message>
+    <message>
+        <source>Погрешность Tc: истинное среднее лежит в пределах Tc ± это число с вероятностью 95 %</source>
+        <translation>Error of Tc: the true mean lies within Tc ± this number with a probability of 95 %</translation>
+    </message>
+    <message>
+        <source>Tточн: точное среднее время до разрыва связи без восстановления; «—», когда его нет</source>
+        <translation>Texact: the exact mean time to disconnection without repair; “—” when there is none</translation>
+    </message>
+    <message>
+        <source>Trep: среднее по испытаниям наибольшее время восстановления; 0 без восстановления</source>
+        <translation>Trep: the mean over the trials of the longest repair time; 0 without repair</translation>
+    </message>
+    <message>
+        <source>Kr: коэффициент готовности, доля времени работы в циклах отказ–восстановление; 0 без восстановления</source>
+        <translation>Kr: availability, the share of up time in the failure–repair cycles; 0 without repair</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения?</source>
+        <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>Сеть «%1» изменена после сохранения.</source>
+        <translation>The network “%1” has changed since it was saved.</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Tform_about</name>
@@ -1166,6 +1414,10 @@
     <message>
         <source>Irventa</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ирвента, версия %1</source>
+        <translation>Irventa, version %1</translation>
     </message>
 </context>
 <context>
@@ -1204,7 +1456,15 @@
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source> в строке %1, столбце %2 (узел %3)</source>
+        <translation> in row %1, column %2 (node %3)</translation>
+    </message>
+    <message>
+        <source> (интенсивность отказов связей)</source>
+        <translation> (link failure rate)</translation>
     </message>
 </context>
 <context>

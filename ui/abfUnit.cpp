@@ -11,7 +11,7 @@ Tform_about::Tform_about(QWidget* parent) : QDialog(parent) {
     StaticText1 = form.StaticText1;
     StaticText2 = form.StaticText2;
     StaticText3 = form.StaticText3;
-    StaticText3->setText(QStringLiteral("Ирвента, версия %1").arg(QLatin1String(kIrventaVersion)));
+    StaticText3->setText(tr("Ирвента, версия %1").arg(QLatin1String(kIrventaVersion)));
 
     // A fixed dialog frame with only the close box.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |

@@ -134,9 +134,8 @@ void Tform_add_prop::Button1Click() {
             table = from;
             row = r;
             column = c;
-            return ReadRate(
-                CellText(from, r, c), numbers,
-                QStringLiteral(" в строке %1, столбце %2 (узел %3)").arg(r + 1).arg(c + 1).arg(c));
+            return ReadRate(CellText(from, r, c), numbers,
+                            tr(" в строке %1, столбце %2 (узел %3)").arg(r + 1).arg(c + 1).arg(c));
         };
         const auto read_int = [&](QTableWidget* from, int r, int c) {
             table = from;
@@ -157,8 +156,8 @@ void Tform_add_prop::Button1Click() {
             }
         }
         table = nullptr;
-        const double link_rate = ReadRate(edit_frtie->text(), numbers,
-                                          QStringLiteral(" (интенсивность отказов связей)"));
+        const double link_rate =
+            ReadRate(edit_frtie->text(), numbers, tr(" (интенсивность отказов связей)"));
 
         std::copy(std::begin(rates), std::end(rates), engine::jfr);
         std::memcpy(engine::connectivity, matrix, sizeof matrix);

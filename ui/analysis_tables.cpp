@@ -61,12 +61,13 @@ void Restart(QStandardItemModel& model) {
 }  // namespace
 
 QString ElementName(const engine::FailureElement& element) {
-    return element.kind == engine::kNodeElement ? Tr("Узел %1").arg(element.j)
-                                                : LinkName(element.j, element.k);
+    return element.kind == engine::kNodeElement
+               ? Tr(QT_TRANSLATE_NOOP("AnalysisTables", "Узел %1")).arg(element.j)
+               : LinkName(element.j, element.k);
 }
 
 QString LinkName(int j, int k) {
-    return Tr("Связь %1–%2").arg(k).arg(j);
+    return Tr(QT_TRANSLATE_NOOP("AnalysisTables", "Связь %1–%2")).arg(k).arg(j);
 }
 
 void SetElementHeaders(QStandardItemModel& model) {
@@ -158,8 +159,9 @@ void FillElementTable(QStandardItemModel& model, const engine::ReliabilityAnalys
             Number(e.mttf_if_perfect, numbers), Number(e.mttf_if_failed, numbers)};
         row.front()->setData(i, kIndexRole);
         if (IsSinglePoint(analysis, e.element)) {
-            row.front()->setToolTip(
-                Tr("Единственная точка отказа: отказ одного этого элемента разрывает связь"));
+            row.front()->setToolTip(Tr(QT_TRANSLATE_NOOP(
+                "AnalysisTables",
+                "Единственная точка отказа: отказ одного этого элемента разрывает связь")));
             for (QStandardItem* item : row) {
                 QFont bold = item->font();
                 bold.setBold(true);

@@ -33,15 +33,19 @@ class ExplainedLegendItem : public QCPPlottableLegendItem {
 std::array<std::pair<QCPAbstractPlottable*, QString>, 5> LegendEntries(
     const ReliabilitySeries& series) {
     return {{
-        {series.curve,
-         QStringLiteral("Пути отказывают независимо, интенсивность пути — сумма интенсивностей "
-                        "его узлов и связей; общие узлы и связи завышают надёжность")},
+        {series.curve, QCoreApplication::translate(
+                           "ReliabilityChart",
+                           "Пути отказывают независимо, интенсивность пути — сумма интенсивностей "
+                           "его узлов и связей; общие узлы и связи завышают надёжность")},
         {series.exact,
-         QStringLiteral("Точная вероятность, что к моменту t от начала до конца остался путь (без "
-                        "восстановления; с ним не строится)")},
-        {series.trials,
-         QStringLiteral("Доля испытаний Монте-Карло, в которых к моменту t начало и конец ещё "
-                        "связаны")},
+         QCoreApplication::translate(
+             "ReliabilityChart",
+             "Точная вероятность, что к моменту t от начала до конца остался путь (без "
+             "восстановления; с ним не строится)")},
+        {series.trials, QCoreApplication::translate(
+                            "ReliabilityChart",
+                            "Доля испытаний Монте-Карло, в которых к моменту t начало и конец ещё "
+                            "связаны")},
         {series.bars,
          QCoreApplication::translate("ReliabilityChart",
                                      "Кривая по независимым путям, взятая по разу на столбец; "

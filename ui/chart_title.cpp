@@ -7,25 +7,22 @@
 
 #include "files/conversions.h"
 
-namespace {
-
-QString Translated(const char* text) {
-    return QCoreApplication::translate("ChartTitle", text);
-}
-
-}  // namespace
-
 QString ChartTitle(const RunRecord& run, const QLocale& numbers) {
-    QString network =
-        run.document_name.isEmpty() ? Translated("Сеть по умолчанию") : run.document_name;
+    QString network = run.document_name.isEmpty()
+                          ? QCoreApplication::translate("ChartTitle", "Сеть по умолчанию")
+                          : run.document_name;
     if (run.network_changed) {
-        network += Translated(" (изменена)");
+        network += QCoreApplication::translate("ChartTitle", " (изменена)");
     }
     const engine::RunSettings& s = run.state.settings;
-    QString title =
-        Translated("%1: %2 → %3, Nmod = %4").arg(network).arg(s.jstart).arg(s.jend).arg(s.ntests);
+    QString title = QCoreApplication::translate("ChartTitle", "%1: %2 → %3, Nmod = %4")
+                        .arg(network)
+                        .arg(s.jstart)
+                        .arg(s.jend)
+                        .arg(s.ntests);
     if (s.repair) {
-        title += Translated(", восстановление %1").arg(FloatToStr(s.repair_speed, numbers));
+        title += QCoreApplication::translate("ChartTitle", ", восстановление %1")
+                     .arg(FloatToStr(s.repair_speed, numbers));
     }
     return title + QStringLiteral(", ") + run.finished.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
 }

@@ -11,13 +11,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("EditMenu", text);
-}
-
 // The plain name while there is no step, so the item never ends in a bare colon.
 void Name(QAction* action, const QString& verb, const QString& step) {
-    action->setText(step.isEmpty() ? verb : Tr("%1: %2").arg(verb, step));
+    action->setText(
+        step.isEmpty() ? verb : QCoreApplication::translate("EditMenu", "%1: %2").arg(verb, step));
 }
 
 }  // namespace
@@ -28,8 +25,8 @@ EditActions MakeEditActions(const QUndoStack& stack, QObject* owner) {
     actions.undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     actions.redo = new QAction(owner);
     actions.redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    const QString undo = Tr("Отменить");
-    const QString redo = Tr("Повторить");
+    const QString undo = QCoreApplication::translate("EditMenu", "Отменить");
+    const QString redo = QCoreApplication::translate("EditMenu", "Повторить");
     QAction* undo_action = actions.undo;
     QAction* redo_action = actions.redo;
     Name(undo_action, undo, stack.undoText());
@@ -43,14 +40,14 @@ EditActions MakeEditActions(const QUndoStack& stack, QObject* owner) {
     QObject::connect(&stack, &QUndoStack::canUndoChanged, undo_action, &QAction::setEnabled);
     QObject::connect(&stack, &QUndoStack::canRedoChanged, redo_action, &QAction::setEnabled);
 
-    actions.editor = new QAction(Tr("Редактор сети…"), owner);
+    actions.editor = new QAction(QCoreApplication::translate("EditMenu", "Редактор сети…"), owner);
     // Ctrl+E would be a line edit's end of the line on X11; no field takes Ctrl+R.
     actions.editor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     return actions;
 }
 
 QMenu* AddEditMenu(QMenuBar* bar, QAction* before, const EditActions& actions) {
-    auto* menu = new QMenu(Tr("&Правка"), bar);
+    auto* menu = new QMenu(QCoreApplication::translate("EditMenu", "&Правка"), bar);
     menu->addAction(actions.undo);
     menu->addAction(actions.redo);
     menu->addSeparator();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,26 +51,28 @@ QString StartingPlace(FileQuestion question, const QString& document, const QStr
 }
 
 QString AskForFile(QWidget* parent, FileQuestion question, const QString& start) {
-    const QString networks = QStringLiteral("Сети Ирвенты (*.irventa.json);;Все файлы (*)");
+    const QString networks =
+        QCoreApplication::translate("FileDialogs", "Сети Ирвенты (*.irventa.json);;Все файлы (*)");
     switch (question) {
         case FileQuestion::Open:
-            return Ask(parent, QStringLiteral("Открыть сеть"), start, networks,
-                       QFileDialog::AcceptOpen, QString());
+            return Ask(parent, QCoreApplication::translate("FileDialogs", "Открыть сеть"), start,
+                       networks, QFileDialog::AcceptOpen, QString());
         case FileQuestion::Save:
-            return Ask(parent, QStringLiteral("Сохранить сеть"), start, networks,
-                       QFileDialog::AcceptSave, QStringLiteral("irventa.json"));
+            return Ask(parent, QCoreApplication::translate("FileDialogs", "Сохранить сеть"), start,
+                       networks, QFileDialog::AcceptSave, QStringLiteral("irventa.json"));
         case FileQuestion::ExportChart:
-            return Ask(parent, QStringLiteral("Экспорт графика"), start,
-                       QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"),
+            return Ask(parent, QCoreApplication::translate("FileDialogs", "Экспорт графика"), start,
+                       QCoreApplication::translate("FileDialogs",
+                                                   "Рисунок PNG (*.png);;Документ PDF (*.pdf)"),
                        QFileDialog::AcceptSave, QStringLiteral("png"));
         case FileQuestion::ExportResults:
-            return Ask(parent, QStringLiteral("Экспорт результатов"), start,
-                       QStringLiteral("Таблица CSV (*.csv)"), QFileDialog::AcceptSave,
-                       QStringLiteral("csv"));
+            return Ask(parent, QCoreApplication::translate("FileDialogs", "Экспорт результатов"),
+                       start, QCoreApplication::translate("FileDialogs", "Таблица CSV (*.csv)"),
+                       QFileDialog::AcceptSave, QStringLiteral("csv"));
         case FileQuestion::ExportAnalysis:
-            return Ask(parent, QStringLiteral("Экспорт анализа"), start,
-                       QStringLiteral("Таблица CSV (*.csv)"), QFileDialog::AcceptSave,
-                       QStringLiteral("csv"));
+            return Ask(parent, QCoreApplication::translate("FileDialogs", "Экспорт анализа"), start,
+                       QCoreApplication::translate("FileDialogs", "Таблица CSV (*.csv)"),
+                       QFileDialog::AcceptSave, QStringLiteral("csv"));
     }
     return {};
 }

@@ -191,21 +191,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({height(), GroupBox2->minimumHeight()});
 
-    text_Tmin->setToolTip(
-        QStringLiteral("Tmin: самое короткое время до разрыва связи среди испытаний"));
-    text_Tmax->setToolTip(QStringLiteral(
-        "Tmax: самое долгое время до разрыва связи среди испытаний; правый край оси времени"));
-    text_Tc->setToolTip(QStringLiteral(
-        "Tc: среднее по испытаниям время до разрыва связи, в единицах времени интенсивностей"));
-    text_Tc_ci->setToolTip(QStringLiteral(
-        "Погрешность Tc: истинное среднее лежит в пределах Tc ± это число с вероятностью 95 %"));
-    text_Texact->setToolTip(QStringLiteral(
-        "Tточн: точное среднее время до разрыва связи без восстановления; «—», когда его нет"));
-    text_Trep->setToolTip(QStringLiteral(
-        "Trep: среднее по испытаниям наибольшее время восстановления; 0 без восстановления"));
-    text_Kr->setToolTip(QStringLiteral(
-        "Kr: коэффициент готовности, доля времени работы в циклах отказ–восстановление; 0 без "
-        "восстановления"));
+    text_Tmin->setToolTip(tr("Tmin: самое короткое время до разрыва связи среди испытаний"));
+    text_Tmax->setToolTip(
+        tr("Tmax: самое долгое время до разрыва связи среди испытаний; правый край оси времени"));
+    text_Tc->setToolTip(
+        tr("Tc: среднее по испытаниям время до разрыва связи, в единицах времени интенсивностей"));
+    text_Tc_ci->setToolTip(
+        tr("Погрешность Tc: истинное среднее лежит в пределах Tc ± это число с вероятностью 95 %"));
+    text_Texact->setToolTip(
+        tr("Tточн: точное среднее время до разрыва связи без восстановления; «—», когда его нет"));
+    text_Trep->setToolTip(
+        tr("Trep: среднее по испытаниям наибольшее время восстановления; 0 без восстановления"));
+    text_Kr->setToolTip(
+        tr("Kr: коэффициент готовности, доля времени работы в циклах отказ–восстановление; 0 без "
+           "восстановления"));
 
     if (const QScreen* desktop = screen()) {
         move(desktop->availableGeometry().center() - rect().center());
@@ -405,13 +404,12 @@ bool TForm1::LeaveDocument() {
         return true;
     }
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationName(),
-                    QStringLiteral("Сохранить изменения?"), QMessageBox::NoButton, this);
-    box.setInformativeText(QStringLiteral("Сеть «%1» изменена после сохранения.")
-                               .arg(QFileInfo(document_.Path()).fileName()));
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
-    QPushButton* discard =
-        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+                    tr("Сохранить изменения?"), QMessageBox::NoButton, this);
+    box.setInformativeText(
+        tr("Сеть «%1» изменена после сохранения.").arg(QFileInfo(document_.Path()).fileName()));
+    QPushButton* save = box.addButton(tr("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

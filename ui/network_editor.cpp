@@ -173,7 +173,7 @@ void NetworkEditor::takeNodeRate(int node) {
 }
 
 void NetworkEditor::takeLinkRate() {
-    TakeRate(ui->link_rate, shown_.tables.link_rate,
-             QStringLiteral(" (интенсивность отказов связей)"), tr("интенсивность связей"),
+    TakeRate(ui->link_rate, shown_.tables.link_rate, tr(" (интенсивность отказов связей)"),
+             tr("интенсивность связей"),
              [](NetworkState& after, double rate) { after.tables.link_rate = rate; });
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QLocale>
@@ -334,15 +335,16 @@ QPolygonF ArrowHead(const Route& route, bool at_to) {
 }
 
 // The Russian noun form for a count: one for 1, 21, 31, ...; few for 2-4, 22-24, ...; many for
-// the rest, 11 to 14 among them.
-QString CountWith(int count, const QString& one, const QString& few, const QString& many) {
+// the rest, 11 to 14 among them. Each form is a text of its own, so that the Russian shows right
+// without a catalogue, and a catalogue gives each form the plural forms of its own language.
+QString CountWith(int count, const char* one, const char* few, const char* many) {
     const int last = count % 10;
     const int last_two = count % 100;
     const bool teens = last_two >= 11 && last_two <= 14;
-    const QString& noun = (last == 1 && !teens)                ? one
-                          : (last >= 2 && last <= 4 && !teens) ? few
-                                                               : many;
-    return QString::number(count) + QLatin1Char(' ') + noun;
+    const char* noun = (last == 1 && !teens)                ? one
+                       : (last >= 2 && last <= 4 && !teens) ? few
+                                                            : many;
+    return QCoreApplication::translate("NetworkPicture", noun, nullptr, count);
 }
 
 }  // namespace
@@ -522,10 +524,11 @@ QString NetworkSummary(const int matrix[engine::kNodes][engine::kNodes]) {
         }
     }
     const int nodes = static_cast<int>(std::count(std::begin(linked), std::end(linked), true));
-    return QStringLiteral("Сеть: ") +
-           CountWith(nodes, QStringLiteral("узел"), QStringLiteral("узла"),
-                     QStringLiteral("узлов")) +
-           QStringLiteral(", ") +
-           CountWith(links, QStringLiteral("связь"), QStringLiteral("связи"),
-                     QStringLiteral("связей"));
+    return QCoreApplication::translate("NetworkPicture", "Сеть: %1, %2")
+        .arg(CountWith(nodes, QT_TRANSLATE_N_NOOP("NetworkPicture", "%n узел"),
+                       QT_TRANSLATE_N_NOOP("NetworkPicture", "%n узла"),
+                       QT_TRANSLATE_N_NOOP("NetworkPicture", "%n узлов")),
+             CountWith(links, QT_TRANSLATE_N_NOOP("NetworkPicture", "%n связь"),
+                       QT_TRANSLATE_N_NOOP("NetworkPicture", "%n связи"),
+                       QT_TRANSLATE_N_NOOP("NetworkPicture", "%n связей")));
 }

@@ -281,18 +281,20 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     QCPAxis& time = *chart.xAxis;
     QCPAxis& probability = *chart.yAxis;
     time.setTicker(QSharedPointer<WholeNumberTicker>::create());
-    SetUpAxis(time, chart.font(), QStringLiteral("Время"), 50);
+    SetUpAxis(time, chart.font(), QCoreApplication::translate("ReliabilityChart", "Время"), 50);
     auto tenths = QSharedPointer<TenthsTicker>::create();
     tenths->setTickStep(0.2);
     tenths->setScaleStrategy(QCPAxisTickerFixed::ssNone);
     probability.setTicker(tenths);
-    SetUpAxis(probability, chart.font(), QStringLiteral("Вероятность"), 1);
+    SetUpAxis(probability, chart.font(),
+              QCoreApplication::translate("ReliabilityChart", "Вероятность"), 1);
 
     // Created in the order they are drawn: bars, the violet curve, the trials' steps, and the
     // exact line over them all.
     const QString marks = QStringLiteral("marks");
     chart.addLayer(marks, chart.layer(QStringLiteral("legend")), QCustomPlot::limAbove);
-    LabelledBars* bars = AddBars(chart, QStringLiteral("Столбцы"), QColor(0, 255, 0), marks);
+    LabelledBars* bars = AddBars(chart, QCoreApplication::translate("ReliabilityChart", "Столбцы"),
+                                 QColor(0, 255, 0), marks);
     // Orange as the trials' steps, whose times it counts; apart from the green of the bars it
     // stands in for.
     LabelledBars* histogram =
@@ -304,17 +306,18 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     ReliabilitySeries series;
     series.bars = bars;
     series.histogram = histogram;
-    series.curve = AddLine(chart, QStringLiteral("По независимым путям"),
-                           QPen(QColor(128, 0, 255), 3), QCPGraph::lsLine, true);
+    series.curve =
+        AddLine(chart, QCoreApplication::translate("ReliabilityChart", "По независимым путям"),
+                QPen(QColor(128, 0, 255), 3), QCPGraph::lsLine, true);
     // The trials' steps follow the exact line closely: drawn over it, thin and orange, they
     // show as a bright thread along the dark line instead of vanishing under it. Orange reads on
     // both ends of the grey-to-pink background and stays apart from the violet curve, the green
     // bars and the blue labels. Steps are only level and upright lines, crisp one pixel wide
     // without antialiasing, where it would blur them into two pale ones.
-    series.exact = AddLine(chart, QStringLiteral("Точная"), QPen(QColor(32, 40, 56), 2),
-                           QCPGraph::lsLine, true);
-    series.trials = AddLine(chart, QStringLiteral("По испытаниям"), QPen(QColor(220, 70, 0), 1),
-                            QCPGraph::lsStepLeft, false);
+    series.exact = AddLine(chart, QCoreApplication::translate("ReliabilityChart", "Точная"),
+                           QPen(QColor(32, 40, 56), 2), QCPGraph::lsLine, true);
+    series.trials = AddLine(chart, QCoreApplication::translate("ReliabilityChart", "По испытаниям"),
+                            QPen(QColor(220, 70, 0), 1), QCPGraph::lsStepLeft, false);
 
     SetUpLegend(chart, series);
 

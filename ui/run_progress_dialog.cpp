@@ -37,14 +37,16 @@ RunProgressDialog::~RunProgressDialog() {
 
 bool RunProgressDialog::Continue(int done, int total) {
     if (dialog_ == nullptr && clock_() - started_ >= kShowAfter) {
-        dialog_ = new QProgressDialog(QStringLiteral("Моделирование: испытания…"),
-                                      QStringLiteral("Отмена"), 0, total, window_);
+        dialog_ = new QProgressDialog(
+            QCoreApplication::translate("RunProgressDialog", "Моделирование: испытания…"),
+            QCoreApplication::translate("RunProgressDialog", "Отмена"), 0, total, window_);
         dialog_->setWindowTitle(window_ != nullptr ? window_->windowTitle() : QString());
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
         dialog_->setMinimumDuration(0);
-        dialog_->setAccessibleName(QStringLiteral("Ход моделирования"));
+        dialog_->setAccessibleName(
+            QCoreApplication::translate("RunProgressDialog", "Ход моделирования"));
         connect(dialog_, &QProgressDialog::canceled, this, [this] { stopped_ = true; });
         dialog_->show();
     }
