@@ -1098,7 +1098,7 @@
     <name>TForm1</name>
     <message>
         <source>Ирвента</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Irventa</translation>
     </message>
     <message>
         <source>Начало пути:</source>
