@@ -476,11 +476,28 @@ std::optional<QString> LanguageArgument(const QStringList& arguments) {
     return code;
 }
 
+// The system's languages as the other tools of a script read them. Qt takes LANGUAGE even under
+// the C locale, which a desktop session sets for every program; gettext ignores it there, so
+// that LC_ALL=C gives every tool's English, and so does this one. No locale at all is C.
+QStringList SystemLanguages() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString locale = qEnvironmentVariable(variable);
+        if (locale.isEmpty()) {
+            continue;
+        }
+        if (locale == QLatin1String("C") || locale == QLatin1String("POSIX") ||
+            locale.startsWith(QLatin1String("C."))) {
+            break;
+        }
+        return QLocale::system().uiLanguages();
+    }
+    return {};
+}
+
 // Every text of the run, the help's among them, is built after this: the language has to be
 // known first. A language the tool does not speak is refused in the system's.
 void SpeakAsAsked(const QStringList& arguments) {
-    const files::Language system =
-        files::LanguageFor(files::Speaker::Tool, QLocale::system().uiLanguages());
+    const files::Language system = files::LanguageFor(files::Speaker::Tool, SystemLanguages());
     const std::optional<QString> code = LanguageArgument(arguments);
     const std::optional<files::Language> asked =
         code ? files::LanguageFromCode(*code) : std::optional<files::Language>(system);
