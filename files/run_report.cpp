@@ -266,9 +266,7 @@ QString ReportText(const RunReport& report, const ReportWords& words) {
     }
     QString out = Table(rows);
     for (const ReportSeries& series : report.series) {
-        const QByteArray name = series.name.toLatin1();
-        out += QLatin1Char('\n') +
-               words.SeriesHeading(words.Word(name.constData()), series.points.size()) +
+        out += QLatin1Char('\n') + words.SeriesHeading(series.name, series.points.size()) +
                QLatin1Char('\n');
         if (series.points.empty()) {
             continue;
