@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -25,6 +26,10 @@ namespace {
 using engine::kNodes;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("AllPairs", text);
+}
 
 // A chart nobody looks at: the pairs' runs only leave their Tc behind.
 class NoChart final : public engine::ChartSink {
@@ -62,7 +67,7 @@ QString TextMatrix(const QString& heading, const double (&values)[kNodes][kNodes
             width = std::max(width, cells[from][to].size());
         }
     }
-    const QString corner = QStringLiteral("from\\to");
+    const QString corner = Tr(QT_TRANSLATE_NOOP("AllPairs", "from\\to"));
     QString out = heading + QLatin1Char('\n') + corner;
     for (int to = 0; to < kNodes; ++to) {
         out +=
@@ -197,30 +202,36 @@ QByteArray PairTableJson(const PairTable& table) {
 }
 
 QString PairTableText(const PairTable& table) {
-    QString out = TextMatrix(
-        QStringLiteral("Exact mean time to disconnection, from the row's node to the column's:"),
-        table.exact, table.weakest);
+    QString out = TextMatrix(Tr(QT_TRANSLATE_NOOP("AllPairs",
+                                                  "Exact mean time to disconnection, from the "
+                                                  "row's node to the column's:")),
+                             table.exact, table.weakest);
     if (table.weakest) {
         const auto [from, to] = *table.weakest;
-        out += QStringLiteral("Weakest pair (*): from %1 to %2, exact mean %3\n")
+        out += Tr(QT_TRANSLATE_NOOP("AllPairs", "Weakest pair (*): from %1 to %2, exact mean %3"))
                    .arg(from)
                    .arg(to)
-                   .arg(ShortNumber(table.exact[from][to]));
+                   .arg(ShortNumber(table.exact[from][to])) +
+               QLatin1Char('\n');
     } else {
-        out += QStringLiteral("No two nodes are joined by a path.\n");
+        out += Tr(QT_TRANSLATE_NOOP("AllPairs", "No two nodes are joined by a path.")) +
+               QLatin1Char('\n');
     }
     if (const auto& s = table.trial_settings) {
-        const QString repair = s->repair ? QStringLiteral(" with repair at ") +
-                                               FloatToStr(s->repair_speed, QLocale::c())
-                                         : QString();
-        out +=
-            QLatin1Char('\n') +
-            TextMatrix(
-                QStringLiteral("Tc of %1 trials%2, seed %3, from the row's node to the column's:")
-                    .arg(s->ntests)
-                    .arg(repair)
-                    .arg(table.seed.value_or(0)),
-                table.trials, std::nullopt);
+        // Whole sentences, since a language may not put the repair where English does.
+        const QString heading =
+            s->repair ? Tr(QT_TRANSLATE_NOOP("AllPairs",
+                                             "Tc of %1 trials with repair at %2, seed %3, from the "
+                                             "row's node to the column's:"))
+                            .arg(s->ntests)
+                            .arg(FloatToStr(s->repair_speed, QLocale::c()))
+                            .arg(table.seed.value_or(0))
+                      : Tr(QT_TRANSLATE_NOOP("AllPairs",
+                                             "Tc of %1 trials, seed %2, from the row's node to the "
+                                             "column's:"))
+                            .arg(s->ntests)
+                            .arg(table.seed.value_or(0));
+        out += QLatin1Char('\n') + TextMatrix(heading, table.trials, std::nullopt);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "cli/short_number.h"
@@ -13,6 +14,18 @@
 namespace cli {
 
 namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("AnalysisText", text);
+}
+
+// Named in the language of the text; the JSON and CSV keep files::ElementName, a format's.
+QString ElementName(const engine::FailureElement& element) {
+    if (element.kind == engine::kLinkElement) {
+        return Tr(QT_TRANSLATE_NOOP("AnalysisText", "link %1-%2")).arg(element.k).arg(element.j);
+    }
+    return Tr(QT_TRANSLATE_NOOP("AnalysisText", "node %1")).arg(element.j);
+}
 
 // Rows of cells in columns two spaces apart: the first column (a name) left-aligned, the others
 // (numbers) right-aligned, so that their digits stay in line.
@@ -47,42 +60,59 @@ bool IsSinglePoint(const engine::ReliabilityAnalysis& analysis,
 }
 
 QString ImportanceTable(const engine::ReliabilityAnalysis& analysis) {
-    std::vector<QStringList> rows = {{QStringLiteral("element"), QStringLiteral("rate"),
-                                      QStringLiteral("Birnbaum"), QStringLiteral("criticality"),
-                                      QStringLiteral("R if perfect"), QStringLiteral("R if failed"),
-                                      QStringLiteral("Texact if perfect"),
-                                      QStringLiteral("Texact if failed")}};
+    static constexpr const char* kHeadings[] = {
+        QT_TRANSLATE_NOOP("AnalysisText", "element"),
+        QT_TRANSLATE_NOOP("AnalysisText", "rate"),
+        QT_TRANSLATE_NOOP("AnalysisText", "Birnbaum"),
+        QT_TRANSLATE_NOOP("AnalysisText", "criticality"),
+        QT_TRANSLATE_NOOP("AnalysisText", "R if perfect"),
+        QT_TRANSLATE_NOOP("AnalysisText", "R if failed"),
+        QT_TRANSLATE_NOOP("AnalysisText", "Texact if perfect"),
+        QT_TRANSLATE_NOOP("AnalysisText", "Texact if failed"),
+    };
+    QStringList headings;
+    for (const char* heading : kHeadings) {
+        headings.push_back(Tr(heading));
+    }
+    std::vector<QStringList> rows = {headings};
     bool marked = false;
     for (const engine::ElementImportance& e : analysis.elements) {
         const bool single = IsSinglePoint(analysis, e.element);
         marked = marked || single;
-        rows.push_back({files::ElementName(e.element) + QLatin1Char(single ? '*' : ' '),
+        rows.push_back({ElementName(e.element) + QLatin1Char(single ? '*' : ' '),
                         ShortNumber(e.element.rate), ShortNumber(e.birnbaum),
                         ShortNumber(e.criticality), ShortNumber(e.reliability_if_perfect),
                         ShortNumber(e.reliability_if_failed), ShortNumber(e.mttf_if_perfect),
                         ShortNumber(e.mttf_if_failed)});
     }
-    QString out = QStringLiteral("Element importance at t:\n") + Table(rows);
+    QString out = Tr(QT_TRANSLATE_NOOP("AnalysisText", "Element importance at t:")) +
+                  QLatin1Char('\n') + Table(rows);
     if (marked) {
-        out += QStringLiteral("* a single point of failure: its failure alone disconnects\n");
+        out += Tr(QT_TRANSLATE_NOOP("AnalysisText",
+                                    "* a single point of failure: its failure alone disconnects")) +
+               QLatin1Char('\n');
     }
     return out;
 }
 
 QString CutTable(const engine::ReliabilityAnalysis& analysis, int max_cut_order) {
     QString out =
-        QStringLiteral("Minimal cuts of up to %1 elements, failed by t:\n").arg(max_cut_order);
+        Tr(QT_TRANSLATE_NOOP("AnalysisText", "Minimal cuts of up to %1 elements, failed by t:"))
+            .arg(max_cut_order) +
+        QLatin1Char('\n');
     if (analysis.cuts.empty()) {
-        return out + QStringLiteral("none\n");
+        return out + Tr(QT_TRANSLATE_NOOP("AnalysisText", "none")) + QLatin1Char('\n');
     }
-    std::vector<QStringList> rows = {{QStringLiteral("elements"), QStringLiteral("order"),
-                                      QStringLiteral("probability"), QStringLiteral("share")}};
+    std::vector<QStringList> rows = {{Tr(QT_TRANSLATE_NOOP("AnalysisText", "elements")),
+                                      Tr(QT_TRANSLATE_NOOP("AnalysisText", "order")),
+                                      Tr(QT_TRANSLATE_NOOP("AnalysisText", "probability")),
+                                      Tr(QT_TRANSLATE_NOOP("AnalysisText", "share"))}};
     const std::vector<double> shares = files::CutShares(analysis);
     for (std::size_t c = 0; c < analysis.cuts.size(); ++c) {
         const engine::CutSet& cut = analysis.cuts[c];
         QStringList names;
         for (const engine::FailureElement& element : cut.elements) {
-            names.push_back(files::ElementName(element));
+            names.push_back(ElementName(element));
         }
         rows.push_back({names.join(QStringLiteral(", ")), QString::number(cut.elements.size()),
                         ShortNumber(cut.probability), Percent(shares[c])});
@@ -91,14 +121,17 @@ QString CutTable(const engine::ReliabilityAnalysis& analysis, int max_cut_order)
 }
 
 QString LinkTable(const engine::ReliabilityAnalysis& analysis) {
-    QString out = QStringLiteral("New links, the longest mean first:\n");
+    QString out = Tr(QT_TRANSLATE_NOOP("AnalysisText", "New links, the longest mean first:")) +
+                  QLatin1Char('\n');
     if (analysis.links.empty()) {
-        return out + QStringLiteral("none: every pair of nodes is joined\n");
+        return out + Tr(QT_TRANSLATE_NOOP("AnalysisText", "none: every pair of nodes is joined")) +
+               QLatin1Char('\n');
     }
-    std::vector<QStringList> rows = {
-        {QStringLiteral("link"), QStringLiteral("Texact"), QStringLiteral("gain")}};
+    std::vector<QStringList> rows = {{Tr(QT_TRANSLATE_NOOP("AnalysisText", "link")),
+                                      QStringLiteral("Texact"),
+                                      Tr(QT_TRANSLATE_NOOP("AnalysisText", "gain"))}};
     for (const engine::LinkSuggestion& link : analysis.links) {
-        rows.push_back({files::ElementName({engine::kLinkElement, link.j, link.k, 0}),
+        rows.push_back({ElementName({engine::kLinkElement, link.j, link.k, 0}),
                         ShortNumber(link.mttf), Percent(files::LinkGain(analysis, link))});
     }
     return out + Table(rows);
@@ -108,9 +141,12 @@ QString LinkTable(const engine::ReliabilityAnalysis& analysis) {
 
 QString AnalysisText(const engine::ReliabilityAnalysis& analysis, int start, int end,
                      int max_cut_order) {
-    QString out = QStringLiteral("Reliability analysis from %1 to %2, exact and without repair\n")
+    QString out = Tr(QT_TRANSLATE_NOOP("AnalysisText",
+                                       "Reliability analysis from %1 to %2, exact and without "
+                                       "repair"))
                       .arg(start)
-                      .arg(end);
+                      .arg(end) +
+                  QLatin1Char('\n');
     out += Table({{QStringLiteral("t"), ShortNumber(analysis.t)},
                   {QStringLiteral("R(t)"), ShortNumber(analysis.reliability)},
                   {QStringLiteral("Texact"), ShortNumber(analysis.mttf)}});

@@ -13,6 +13,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "cli/all_pairs.h"
@@ -26,6 +27,7 @@
 #include "files/analysis_report.h"
 #include "files/conversions.h"
 #include "files/network_document.h"
+#include "files/program_language.h"
 #include "files/refusal_text.h"
 #include "files/run_report.h"
 #include "irventa/version.h"
@@ -49,6 +51,53 @@ class InputError : public std::runtime_error {
 [[noreturn]] void Refuse(const QString& message) {
     throw InputError(message.toStdString());
 }
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// The words of a single run's text report. The results' names are symbols, the same in every
+// language, and stay as they are.
+class RunWords final : public files::ReportWords {
+  public:
+    QString Word(const char* name) const override {
+        static constexpr const char* kWords[] = {
+            QT_TRANSLATE_NOOP("RunText", "start"),  QT_TRANSLATE_NOOP("RunText", "end"),
+            QT_TRANSLATE_NOOP("RunText", "trials"), QT_TRANSLATE_NOOP("RunText", "bars"),
+            QT_TRANSLATE_NOOP("RunText", "repair"), QT_TRANSLATE_NOOP("RunText", "repair_rate"),
+            QT_TRANSLATE_NOOP("RunText", "seed"),   QT_TRANSLATE_NOOP("RunText", "paths"),
+            QT_TRANSLATE_NOOP("RunText", "on"),     QT_TRANSLATE_NOOP("RunText", "off"),
+            QT_TRANSLATE_NOOP("RunText", "time"),   QT_TRANSLATE_NOOP("RunText", "value"),
+        };
+        for (const char* word : kWords) {
+            if (std::strcmp(word, name) == 0) {
+                return QCoreApplication::translate("RunText", word);
+            }
+        }
+        return QString::fromLatin1(name);
+    }
+
+    // A series' name is a noun of its own, apart from the setting that may share its English.
+    QString SeriesHeading(const QString& series, qsizetype points) const override {
+        struct Noun {
+            const char* source;
+            const char* comment;
+        };
+        static constexpr Noun kSeries[] = {
+            QT_TRANSLATE_NOOP3("RunText", "bars", "series"),
+            QT_TRANSLATE_NOOP3("RunText", "curve", "series"),
+            QT_TRANSLATE_NOOP3("RunText", "exact", "series"),
+            QT_TRANSLATE_NOOP3("RunText", "trials", "series"),
+        };
+        QString name = series;
+        for (const Noun& known : kSeries) {
+            if (series == QLatin1String(known.source)) {
+                name = QCoreApplication::translate("RunText", known.source, known.comment);
+            }
+        }
+        return QCoreApplication::translate("RunText", "%1: %2 points").arg(name).arg(points);
+    }
+};
 
 enum class Format { Text, Json, Csv };
 
@@ -81,12 +130,28 @@ struct Loaded {
 };
 
 // Numbers read as the window reads them, with a decimal point: the same text gives the same
-// number and a bad one the same message.
+// number. The message of a bad one is the tool's, in the language it speaks.
 std::optional<int> WholeOption(const QCommandLineParser& parser, const QCommandLineOption& option) {
     if (!parser.isSet(option)) {
         return std::nullopt;
     }
-    return StrToInt(parser.value(option), QLocale::c());
+    const QString text = parser.value(option);
+    try {
+        return StrToInt(text, QLocale::c());
+    } catch (const ConversionError&) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a valid integer value"))
+                   .arg(VisibleText(text)));
+    }
+}
+
+double RealOption(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    const QString text = parser.value(option);
+    try {
+        return StrToFloat(text, QLocale::c());
+    } catch (const ConversionError&) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a valid floating point value"))
+                   .arg(VisibleText(text)));
+    }
 }
 
 // A seed is an unsigned, which StrToInt cannot hold all of: decimal digits alone, surrounding
@@ -97,7 +162,9 @@ unsigned SeedOf(const QString& text) {
     const char* end = digits.data() + digits.size();
     const auto result = std::from_chars(digits.data(), end, seed);
     if (digits.empty() || digits.front() == '-' || result.ec != std::errc() || result.ptr != end) {
-        Refuse(QStringLiteral("'%1' is not a valid seed: a seed is a whole number from 0 to %2")
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "'%1' is not a valid seed: a seed is a whole number from 0 "
+                                    "to %2"))
                    .arg(text)
                    .arg(std::numeric_limits<unsigned>::max()));
     }
@@ -114,82 +181,108 @@ Format FormatOf(const QString& text) {
     if (text == QLatin1String("csv")) {
         return Format::Csv;
     }
-    Refuse(QStringLiteral("'%1' is not a valid format: text, json or csv").arg(text));
+    Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a valid format: text, json or csv"))
+               .arg(text));
 }
 
 Request Parse(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Models how reliably two nodes of a ten-node network stay connected while its nodes and "
-        "links fail at random, and prints the results."));
+    parser.setApplicationDescription(
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Models how reliably two nodes of a ten-node network stay connected "
+                             "while its nodes and links fail at random, and prints the results.")));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption from(QStringLiteral("from"),
-                                  QStringLiteral("The start node, 0 to 9 (0 by default)."),
-                                  QStringLiteral("N"));
-    const QCommandLineOption to(QStringLiteral("to"),
-                                QStringLiteral("The end node, 0 to 9 (5 by default)."),
-                                QStringLiteral("N"));
+    const QCommandLineOption from(
+        QStringLiteral("from"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "The start node, 0 to 9 (0 by default).")),
+        QStringLiteral("N"));
+    const QCommandLineOption to(
+        QStringLiteral("to"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "The end node, 0 to 9 (5 by default).")),
+        QStringLiteral("N"));
     const QCommandLineOption trials(
         QStringLiteral("trials"),
-        QStringLiteral("The number of Monte-Carlo trials, 1 to 1000000 (6000 by default)."),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The number of Monte-Carlo trials, 1 to 1000000 (6000 by default).")),
         QStringLiteral("N"));
     const QCommandLineOption bars(
         QStringLiteral("bars"),
-        QStringLiteral("The number of chart bars, 1 to 999 (30 by default)."), QStringLiteral("N"));
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "The number of chart bars, 1 to 999 (30 by default).")),
+        QStringLiteral("N"));
     const QCommandLineOption repair(
         QStringLiteral("repair"),
-        QStringLiteral("Switch repair on at RATE, 0.0001 to 0.005 (off by default)."),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Switch repair on at RATE, 0.0001 to 0.005 (off by default).")),
         QStringLiteral("RATE"));
     const QCommandLineOption no_repair(
         QStringLiteral("no-repair"),
-        QStringLiteral("Switch repair off, whatever FILE says (the rate stays as it is)."));
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Switch repair off, whatever FILE says (the rate stays as it is).")));
     const QCommandLineOption seed(
         QStringLiteral("seed"),
-        QStringLiteral(
-            "Seed the generator with N, 0 to 4294967295, so that the run repeats "
-            "exactly; without it the seed is the calendar time. The seed a run used is printed "
-            "with its results."),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Seed the generator with N, 0 to 4294967295, so that the run repeats "
+                             "exactly; without it the seed is the calendar time. The seed a run "
+                             "used is printed with its results.")),
         QStringLiteral("N"));
-    const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("The output: text (the default), json or csv."),
-                                    QStringLiteral("FORMAT"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "The output: text (the default), json or csv.")),
+        QStringLiteral("FORMAT"));
     const QCommandLineOption curve(
         QStringLiteral("curve"),
-        QStringLiteral("Add the chart's series (bars, curve, exact, trials) to the output."));
+        Tr(QT_TRANSLATE_NOOP(
+            "CommandLine", "Add the chart's series (bars, curve, exact, trials) to the output.")));
     const QCommandLineOption all_pairs(
         QStringLiteral("all-pairs"),
-        QStringLiteral("For every ordered pair of nodes, the exact mean time to disconnection, "
-                       "and Tc when --trials is given, as a 10 x 10 table with the weakest pair "
-                       "marked. Ignores --from, --to and --curve."));
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "For every ordered pair of nodes, the exact mean time to "
+                             "disconnection, and Tc when --trials is given, as a 10 x 10 table "
+                             "with the weakest pair marked. Ignores --from, --to and --curve.")));
     const QCommandLineOption analysis(
         QStringLiteral("analysis"),
-        QStringLiteral("What matters in the connection, exactly and without repair: the "
-                       "importance of every node and link, the minimal cuts and the new links "
-                       "that would help most, at --time with cuts of up to --cut-order "
-                       "elements. Ignores --trials, --bars, --repair, --seed and --curve."));
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "What matters in the connection, exactly and without repair: the "
+                             "importance of every node and link, the minimal cuts and the new "
+                             "links that would help most, at --time with cuts of up to "
+                             "--cut-order elements. Ignores --trials, --bars, --repair, --seed "
+                             "and --curve.")));
     const QCommandLineOption time(
         QStringLiteral("time"),
-        QStringLiteral("The mission time of --analysis, at least 0 (20000 by default)."),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The mission time of --analysis, at least 0 (20000 by default).")),
         QStringLiteral("T"));
     const QCommandLineOption cut_order(
         QStringLiteral("cut-order"),
-        QStringLiteral("The most elements in a cut --analysis lists, %1 to %2 (%3 by default).")
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The most elements in a cut --analysis lists, %1 to %2 (%3 by "
+                             "default)."))
             .arg(engine::kLeastCutOrder)
             .arg(engine::kGreatestCutOrder)
             .arg(kDefaultCutOrder),
         QStringLiteral("K"));
     const QCommandLineOption threads(
         QStringLiteral("threads"),
-        QStringLiteral("The threads --all-pairs and --analysis work on, 1 or more (one for each "
-                       "core by default); the output is the same for any number."),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The threads --all-pairs and --analysis work on, 1 or more (one for "
+                             "each core by default); the output is the same for any number.")),
         QStringLiteral("N"));
+    // Read before the parser is built, by SpeakAsAsked; listed here for the help and so that
+    // the parser knows it.
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The language of the output: ru or en (by default the system's: "
+                             "Russian for a Russian system, English otherwise).")),
+        QStringLiteral("LANG"));
     parser.addOptions({from, to, trials, bars, repair, no_repair, seed, format, curve, all_pairs,
-                       analysis, time, cut_order, threads});
+                       analysis, time, cut_order, threads, lang});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("A network file; without it, the default network and settings. "
-                       "Options override the file's settings."),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "A network file; without it, the default network and settings. "
+                             "Options override the file's settings.")),
         QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments)) {
@@ -208,7 +301,8 @@ Request Parse(const QStringList& arguments) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        Refuse(QStringLiteral("'%1': only one FILE can be read").arg(files[1]));
+        Refuse(
+            Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1': only one FILE can be read")).arg(files[1]));
     }
     if (!files.isEmpty()) {
         request.file = files[0];
@@ -218,10 +312,11 @@ Request Parse(const QStringList& arguments) {
     request.trials = WholeOption(parser, trials);
     request.bars = WholeOption(parser, bars);
     if (parser.isSet(repair) && parser.isSet(no_repair)) {
-        Refuse(QStringLiteral("--repair and --no-repair cannot be given together"));
+        Refuse(Tr(
+            QT_TRANSLATE_NOOP("CommandLine", "--repair and --no-repair cannot be given together")));
     }
     if (parser.isSet(repair)) {
-        request.repair_rate = StrToFloat(parser.value(repair), QLocale::c());
+        request.repair_rate = RealOption(parser, repair);
     }
     request.no_repair = parser.isSet(no_repair);
     if (parser.isSet(seed)) {
@@ -234,23 +329,26 @@ Request Parse(const QStringList& arguments) {
     request.all_pairs = parser.isSet(all_pairs);
     request.analysis = parser.isSet(analysis);
     if (parser.isSet(time)) {
-        request.time = StrToFloat(parser.value(time), QLocale::c());
+        request.time = RealOption(parser, time);
     }
     request.cut_order = WholeOption(parser, cut_order);
     request.threads = WholeOption(parser, threads);
     if (request.threads && *request.threads < 1) {
-        Refuse(QStringLiteral("--threads must be 1 or more"));
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--threads must be 1 or more")));
     }
     // Said rather than ignored: a time given without the analysis would look as if it counted.
     if ((request.time || request.cut_order) && !request.analysis) {
-        Refuse(QStringLiteral("--time and --cut-order are options of --analysis"));
+        Refuse(Tr(
+            QT_TRANSLATE_NOOP("CommandLine", "--time and --cut-order are options of --analysis")));
     }
     // A single run has no work to share out.
     if (request.threads && !request.analysis && !request.all_pairs) {
-        Refuse(QStringLiteral("--threads is an option of --all-pairs and --analysis"));
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--threads is an option of --all-pairs and --analysis")));
     }
     if (request.analysis && request.all_pairs) {
-        Refuse(QStringLiteral("--analysis and --all-pairs cannot be combined"));
+        Refuse(
+            Tr(QT_TRANSLATE_NOOP("CommandLine", "--analysis and --all-pairs cannot be combined")));
     }
     return request;
 }
@@ -296,7 +394,7 @@ QByteArray RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
         case Format::Text:
             break;
     }
-    return files::ReportText(report).toUtf8();
+    return files::ReportText(report, RunWords()).toUtf8();
 }
 
 QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned seed) {
@@ -359,6 +457,58 @@ QByteArray Run(const Request& request) {
     return request.all_pairs ? RunAllPairs(loaded, request, seed) : RunOne(loaded, request, seed);
 }
 
+// The code --lang gives, the last one given; none without it. Read as the parser reads it: up to
+// a "--", after which everything is a file.
+std::optional<QString> LanguageArgument(const QStringList& arguments) {
+    const QString option = QStringLiteral("--lang");
+    std::optional<QString> code;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            break;
+        }
+        if (argument == option && i + 1 < arguments.size()) {
+            code = arguments[++i];
+        } else if (argument.startsWith(option + QLatin1Char('='))) {
+            code = argument.mid(option.size() + 1);
+        }
+    }
+    return code;
+}
+
+// The system's languages as the other tools of a script read them. Qt takes LANGUAGE even under
+// the C locale, which a desktop session sets for every program; gettext ignores it there, so
+// that LC_ALL=C gives every tool's English, and so does this one. No locale at all is C.
+QStringList SystemLanguages() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString locale = qEnvironmentVariable(variable);
+        if (locale.isEmpty()) {
+            continue;
+        }
+        if (locale == QLatin1String("C") || locale == QLatin1String("POSIX") ||
+            locale.startsWith(QLatin1String("C."))) {
+            break;
+        }
+        return QLocale::system().uiLanguages();
+    }
+    return {};
+}
+
+// Every text of the run, the help's among them, is built after this: the language has to be
+// known first. A language the tool does not speak is refused in the system's.
+void SpeakAsAsked(const QStringList& arguments) {
+    const files::Language system = files::LanguageFor(files::Speaker::Tool, SystemLanguages());
+    const std::optional<QString> code = LanguageArgument(arguments);
+    const std::optional<files::Language> asked =
+        code ? files::LanguageFromCode(*code) : std::optional<files::Language>(system);
+    // Without a catalogue the tool still runs, in the languages its texts are written in.
+    files::SpeakLanguage(files::Speaker::Tool, asked.value_or(system));
+    if (!asked) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a valid language: ru or en"))
+                   .arg(*code));
+    }
+}
+
 // The message as one line after the tool's name, whatever it holds.
 void Complain(QIODevice& err, const char* message) {
     QByteArray line = QByteArray(kToolName) + ": " + message;
@@ -371,6 +521,7 @@ void Complain(QIODevice& err, const char* message) {
 int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err) {
     QByteArray output;
     try {
+        SpeakAsAsked(arguments);
         output = Run(Parse(arguments));
     } catch (const InputError& error) {
         Complain(err, error.what());
@@ -390,11 +541,15 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
         Complain(err, error.what());
         return kModellingFailed;
     } catch (...) {
-        Complain(err, "modelling failed for an unknown reason");
+        Complain(err, Tr(QT_TRANSLATE_NOOP("CommandLine", "modelling failed for an unknown reason"))
+                          .toUtf8()
+                          .constData());
         return kModellingFailed;
     }
     if (out.write(output) != output.size()) {
-        Complain(err, "the results could not be written");
+        Complain(err, Tr(QT_TRANSLATE_NOOP("CommandLine", "the results could not be written"))
+                          .toUtf8()
+                          .constData());
         return kModellingFailed;
     }
     return kSuccess;

@@ -100,13 +100,13 @@ QString Shown(double value) {
     return FloatToStr(value, QLocale::c());
 }
 
-QString ShownValue(const Entry& entry, const RunReport& r) {
+QString ShownValue(const Entry& entry, const RunReport& r, const ReportWords& words) {
     const QString name = QLatin1String(entry.name);
     switch (entry.kind) {
         case Entry::Whole:
             return QString::number(static_cast<qlonglong>(entry.value));
         case Entry::Switch:
-            return entry.value != 0 ? QStringLiteral("on") : QStringLiteral("off");
+            return words.Word(entry.value != 0 ? "on" : "off");
         case Entry::Real:
             break;
     }
@@ -244,25 +244,34 @@ QByteArray ReportJson(const RunReport& report) {
     return out;
 }
 
-QString ReportText(const RunReport& report) {
+QString ReportWords::Word(const char* name) const {
+    return QString::fromLatin1(name);
+}
+
+QString ReportWords::SeriesHeading(const QString& series, qsizetype points) const {
+    return QStringLiteral("%1: %2 points").arg(series).arg(points);
+}
+
+QString ReportText(const RunReport& report, const ReportWords& words) {
     std::vector<QStringList> rows;
     for (const Entry& entry : SettingAndSeedEntries(report)) {
-        rows.push_back({QLatin1String(entry.name), ShownValue(entry, report)});
+        rows.push_back({words.Word(entry.name), ShownValue(entry, report, words)});
     }
     rows.push_back({});
     for (const Entry& entry : ResultEntries(report)) {
         // The interval follows Tc on its line, to the digits that mean something.
         if (std::string_view(entry.name) != "Tc_ci") {
-            rows.push_back({QLatin1String(entry.name), ShownValue(entry, report)});
+            rows.push_back({words.Word(entry.name), ShownValue(entry, report, words)});
         }
     }
     QString out = Table(rows);
     for (const ReportSeries& series : report.series) {
-        out += QStringLiteral("\n%1: %2 points\n").arg(series.name).arg(series.points.size());
+        out += QLatin1Char('\n') + words.SeriesHeading(series.name, series.points.size()) +
+               QLatin1Char('\n');
         if (series.points.empty()) {
             continue;
         }
-        std::vector<QStringList> points = {{QStringLiteral("time"), QStringLiteral("value")}};
+        std::vector<QStringList> points = {{words.Word("time"), words.Word("value")}};
         for (const ReportPoint& point : series.points) {
             points.push_back({Shown(point.x), Shown(point.y)});
         }

@@ -87,9 +87,20 @@ QByteArray ReportCsv(const RunReport& report);
 /// "seed" only when given, "series" only when the report holds series; a number that is not
 /// finite is null.
 QByteArray ReportJson(const RunReport& report);
+/// The words of the text report. By default they are the names the CSV and JSON reports use,
+/// which are English; a program that speaks another language gives its own.
+class ReportWords {
+  public:
+    virtual ~ReportWords() = default;
+    /// A setting's, a result's or a series' name, "on", "off", "time" or "value", as shown.
+    virtual QString Word(const char* name) const;
+    /// The line above a series' points: "bars: 30 points" for `series` "bars".
+    virtual QString SeriesHeading(const QString& series, qsizetype points) const;
+};
+
 /// The report as an aligned table for people: the settings, the results, then one block per
 /// series; numbers as the window shows them, with a decimal point, Tc's interval with three
 /// significant digits.
-QString ReportText(const RunReport& report);
+QString ReportText(const RunReport& report, const ReportWords& words = ReportWords());
 
 }  // namespace files

@@ -1,4 +1,324 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>AllPairs</name>
+    <message>
+        <source>from\to</source>
+        <translation>из\в</translation>
+    </message>
+    <message>
+        <source>Exact mean time to disconnection, from the row&apos;s node to the column&apos;s:</source>
+        <translation>Точное среднее время до разрыва связи от узла строки до узла столбца:</translation>
+    </message>
+    <message>
+        <source>Weakest pair (*): from %1 to %2, exact mean %3</source>
+        <translation>Самая слабая пара (*): от %1 до %2, точное среднее %3</translation>
+    </message>
+    <message>
+        <source>No two nodes are joined by a path.</source>
+        <translation>Ни одна пара узлов не соединена путём.</translation>
+    </message>
+    <message>
+        <source>Tc of %1 trials with repair at %2, seed %3, from the row&apos;s node to the column&apos;s:</source>
+        <translation>Tc по испытаниям (%1) с интенсивностью восстановления %2, начальное значение генератора %3, от узла строки до узла столбца:</translation>
+    </message>
+    <message>
+        <source>Tc of %1 trials, seed %2, from the row&apos;s node to the column&apos;s:</source>
+        <translation>Tc по испытаниям (%1), начальное значение генератора %2, от узла строки до узла столбца:</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisText</name>
+    <message>
+        <source>link %1-%2</source>
+        <translation>связь %1-%2</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>узел %1</translation>
+    </message>
+    <message>
+        <source>element</source>
+        <translation>элемент</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>интенсивность</translation>
+    </message>
+    <message>
+        <source>Birnbaum</source>
+        <translation>Бирнбаум</translation>
+    </message>
+    <message>
+        <source>criticality</source>
+        <translation>критичность</translation>
+    </message>
+    <message>
+        <source>R if perfect</source>
+        <translation>R без его отказов</translation>
+    </message>
+    <message>
+        <source>R if failed</source>
+        <translation>R при его отказе</translation>
+    </message>
+    <message>
+        <source>Texact if perfect</source>
+        <translation>Texact без его отказов</translation>
+    </message>
+    <message>
+        <source>Texact if failed</source>
+        <translation>Texact при его отказе</translation>
+    </message>
+    <message>
+        <source>Element importance at t:</source>
+        <translation>Значимость элементов при t:</translation>
+    </message>
+    <message>
+        <source>* a single point of failure: its failure alone disconnects</source>
+        <translation>* единственная точка отказа: отказ одного этого элемента разрывает связь</translation>
+    </message>
+    <message>
+        <source>Minimal cuts of up to %1 elements, failed by t:</source>
+        <translation>Минимальные сечения порядка до %1, отказавшие к t:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>elements</source>
+        <translation>элементы</translation>
+    </message>
+    <message>
+        <source>order</source>
+        <translation>порядок</translation>
+    </message>
+    <message>
+        <source>probability</source>
+        <translation>вероятность</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>доля</translation>
+    </message>
+    <message>
+        <source>New links, the longest mean first:</source>
+        <translation>Новые связи, по убыванию среднего времени до разрыва связи:</translation>
+    </message>
+    <message>
+        <source>none: every pair of nodes is joined</source>
+        <translation>нет: все пары узлов уже связаны</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>связь</translation>
+    </message>
+    <message>
+        <source>gain</source>
+        <translation>прирост</translation>
+    </message>
+    <message>
+        <source>Reliability analysis from %1 to %2, exact and without repair</source>
+        <translation>Анализ надёжности от %1 до %2, точный, без восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» не является допустимым вещественным числом</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid seed: a seed is a whole number from 0 to %2</source>
+        <translation>«%1» — недопустимое начальное значение генератора: это целое число от 0 до %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid format: text, json or csv</source>
+        <translation>«%1» — недопустимый формат: text, json или csv</translation>
+    </message>
+    <message>
+        <source>Models how reliably two nodes of a ten-node network stay connected while its nodes and links fail at random, and prints the results.</source>
+        <translation>Моделирует, насколько надёжно сохраняется связь между двумя узлами сети из десяти узлов, когда её узлы и связи случайно отказывают, и выводит результаты.</translation>
+    </message>
+    <message>
+        <source>The start node, 0 to 9 (0 by default).</source>
+        <translation>Узел начала пути, от 0 до 9 (по умолчанию 0).</translation>
+    </message>
+    <message>
+        <source>The end node, 0 to 9 (5 by default).</source>
+        <translation>Узел конца пути, от 0 до 9 (по умолчанию 5).</translation>
+    </message>
+    <message>
+        <source>The number of Monte-Carlo trials, 1 to 1000000 (6000 by default).</source>
+        <translation>Число испытаний методом Монте-Карло, от 1 до 1000000 (по умолчанию 6000).</translation>
+    </message>
+    <message>
+        <source>The number of chart bars, 1 to 999 (30 by default).</source>
+        <translation>Число столбцов графика, от 1 до 999 (по умолчанию 30).</translation>
+    </message>
+    <message>
+        <source>Switch repair on at RATE, 0.0001 to 0.005 (off by default).</source>
+        <translation>Включить восстановление с интенсивностью RATE, от 0.0001 до 0.005 (по умолчанию выключено).</translation>
+    </message>
+    <message>
+        <source>Switch repair off, whatever FILE says (the rate stays as it is).</source>
+        <translation>Выключить восстановление, что бы ни было задано в FILE (интенсивность восстановления остаётся прежней).</translation>
+    </message>
+    <message>
+        <source>Seed the generator with N, 0 to 4294967295, so that the run repeats exactly; without it the seed is the calendar time. The seed a run used is printed with its results.</source>
+        <translation>Задать начальное значение генератора N, от 0 до 4294967295, чтобы прогон повторялся в точности; без него начальным значением служит календарное время. Начальное значение прогона выводится вместе с его результатами.</translation>
+    </message>
+    <message>
+        <source>The output: text (the default), json or csv.</source>
+        <translation>Вид вывода: text (по умолчанию), json или csv.</translation>
+    </message>
+    <message>
+        <source>Add the chart&apos;s series (bars, curve, exact, trials) to the output.</source>
+        <translation>Добавить к выводу ряды графика (bars, curve, exact, trials).</translation>
+    </message>
+    <message>
+        <source>For every ordered pair of nodes, the exact mean time to disconnection, and Tc when --trials is given, as a 10 x 10 table with the weakest pair marked. Ignores --from, --to and --curve.</source>
+        <translation>Для каждой упорядоченной пары узлов — точное среднее время до разрыва связи, а при заданном --trials и Tc, в виде таблицы 10 x 10 с отмеченной самой слабой парой. Параметры --from, --to и --curve не учитываются.</translation>
+    </message>
+    <message>
+        <source>What matters in the connection, exactly and without repair: the importance of every node and link, the minimal cuts and the new links that would help most, at --time with cuts of up to --cut-order elements. Ignores --trials, --bars, --repair, --seed and --curve.</source>
+        <translation>Что определяет надёжность связи, точно и без восстановления: значимость каждого узла и каждой связи, минимальные сечения и новые связи, которые помогли бы больше всего, при времени --time и с сечениями порядка до --cut-order. Параметры --trials, --bars, --repair, --seed и --curve не учитываются.</translation>
+    </message>
+    <message>
+        <source>The mission time of --analysis, at least 0 (20000 by default).</source>
+        <translation>Время миссии для --analysis, не меньше 0 (по умолчанию 20000).</translation>
+    </message>
+    <message>
+        <source>The most elements in a cut --analysis lists, %1 to %2 (%3 by default).</source>
+        <translation>Наибольший порядок сечений, которые выводит --analysis, от %1 до %2 (по умолчанию %3).</translation>
+    </message>
+    <message>
+        <source>The threads --all-pairs and --analysis work on, 1 or more (one for each core by default); the output is the same for any number.</source>
+        <translation>Число потоков для --all-pairs и --analysis, 1 или больше (по умолчанию по одному на ядро); результат от числа потоков не зависит.</translation>
+    </message>
+    <message>
+        <source>The language of the output: ru or en (by default the system&apos;s: Russian for a Russian system, English otherwise).</source>
+        <translation>Язык вывода: ru или en (по умолчанию язык системы: русский для русской системы, английский для остальных).</translation>
+    </message>
+    <message>
+        <source>A network file; without it, the default network and settings. Options override the file&apos;s settings.</source>
+        <translation>Файл сети; без него — сеть и настройки по умолчанию. Параметры заменяют настройки из файла.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: only one FILE can be read</source>
+        <translation>«%1»: можно прочитать только один FILE</translation>
+    </message>
+    <message>
+        <source>--repair and --no-repair cannot be given together</source>
+        <translation>--repair и --no-repair нельзя задавать вместе</translation>
+    </message>
+    <message>
+        <source>--threads must be 1 or more</source>
+        <translation>значение --threads должно быть 1 или больше</translation>
+    </message>
+    <message>
+        <source>--time and --cut-order are options of --analysis</source>
+        <translation>--time и --cut-order — параметры --analysis</translation>
+    </message>
+    <message>
+        <source>--threads is an option of --all-pairs and --analysis</source>
+        <translation>--threads — параметр --all-pairs и --analysis</translation>
+    </message>
+    <message>
+        <source>--analysis and --all-pairs cannot be combined</source>
+        <translation>--analysis и --all-pairs нельзя задавать вместе</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid language: ru or en</source>
+        <translation>«%1» — недопустимый язык: ru или en</translation>
+    </message>
+    <message>
+        <source>modelling failed for an unknown reason</source>
+        <translation>моделирование не удалось по неизвестной причине</translation>
+    </message>
+    <message>
+        <source>the results could not be written</source>
+        <translation>не удалось записать результаты</translation>
+    </message>
+</context>
+<context>
+    <name>RunText</name>
+    <message>
+        <source>start</source>
+        <translation>начало</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>конец</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <translation>испытаний</translation>
+    </message>
+    <message>
+        <source>bars</source>
+        <translation>столбцов</translation>
+    </message>
+    <message>
+        <source>repair</source>
+        <translation>восстановление</translation>
+    </message>
+    <message>
+        <source>repair_rate</source>
+        <translation>интенсивность восстановления</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>начальное значение генератора</translation>
+    </message>
+    <message>
+        <source>paths</source>
+        <translation>путей</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выключено</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>время</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>значение</translation>
+    </message>
+    <message>
+        <source>bars</source>
+        <comment>series</comment>
+        <translation>столбцы</translation>
+    </message>
+    <message>
+        <source>curve</source>
+        <comment>series</comment>
+        <translation>кривая по независимым путям</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <comment>series</comment>
+        <translation>точная кривая</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <comment>series</comment>
+        <translation>кривая по испытаниям</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: точек — %2</translation>
+    </message>
+</context>
 </TS>

@@ -484,25 +484,26 @@ void CliTest::badInput_data() {
     QTest::newRow("rate with a comma")
         << QStringList{"--repair", "0,002"}
         << MessageOf<ConversionError>([] { StrToFloat("0,002", QLocale::c()); });
-    QTest::newRow("trials 0") << QStringList{"--trials", "0"}
+    // The file layer's refusals in the Russian they are written in.
+    QTest::newRow("trials 0") << QStringList{"--lang", "ru", "--trials", "0"}
                               << QStringLiteral("Nmod: допускается от 1 до 1000000 испытаний");
-    QTest::newRow("node 10") << QStringList{"--to", "10"}
+    QTest::newRow("node 10") << QStringList{"--lang", "ru", "--to", "10"}
                              << QStringLiteral("Конец пути: номер узла должен быть от 0 до 9");
-    QTest::newRow("same nodes") << QStringList{"--from", "5", "--to", "5"}
+    QTest::newRow("same nodes") << QStringList{"--lang", "ru", "--from", "5", "--to", "5"}
                                 << QStringLiteral("Начало и конец пути совпадают");
-    QTest::newRow("repair 1.5") << QStringList{"--repair", "1.5"}
+    QTest::newRow("repair 1.5") << QStringList{"--lang", "ru", "--repair", "1.5"}
                                 << QStringLiteral(
                                        "Скорость восстановления: допускается от 0.0001 до 0.005");
     QTest::newRow("bars 0 for all pairs")
-        << QStringList{"--all-pairs", "--bars", "0"}
+        << QStringList{"--lang", "ru", "--all-pairs", "--bars", "0"}
         << QStringLiteral("Количество столбцов: допускается от 1 до 999");
-    QTest::newRow("missing file") << QStringList{missing} << MessageOf<files::DocumentError>([&] {
-        files::ReadNetworkDocument(missing);
-    });
-    QTest::newRow("refused file") << QStringList{refused_} << MessageOf<files::DocumentError>([&] {
-        files::ReadNetworkDocument(refused_);
-    });
-    QTest::newRow("no path") << QStringList{cut_off_, "--to", "9"}
+    QTest::newRow("missing file") << QStringList{"--lang", "ru", missing}
+                                  << MessageOf<files::DocumentError>(
+                                         [&] { files::ReadNetworkDocument(missing); });
+    QTest::newRow("refused file") << QStringList{"--lang", "ru", refused_}
+                                  << MessageOf<files::DocumentError>(
+                                         [&] { files::ReadNetworkDocument(refused_); });
+    QTest::newRow("no path") << QStringList{"--lang", "ru", cut_off_, "--to", "9"}
                              << QStringLiteral("Между узлами 0 и 9 нет пути");
     QTest::newRow("seed x") << QStringList{"--seed", "x"} << QString();
     QTest::newRow("seed -1") << QStringList{"--seed", "-1"} << QString();
@@ -522,12 +523,12 @@ void CliTest::badInput_data() {
     if (!QFileInfo::exists(pipe)) {
         QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
     }
-    QTest::newRow("named pipe") << QStringList{pipe}
+    QTest::newRow("named pipe") << QStringList{"--lang", "ru", pipe}
                                 << QStringLiteral(
                                        "Файл «pipe.irventa.json» не открыт: это "
                                        "именованный канал, а не файл.");
     QTest::newRow("empty file name")
-        << QStringList{QString()} << QStringLiteral("Имя файла не задано.");
+        << QStringList{"--lang", "ru", QString()} << QStringLiteral("Имя файла не задано.");
 }
 
 void CliTest::badInput() {
@@ -548,9 +549,9 @@ void CliTest::helpAndVersion() {
     const Outcome help = Run({"--help"});
     QCOMPARE(help.status, 0);
     QCOMPARE(help.err, QByteArray());
-    for (const char* option :
-         {"--from", "--to", "--trials", "--bars", "--repair", "--no-repair", "--seed", "--format",
-          "--curve", "--all-pairs", "--analysis", "--time", "--cut-order", "--threads", "FILE"}) {
+    for (const char* option : {"--from", "--to", "--trials", "--bars", "--repair", "--no-repair",
+                               "--seed", "--format", "--curve", "--all-pairs", "--analysis",
+                               "--time", "--cut-order", "--threads", "--lang", "FILE"}) {
         QVERIFY2(help.out.contains(option), option);
     }
     const Outcome version = Run({"--version"});

@@ -649,11 +649,12 @@ void CliAnalysisTest::text() {
 void CliAnalysisTest::badInput_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");  // empty: any one line will do
-    QTest::newRow("cut order 5") << QStringList{"--analysis", "--cut-order", "5"}
+    // The file layer's refusals in the Russian they are written in.
+    QTest::newRow("cut order 5") << QStringList{"--lang", "ru", "--analysis", "--cut-order", "5"}
                                  << QStringLiteral("Порядок сечений: допускается от 1 до 4");
-    QTest::newRow("cut order 0") << QStringList{"--analysis", "--cut-order", "0"}
+    QTest::newRow("cut order 0") << QStringList{"--lang", "ru", "--analysis", "--cut-order", "0"}
                                  << QStringLiteral("Порядок сечений: допускается от 1 до 4");
-    QTest::newRow("time -1") << QStringList{"--analysis", "--time", "-1"}
+    QTest::newRow("time -1") << QStringList{"--lang", "ru", "--analysis", "--time", "-1"}
                              << QStringLiteral("Время t: допускается конечное число не меньше 0");
     QTest::newRow("time 1e400") << QStringList{"--analysis", "--time", "1e400"}
                                 << MessageOf<ConversionError>(
@@ -664,9 +665,10 @@ void CliAnalysisTest::badInput_data() {
     QTest::newRow("cut order 2.5")
         << QStringList{"--analysis", "--cut-order", "2.5"}
         << MessageOf<ConversionError>([] { StrToInt(QStringLiteral("2.5"), QLocale::c()); });
-    QTest::newRow("same ends") << QStringList{"--analysis", "--from", "4", "--to", "4"}
+    QTest::newRow("same ends") << QStringList{"--lang", "ru",   "--analysis", "--from",
+                                              "4",      "--to", "4"}
                                << QStringLiteral("Начало и конец пути совпадают");
-    QTest::newRow("no path") << QStringList{cut_off_, "--analysis", "--to", "9"}
+    QTest::newRow("no path") << QStringList{"--lang", "ru", cut_off_, "--analysis", "--to", "9"}
                              << QStringLiteral("Между узлами 0 и 9 нет пути");
     QTest::newRow("time without the analysis") << QStringList{"--time", "100"} << QString();
     QTest::newRow("cut order without the analysis") << QStringList{"--cut-order", "2"} << QString();
