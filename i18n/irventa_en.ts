@@ -5,107 +5,107 @@
     <name>AnalysisTables</name>
     <message>
         <source>Элемент</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Узел или связь на путях между концами: то, что может отказать</source>
-        <translation type="unfinished"></translation>
+        <translation>A node or link on the paths between the ends: something that can fail</translation>
     </message>
     <message>
         <source>Интенсивность</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate</translation>
     </message>
     <message>
         <source>Интенсивность отказов элемента: отказов в единицу времени</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate of the element: failures per unit of time</translation>
     </message>
     <message>
         <source>Бирнбаум</source>
-        <translation type="unfinished"></translation>
+        <translation>Birnbaum</translation>
     </message>
     <message>
         <source>Значимость по Бирнбауму: R(t), когда элемент никогда не отказывает, минус R(t), когда он отказал в момент 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Birnbaum importance: R(t) when the element never fails minus R(t) when it has failed at time 0</translation>
     </message>
     <message>
         <source>Критичность</source>
-        <translation type="unfinished"></translation>
+        <translation>Criticality</translation>
     </message>
     <message>
         <source>Доля разрывов связи к времени t, в которых отказ элемента решающий: Бирнбаум × вероятность его отказа к t / (1 − R(t)); 0, когда R(t) = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of the disconnections by time t in which the failure of the element is decisive: Birnbaum × probability of its failure by t / (1 − R(t)); 0 when R(t) = 1</translation>
     </message>
     <message>
         <source>Tточн без его отказов</source>
-        <translation type="unfinished"></translation>
+        <translation>Texact if perfect</translation>
     </message>
     <message>
         <source>Точное среднее время до разрыва связи, когда элемент никогда не отказывает; INF, когда тогда остаётся путь, который не может разорваться</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact mean time to disconnection when the element never fails; INF when a path that cannot break is then left</translation>
     </message>
     <message>
         <source>Tточн при его отказе</source>
-        <translation type="unfinished"></translation>
+        <translation>Texact if failed</translation>
     </message>
     <message>
         <source>Точное среднее время до разрыва связи, когда элемент отказал в момент 0; 0, когда без него пути нет</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact mean time to disconnection when the element has failed at time 0; 0 when no path is left without it</translation>
     </message>
     <message>
         <source>Элементы</source>
-        <translation type="unfinished"></translation>
+        <translation>Elements</translation>
     </message>
     <message>
         <source>Минимальное сечение: элементы, совместный отказ которых разрывает связь, тогда как отказ любой их части оставляет путь</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal cut: elements whose joint failure breaks the connection, while the failure of any part of them leaves a path</translation>
     </message>
     <message>
         <source>Порядок</source>
-        <translation type="unfinished"></translation>
+        <translation>Order</translation>
     </message>
     <message>
         <source>Число элементов в сечении</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of elements in the cut</translation>
     </message>
     <message>
         <source>Вероятность при t</source>
-        <translation type="unfinished"></translation>
+        <translation>Probability at t</translation>
     </message>
     <message>
         <source>Вероятность того, что к времени t отказали все элементы сечения</source>
-        <translation type="unfinished"></translation>
+        <translation>Probability that all elements of the cut have failed by time t</translation>
     </message>
     <message>
         <source>Доля, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Share, %</translation>
     </message>
     <message>
         <source>Доля вероятности сечения в сумме вероятностей всех показанных сечений, в процентах</source>
-        <translation type="unfinished"></translation>
+        <translation>Probability of the cut as a share of the summed probabilities of all cuts shown, in per cent</translation>
     </message>
     <message>
         <source>Связь</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Пара узлов без связи ни в одну сторону; связь добавляется в обе стороны с интенсивностью отказов связей</source>
-        <translation type="unfinished"></translation>
+        <translation>A pair of nodes with no link in either direction; the link is added in both directions with the link failure rate</translation>
     </message>
     <message>
         <source>Tточн с ней</source>
-        <translation type="unfinished"></translation>
+        <translation>New Texact</translation>
     </message>
     <message>
         <source>Точное среднее время до разрыва связи с добавленной связью</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact mean time to disconnection with the link added</translation>
     </message>
     <message>
         <source>Прирост, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain, %</translation>
     </message>
     <message>
         <source>На сколько процентов добавленная связь увеличивает точное среднее время до разрыва связи</source>
-        <translation type="unfinished"></translation>
+        <translation>By how many per cent the added link increases the exact mean time to disconnection</translation>
     </message>
     <message>
         <source>Узел %1</source>
@@ -124,127 +124,127 @@
     <name>AnalysisWindow</name>
     <message>
         <source>Анализ сети</source>
-        <translation type="unfinished"></translation>
+        <translation>Network analysis</translation>
     </message>
     <message>
         <source>Связь:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection:</translation>
     </message>
     <message>
         <source>Начало и конец пути из полей главного окна</source>
-        <translation type="unfinished"></translation>
+        <translation>Start and end nodes, from the fields of the main window</translation>
     </message>
     <message>
         <source>Время &amp;t:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time &amp;t:</translation>
     </message>
     <message>
         <source>Время, при котором считается анализ: число не меньше 0, в единицах времени интенсивностей. Не меняет ни сеть, ни прогон</source>
-        <translation type="unfinished"></translation>
+        <translation>Time at which the analysis is computed: a number not less than 0, in the time units of the failure rates. Changes neither the network nor the run</translation>
     </message>
     <message>
         <source>без восстановления</source>
-        <translation type="unfinished"></translation>
+        <translation>without repair</translation>
     </message>
     <message>
         <source>Восстановление включено, но анализ точный и без восстановления: отказавший элемент не возвращается</source>
-        <translation type="unfinished"></translation>
+        <translation>Repair is on, but the analysis is exact and without repair: a failed element does not come back</translation>
     </message>
     <message>
         <source>R(t) точно:</source>
-        <translation type="unfinished"></translation>
+        <translation>R(t) exact:</translation>
     </message>
     <message>
         <source>Точная вероятность того, что при времени t между концами остаётся путь, без восстановления</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact probability that a path between the ends is left at time t, without repair</translation>
     </message>
     <message>
         <source>R(t) по испытаниям:</source>
-        <translation type="unfinished"></translation>
+        <translation>R(t) by trials:</translation>
     </message>
     <message>
         <source>Доля испытаний последнего прогона этой сети с этими концами, в которых связь цела при времени t, и её 95-процентный интервал Вильсона</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of the trials of the last run of this network with these ends in which the connection is intact at time t, with its 95 % Wilson interval</translation>
     </message>
     <message>
         <source>Tточн:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texact:</translation>
     </message>
     <message>
         <source>Точное среднее время до разрыва связи без восстановления</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact mean time to disconnection without repair</translation>
     </message>
     <message>
         <source>Путей:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paths:</translation>
     </message>
     <message>
         <source>Число простых путей между концами</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of simple paths between the ends</translation>
     </message>
     <message>
         <source>Элементов:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elements:</translation>
     </message>
     <message>
         <source>Число узлов и связей на путях между концами, которые могут отказать</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of nodes and links on the paths between the ends that can fail</translation>
     </message>
     <message>
         <source>Значимость элементов</source>
-        <translation type="unfinished"></translation>
+        <translation>Element importance</translation>
     </message>
     <message>
         <source>Жирным выделены единственные точки отказа: отказ одного такого элемента разрывает связь.</source>
-        <translation type="unfinished"></translation>
+        <translation>Single points of failure are in bold: the failure of one such element alone breaks the connection.</translation>
     </message>
     <message>
         <source>Минимальные сечения</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal cuts</translation>
     </message>
     <message>
         <source>&amp;Порядок сечений до:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut &amp;order up to:</translation>
     </message>
     <message>
         <source>Наибольшее число элементов в показанных сечениях, от 1 до 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Largest number of elements in the cuts shown, from 1 to 4</translation>
     </message>
     <message>
         <source>Новые связи</source>
-        <translation type="unfinished"></translation>
+        <translation>New links</translation>
     </message>
     <message>
         <source>Добавляет выбранную связь в сеть в обе стороны, как её добавил бы диалог таблиц</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds the selected link to the network in both directions, as the tables dialog would</translation>
     </message>
     <message>
         <source>&amp;Добавить связь</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add link</translation>
     </message>
     <message>
         <source>Записывает три таблицы анализа в файл CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Writes the three analysis tables to a CSV file</translation>
     </message>
     <message>
         <source>&amp;Экспорт анализа…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Export analysis…</translation>
     </message>
     <message>
         <source>&amp;Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>%1 (95 %: %2 … %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (95 %: %2 … %3)</translation>
     </message>
     <message>
         <source>, с восстановлением</source>
-        <translation type="unfinished"></translation>
+        <translation>, with repair</translation>
     </message>
     <message>
         <source>Анализ не сохранён</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysis not saved</translation>
     </message>
 </context>
 <context>
@@ -304,150 +304,150 @@
     <name>ExportFile</name>
     <message>
         <source>%1 в файл «%2»: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to the file “%2”: %3.</translation>
     </message>
 </context>
 <context>
     <name>FileAccess</name>
     <message>
         <source>это папка</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>это именованный канал, а не файл</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a named pipe, not a file</translation>
     </message>
     <message>
         <source>это сокет, а не файл</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a socket, not a file</translation>
     </message>
     <message>
         <source>это устройство, а не файл</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a device, not a file</translation>
     </message>
     <message>
         <source>это не обычный файл</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a regular file</translation>
     </message>
     <message>
         <source>символические ссылки на пути к нему образуют кольцо</source>
-        <translation type="unfinished"></translation>
+        <translation>symbolic links on its path form a loop</translation>
     </message>
     <message>
         <source>одна из папок на пути к нему — это файл</source>
-        <translation type="unfinished"></translation>
+        <translation>one of the folders on its path is a file</translation>
     </message>
     <message>
         <source>слишком длинное имя</source>
-        <translation type="unfinished"></translation>
+        <translation>the name is too long</translation>
     </message>
     <message>
         <source>нет прав доступа к папке</source>
-        <translation type="unfinished"></translation>
+        <translation>no permission to access the folder</translation>
     </message>
     <message>
         <source>нет прав на чтение</source>
-        <translation type="unfinished"></translation>
+        <translation>no permission to read</translation>
     </message>
     <message>
         <source>ошибка чтения</source>
-        <translation type="unfinished"></translation>
+        <translation>read error</translation>
     </message>
     <message>
         <source>не хватает ресурсов системы</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough system resources</translation>
     </message>
     <message>
         <source>ошибка системы (код %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>system error (code %1)</translation>
     </message>
     <message>
         <source>ошибка записи</source>
-        <translation type="unfinished"></translation>
+        <translation>write error</translation>
     </message>
     <message>
         <source>неустранимая ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>fatal error</translation>
     </message>
     <message>
         <source>не хватает места на диске или других ресурсов системы</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough disk space or other system resources</translation>
     </message>
     <message>
         <source>файл не удаётся открыть</source>
-        <translation type="unfinished"></translation>
+        <translation>the file cannot be opened</translation>
     </message>
     <message>
         <source>операция прервана</source>
-        <translation type="unfinished"></translation>
+        <translation>the operation was aborted</translation>
     </message>
     <message>
         <source>истекло время ожидания</source>
-        <translation type="unfinished"></translation>
+        <translation>the operation timed out</translation>
     </message>
     <message>
         <source>файл не удаётся удалить</source>
-        <translation type="unfinished"></translation>
+        <translation>the file cannot be removed</translation>
     </message>
     <message>
         <source>прежний файл не удаётся заменить новым</source>
-        <translation type="unfinished"></translation>
+        <translation>the old file cannot be replaced with the new one</translation>
     </message>
     <message>
         <source>ошибка позиционирования в файле</source>
-        <translation type="unfinished"></translation>
+        <translation>seek error in the file</translation>
     </message>
     <message>
         <source>не удаётся изменить размер файла</source>
-        <translation type="unfinished"></translation>
+        <translation>the file cannot be resized</translation>
     </message>
     <message>
         <source>нет прав доступа</source>
-        <translation type="unfinished"></translation>
+        <translation>no access permission</translation>
     </message>
     <message>
         <source>файл не удаётся скопировать</source>
-        <translation type="unfinished"></translation>
+        <translation>the file cannot be copied</translation>
     </message>
     <message>
         <source>неизвестная ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown error</translation>
     </message>
     <message>
         <source>Файл «%1» не открыт: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not open the file “%1”: %2.</translation>
     </message>
     <message>
         <source>Имя файла не задано.</source>
-        <translation type="unfinished"></translation>
+        <translation>No file name given.</translation>
     </message>
     <message>
         <source>Файл «%1» не найден.</source>
-        <translation type="unfinished"></translation>
+        <translation>File “%1” not found.</translation>
     </message>
     <message>
         <source>Файл «%1» не прочитан: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the file “%1”: %2.</translation>
     </message>
     <message>
         <source>в пути нет имени файла</source>
-        <translation type="unfinished"></translation>
+        <translation>the path has no file name</translation>
     </message>
     <message>
         <source>нет папки «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>there is no folder “%1”</translation>
     </message>
     <message>
         <source>«%1» — это файл, а не папка</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is a file, not a folder</translation>
     </message>
     <message>
         <source>нет прав на запись в папку</source>
-        <translation type="unfinished"></translation>
+        <translation>no permission to write to the folder</translation>
     </message>
     <message>
         <source>файл защищён от записи</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is write-protected</translation>
     </message>
 </context>
 <context>
@@ -489,383 +489,383 @@
     <name>NetworkCanvas</name>
     <message>
         <source>Узел %1, интенсивность отказов %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Node %1, failure rate %2</translation>
     </message>
     <message>
         <source>Связь %1–%2 в обе стороны: может отказать, интенсивность отказов %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-way link %1–%2: can fail, failure rate %3</translation>
     </message>
     <message>
         <source>Дуга %1 → %2: связь, которая может отказать, интенсивность отказов %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc %1 → %2: a link that can fail, failure rate %3</translation>
     </message>
     <message>
         <source>Дуга %1 → %2: сама не отказывает, пропадает только с отказом узла %1 или %2 (отказывает дуга от большего номера к меньшему)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc %1 → %2: does not fail itself, lost only when node %1 or %2 fails (the arc that fails is the one from the higher number to the lower)</translation>
     </message>
 </context>
 <context>
     <name>NetworkChange</name>
     <message>
         <source>связь %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>link %1–%2</translation>
     </message>
 </context>
 <context>
     <name>NetworkColouring</name>
     <message>
         <source>Цвет узла или связи — его критичность при времени t окна анализа: от зелёного (0) до красного (наибольшая, число у шкалы). Толстый контур — единственная точка отказа. Серое не лежит ни на одном пути между концами.</source>
-        <translation type="unfinished"></translation>
+        <translation>The colour of a node or link is its criticality at the time t of the analysis window: from green (0) to red (the greatest, the number by the scale). A thick outline marks a single point of failure. Grey lies on no path between the ends.</translation>
     </message>
 </context>
 <context>
     <name>NetworkDocument</name>
     <message>
         <source>элемент «%1» должен быть %2</source>
-        <translation type="unfinished"></translation>
+        <translation>member “%1” must be %2</translation>
     </message>
     <message>
         <source>целым числом от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>an integer from %1 to %2</translation>
     </message>
     <message>
         <source>0 или числом от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>0 or a number from %1 to %2</translation>
     </message>
     <message>
         <source>числом от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a number from %1 to %2</translation>
     </message>
     <message>
         <source>Файл «%1» пуст.</source>
-        <translation type="unfinished"></translation>
+        <translation>File “%1” is empty.</translation>
     </message>
     <message>
         <source>Файл «%1» не является файлом сети Ирвенты.</source>
-        <translation type="unfinished"></translation>
+        <translation>File “%1” is not an Irventa network file.</translation>
     </message>
     <message>
         <source>массивом из 10 чисел</source>
-        <translation type="unfinished"></translation>
+        <translation>an array of 10 numbers</translation>
     </message>
     <message>
         <source>Файл «%1» не в кодировке UTF-8: похоже, он записан в UTF-16 или UTF-32. Сохраните его в UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>File “%1” is not in UTF-8 encoding: it seems to be written in UTF-16 or UTF-32. Save it in UTF-8.</translation>
     </message>
     <message>
         <source>Файл «%1» не в кодировке UTF-8. Сохраните его в UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>File “%1” is not in UTF-8 encoding. Save it in UTF-8.</translation>
     </message>
     <message>
         <source>в матрице</source>
-        <translation type="unfinished"></translation>
+        <translation>the matrix</translation>
     </message>
     <message>
         <source>строк</source>
-        <translation type="unfinished"></translation>
+        <translation>rows</translation>
     </message>
     <message>
         <source>нет строки</source>
-        <translation type="unfinished"></translation>
+        <translation>missing row</translation>
     </message>
     <message>
         <source>лишняя строка</source>
-        <translation type="unfinished"></translation>
+        <translation>extra row</translation>
     </message>
     <message>
         <source>в строке</source>
-        <translation type="unfinished"></translation>
+        <translation>the row</translation>
     </message>
     <message>
         <source>значений</source>
-        <translation type="unfinished"></translation>
+        <translation>values</translation>
     </message>
     <message>
         <source>нет значения</source>
-        <translation type="unfinished"></translation>
+        <translation>missing value</translation>
     </message>
     <message>
         <source>лишнее значение</source>
-        <translation type="unfinished"></translation>
+        <translation>extra value</translation>
     </message>
     <message>
         <source>в массиве</source>
-        <translation type="unfinished"></translation>
+        <translation>the array</translation>
     </message>
     <message>
         <source>Файл «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>File “%1”: %2.</translation>
     </message>
     <message>
         <source>нет элемента «version»</source>
-        <translation type="unfinished"></translation>
+        <translation>missing member “version”</translation>
     </message>
     <message>
         <source>целым положительным числом</source>
-        <translation type="unfinished"></translation>
+        <translation>a positive integer</translation>
     </message>
     <message>
         <source>Файл «%1» записан более новой версией программы; эта версия не может его открыть.</source>
-        <translation type="unfinished"></translation>
+        <translation>File “%1” was written by a newer version of the program; this version cannot open it.</translation>
     </message>
     <message>
         <source>нет элемента «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>missing member “%1”</translation>
     </message>
     <message>
         <source>лишний элемент «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>extra member “%1”</translation>
     </message>
     <message>
         <source>%1 «%2» должно быть %3 %4, а их %5: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 “%2” must have %3 %4 but has %5: %6</translation>
     </message>
     <message>
         <source>массивом из 10 строк</source>
-        <translation type="unfinished"></translation>
+        <translation>an array of 10 rows</translation>
     </message>
     <message>
         <source>массивом из 10 целых чисел</source>
-        <translation type="unfinished"></translation>
+        <translation>an array of 10 integers</translation>
     </message>
     <message>
         <source>объектом</source>
-        <translation type="unfinished"></translation>
+        <translation>an object</translation>
     </message>
     <message>
         <source>логическим значением true или false</source>
-        <translation type="unfinished"></translation>
+        <translation>a Boolean value true or false</translation>
     </message>
     <message>
         <source>объект не закрыт скобкой «}» или в нём нет запятой</source>
-        <translation type="unfinished"></translation>
+        <translation>an object is not closed with “}” or lacks a comma</translation>
     </message>
     <message>
         <source>после имени нет двоеточия</source>
-        <translation type="unfinished"></translation>
+        <translation>no colon after a name</translation>
     </message>
     <message>
         <source>массив не закрыт скобкой «]»</source>
-        <translation type="unfinished"></translation>
+        <translation>an array is not closed with “]”</translation>
     </message>
     <message>
         <source>между значениями нет запятой</source>
-        <translation type="unfinished"></translation>
+        <translation>no comma between values</translation>
     </message>
     <message>
         <source>неверное значение</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid value</translation>
     </message>
     <message>
         <source>текст обрывается на числе</source>
-        <translation type="unfinished"></translation>
+        <translation>the text ends in the middle of a number</translation>
     </message>
     <message>
         <source>неверное число или значение</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid number or value</translation>
     </message>
     <message>
         <source>неверный знак после «\» в строке</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid character after “\” in a string</translation>
     </message>
     <message>
         <source>текст не в кодировке UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>the text is not in UTF-8 encoding</translation>
     </message>
     <message>
         <source>строка не закрыта кавычкой</source>
-        <translation type="unfinished"></translation>
+        <translation>a string is not closed with a quotation mark</translation>
     </message>
     <message>
         <source>после запятой нет элемента</source>
-        <translation type="unfinished"></translation>
+        <translation>no item after a comma</translation>
     </message>
     <message>
         <source>слишком глубокая вложенность</source>
-        <translation type="unfinished"></translation>
+        <translation>nesting too deep</translation>
     </message>
     <message>
         <source>текст слишком велик</source>
-        <translation type="unfinished"></translation>
+        <translation>the text is too large</translation>
     </message>
     <message>
         <source>лишний текст после конца документа</source>
-        <translation type="unfinished"></translation>
+        <translation>extra text after the end of the document</translation>
     </message>
     <message>
         <source>неизвестная ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown error</translation>
     </message>
     <message>
         <source>Файл «%1» не читается как JSON: строка %2, столбец %3 — %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>File “%1” cannot be read as JSON: line %2, column %3 — %4.</translation>
     </message>
     <message>
         <source>Файл «%1» слишком велик для файла сети: он больше 1 МБ.</source>
-        <translation type="unfinished"></translation>
+        <translation>File “%1” is too large for a network file: it is larger than 1 MB.</translation>
     </message>
     <message>
         <source>Файл «%1» не сохранён: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save the file “%1”: %2.</translation>
     </message>
 </context>
 <context>
     <name>NetworkEditor</name>
     <message>
         <source>Редактор сети</source>
-        <translation type="unfinished"></translation>
+        <translation>Network editor</translation>
     </message>
     <message>
         <source>Схема сети</source>
-        <translation type="unfinished"></translation>
+        <translation>Network diagram</translation>
     </message>
     <message>
         <source>Щелчок по двум узлам связывает их в обе стороны или убирает связь между ними; с Shift — только дугу от первого ко второму. Двойной щелчок по узлу — его интенсивность отказов, правая кнопка — начало или конец пути. Пунктир — дуга, которая отказывает только вместе со своими узлами.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicking two nodes links them in both directions or removes the link between them; with Shift, only the arc from the first to the second. Double-click a node for its failure rate, right-click it for the start or end node. A dashed line is an arc that fails only together with its nodes.</translation>
     </message>
     <message>
         <source>Интенсивности отказов</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rates</translation>
     </message>
     <message>
         <source>Узел 0:</source>
-        <translation type="unfinished"></translation>
+        <translation>Node 0:</translation>
     </message>
     <message>
         <source>Интенсивность отказов узла 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate of node 0</translation>
     </message>
     <message>
         <source>Узел 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Node 1:</translation>
     </message>
     <message>
         <source>Интенсивность отказов узла 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate of node 1</translation>
     </message>
     <message>
         <source>Узел 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Node 2:</translation>
     </message>
     <message>
         <source>Интенсивность отказов узла 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate of node 2</translation>
     </message>
     <message>
         <source>Узел 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Node 3:</translation>
     </message>
     <message>
         <source>Интенсивность отказов узла 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate of node 3</translation>
     </message>
     <message>
         <source>Узел 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Node 4:</translation>
     </message>
     <message>
         <source>Интенсивность отказов узла 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate of node 4</translation>
     </message>
     <message>
         <source>Узел 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Node 5:</translation>
     </message>
     <message>
         <source>Интенсивность отказов узла 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate of node 5</translation>
     </message>
     <message>
         <source>Узел 6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Node 6:</translation>
     </message>
     <message>
         <source>Интенсивность отказов узла 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate of node 6</translation>
     </message>
     <message>
         <source>Узел 7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Node 7:</translation>
     </message>
     <message>
         <source>Интенсивность отказов узла 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate of node 7</translation>
     </message>
     <message>
         <source>Узел 8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Node 8:</translation>
     </message>
     <message>
         <source>Интенсивность отказов узла 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate of node 8</translation>
     </message>
     <message>
         <source>Узел 9:</source>
-        <translation type="unfinished"></translation>
+        <translation>Node 9:</translation>
     </message>
     <message>
         <source>Интенсивность отказов узла 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate of node 9</translation>
     </message>
     <message>
         <source>Связи:</source>
-        <translation type="unfinished"></translation>
+        <translation>Links:</translation>
     </message>
     <message>
         <source>Интенсивность отказов связей</source>
-        <translation type="unfinished"></translation>
+        <translation>Link failure rate</translation>
     </message>
     <message>
         <source>Сделать началом пути</source>
-        <translation type="unfinished"></translation>
+        <translation>Set as start node</translation>
     </message>
     <message>
         <source>Сделать концом пути</source>
-        <translation type="unfinished"></translation>
+        <translation>Set as end node</translation>
     </message>
     <message>
         <source>Узел %1 выбран: щёлкните второй узел (с Shift — только дуга от %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Node %1 selected: click the second node (with Shift, only the arc from %1)</translation>
     </message>
     <message>
         <source>удаление дуги %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>remove arc %1 → %2</translation>
     </message>
     <message>
         <source>дуга %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>arc %1 → %2</translation>
     </message>
     <message>
         <source>удаление связи %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>remove link %1–%2</translation>
     </message>
     <message>
         <source>связь %1–%2 в обе стороны</source>
-        <translation type="unfinished"></translation>
+        <translation>two-way link %1–%2</translation>
     </message>
     <message>
         <source>Узел %1</source>
-        <translation type="unfinished">Node %1</translation>
+        <translation>Node %1</translation>
     </message>
     <message>
         <source>начало пути %1</source>
-        <translation type="unfinished"></translation>
+        <translation>start node %1</translation>
     </message>
     <message>
         <source>конец пути %1</source>
-        <translation type="unfinished"></translation>
+        <translation>end node %1</translation>
     </message>
     <message>
         <source> (узел %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (node %1)</translation>
     </message>
     <message>
         <source>интенсивность узла %1</source>
-        <translation type="unfinished"></translation>
+        <translation>node %1 rate</translation>
     </message>
     <message>
         <source>интенсивность связей</source>
-        <translation type="unfinished"></translation>
+        <translation>link rate</translation>
     </message>
     <message>
         <source> (интенсивность отказов связей)</source>
@@ -925,23 +925,23 @@
     <name>OutdatedResults</name>
     <message>
         <source>Результаты для прежних настроек</source>
-        <translation type="unfinished"></translation>
+        <translation>Results for earlier settings</translation>
     </message>
     <message>
         <source>Экспортировать устаревшие результаты?</source>
-        <translation type="unfinished"></translation>
+        <translation>Export out-of-date results?</translation>
     </message>
     <message>
         <source>Сеть или настройки изменены после моделирования; результаты получены для прежних.</source>
-        <translation type="unfinished"></translation>
+        <translation>The network or the settings have changed since the run; the results are for the earlier ones.</translation>
     </message>
     <message>
         <source>Экспортировать</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -955,92 +955,92 @@
     <name>RateInput</name>
     <message>
         <source>Интенсивность отказов не может быть отрицательной: «%1»%2</source>
-        <translation type="unfinished"></translation>
+        <translation>A failure rate cannot be negative: “%1”%2</translation>
     </message>
     <message>
         <source>Интенсивность отказов должна быть 0 или от %1 до %2: «%3»%4</source>
-        <translation type="unfinished"></translation>
+        <translation>A failure rate must be 0 or from %1 to %2: “%3”%4</translation>
     </message>
 </context>
 <context>
     <name>RecentFiles</name>
     <message>
         <source>Недавние файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent files</translation>
     </message>
     <message>
         <source>Файл «%1» не найден; он убран из недавних файлов.</source>
-        <translation type="unfinished"></translation>
+        <translation>File “%1” not found; it has been removed from the recent files.</translation>
     </message>
 </context>
 <context>
     <name>Refusal</name>
     <message>
         <source>Начало пути: номер узла должен быть от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Start node: the node number must be from %1 to %2</translation>
     </message>
     <message>
         <source>Конец пути: номер узла должен быть от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>End node: the node number must be from %1 to %2</translation>
     </message>
     <message>
         <source>Nmod: допускается от %1 до %2 испытаний</source>
-        <translation type="unfinished"></translation>
+        <translation>Nmod: must be from %1 to %2 trials</translation>
     </message>
     <message>
         <source>Количество столбцов: допускается от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of bars: must be from %1 to %2</translation>
     </message>
     <message>
         <source>Скорость восстановления: допускается от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Repair rate: must be from %1 to %2</translation>
     </message>
     <message>
         <source>Начало и конец пути совпадают</source>
-        <translation type="unfinished"></translation>
+        <translation>The start and end nodes are the same</translation>
     </message>
     <message>
         <source>Интенсивность отказов узла %1: допускается 0 или от %2 до %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure rate of node %1: must be 0 or from %2 to %3</translation>
     </message>
     <message>
         <source>Интенсивность отказов связей: допускается 0 или от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Link failure rate: must be 0 or from %1 to %2</translation>
     </message>
     <message>
         <source>Между узлами %1 и %2 нет пути</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no path between nodes %1 and %2</translation>
     </message>
     <message>
         <source>Связь не может разорваться: на одном из путей все интенсивности отказов равны 0</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection cannot break: on one of the paths all failure rates are 0</translation>
     </message>
     <message>
         <source>Связь почти не может разорваться: на одном из путей суммарная интенсивность отказов меньше %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection can hardly break: on one of the paths the total failure rate is less than %1</translation>
     </message>
     <message>
         <source>Время t: допускается конечное число не меньше %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Time t: must be a finite number not less than %1</translation>
     </message>
     <message>
         <source>Порядок сечений: допускается от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut order: must be from %1 to %2</translation>
     </message>
 </context>
 <context>
     <name>ReliabilityChart</name>
     <message>
         <source>Кривая по независимым путям, взятая по разу на столбец; подпись столбца — его доля суммы высот всех столбцов, пересчитанная на Nmod</source>
-        <translation type="unfinished"></translation>
+        <translation>The independent-paths curve, taken once per bar; the label of a bar is its share of the summed heights of all bars, scaled to Nmod</translation>
     </message>
     <message>
         <source>Доля испытаний, закончившихся в промежутке столбца (испытание длиной Tmax — в последнем); подпись — их число</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of the trials that ended within the interval of the bar (a trial lasting Tmax, in the last one); the label is their number</translation>
     </message>
     <message>
         <source>Гистограмма испытаний</source>
-        <translation type="unfinished"></translation>
+        <translation>Trial histogram</translation>
     </message>
     <message>
         <source>Пути отказывают независимо, интенсивность пути — сумма интенсивностей его узлов и связей; общие узлы и связи завышают надёжность</source>
@@ -1098,259 +1098,255 @@
     <name>TForm1</name>
     <message>
         <source>Ирвента</source>
-        <translation type="unfinished">Irventa</translation>
+        <translation>Irventa</translation>
     </message>
     <message>
         <source>Начало пути:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0; </source>
-        <translation type="unfinished"></translation>
+        <translation>Start node:</translation>
     </message>
     <message>
         <source>Начало пути</source>
-        <translation type="unfinished"></translation>
+        <translation>Start node</translation>
     </message>
     <message>
         <source>Конец пути:</source>
-        <translation type="unfinished"></translation>
+        <translation>End node:</translation>
     </message>
     <message>
         <source>Конец пути</source>
-        <translation type="unfinished"></translation>
+        <translation>End node</translation>
     </message>
     <message>
         <source>Nmod:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nmod:</translation>
     </message>
     <message>
         <source>Nmod</source>
-        <translation type="unfinished"></translation>
+        <translation>Nmod</translation>
     </message>
     <message>
         <source>Количество столбцов:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of bars:</translation>
     </message>
     <message>
         <source>Количество столбцов</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of bars</translation>
     </message>
     <message>
         <source>Время t:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time t:</translation>
     </message>
     <message>
         <source>Время t</source>
-        <translation type="unfinished"></translation>
+        <translation>Time t</translation>
     </message>
     <message>
         <source>Tmin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmin:</translation>
     </message>
     <message>
         <source>Tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmin</translation>
     </message>
     <message>
         <source>Tmax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmax:</translation>
     </message>
     <message>
         <source>Tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmax</translation>
     </message>
     <message>
         <source>Tc:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tc:</translation>
     </message>
     <message>
         <source>Tc</source>
-        <translation type="unfinished"></translation>
+        <translation>Tc</translation>
     </message>
     <message>
         <source>Pc:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pc:</translation>
     </message>
     <message>
         <source>Pc</source>
-        <translation type="unfinished"></translation>
+        <translation>Pc</translation>
     </message>
     <message>
         <source>Tточн:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texact:</translation>
     </message>
     <message>
         <source>Tточн</source>
-        <translation type="unfinished"></translation>
+        <translation>Texact</translation>
     </message>
     <message>
         <source>Trep:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trep:</translation>
     </message>
     <message>
         <source>Trep</source>
-        <translation type="unfinished"></translation>
+        <translation>Trep</translation>
     </message>
     <message>
         <source>Kr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kr:</translation>
     </message>
     <message>
         <source>Kr</source>
-        <translation type="unfinished"></translation>
+        <translation>Kr</translation>
     </message>
     <message>
         <source>восст.</source>
-        <translation type="unfinished"></translation>
+        <translation>repair</translation>
     </message>
     <message>
         <source>Скорость восстановления</source>
-        <translation type="unfinished"></translation>
+        <translation>Repair rate</translation>
     </message>
     <message>
         <source>Моделирование</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulate</translation>
     </message>
     <message>
         <source>Доверительный интервал Tc</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidence interval of Tc</translation>
     </message>
     <message>
         <source>Схема сети</source>
-        <translation type="unfinished"></translation>
+        <translation>Network diagram</translation>
     </message>
     <message>
         <source>График</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart</translation>
     </message>
     <message>
         <source>&amp;Файл</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Вид</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Анализ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analysis</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>Открыть…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open…</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Сохранить</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Сохранить как…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as…</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Экспорт графика…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export chart…</translation>
     </message>
     <message>
         <source>Экспорт результатов…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export results…</translation>
     </message>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>В&amp;ыход</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Alt+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+X</translation>
     </message>
     <message>
         <source>Точная кривая</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact curve</translation>
     </message>
     <message>
         <source>Кривая по испытаниям</source>
-        <translation type="unfinished"></translation>
+        <translation>Trials curve</translation>
     </message>
     <message>
         <source>Кривая по независимым путям и столбцы</source>
-        <translation type="unfinished"></translation>
+        <translation>Independent-paths curve and bars</translation>
     </message>
     <message>
         <source>Столбцы: гистограмма испытаний</source>
-        <translation type="unfinished"></translation>
+        <translation>Bars: trial histogram</translation>
     </message>
     <message>
         <source>Столбцы — доля испытаний, закончившихся в промежутке каждого столбца</source>
-        <translation type="unfinished"></translation>
+        <translation>Bars: the share of the trials that ended within the interval of each bar</translation>
     </message>
     <message>
         <source>Анализ сети…</source>
-        <translation type="unfinished"></translation>
+        <translation>Network analysis…</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>О &amp;программе</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>начало и конец пути</source>
-        <translation type="unfinished"></translation>
+        <translation>start and end nodes</translation>
     </message>
     <message>
         <source>начало пути %1</source>
-        <translation type="unfinished"></translation>
+        <translation>start node %1</translation>
     </message>
     <message>
         <source>конец пути %1</source>
-        <translation type="unfinished"></translation>
+        <translation>end node %1</translation>
     </message>
     <message>
         <source>таблицы</source>
-        <translation type="unfinished"></translation>
+        <translation>tables</translation>
     </message>
     <message>
         <source>График не сохранён в файл «%1»: изображение не удалось построить.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart not saved to the file “%1”: the image could not be rendered.</translation>
     </message>
     <message>
         <source>График не сохранён</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart not saved</translation>
     </message>
     <message>
         <source>Результаты не сохранены</source>
-        <translation type="unfinished"></translation>
+        <translation>Results not saved</translation>
     </message>
     <message>
         <source>Tmin: самое короткое время до разрыва связи среди испытаний</source>
@@ -1401,19 +1397,19 @@
     <name>Tform_about</name>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>ОК</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>© Авторы программы</source>
-        <translation type="unfinished"></translation>
+        <translation>© The authors of</translation>
     </message>
     <message>
         <source>Irventa</source>
-        <translation type="unfinished"></translation>
+        <translation>Irventa</translation>
     </message>
     <message>
         <source>Ирвента, версия %1</source>
@@ -1424,39 +1420,39 @@
     <name>Tform_add_prop</name>
     <message>
         <source>Таблицы</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables</translation>
     </message>
     <message>
         <source>Матрица связей:</source>
-        <translation type="unfinished"></translation>
+        <translation>Link matrix:</translation>
     </message>
     <message>
         <source>Интенс. отк. связей:</source>
-        <translation type="unfinished"></translation>
+        <translation>Link failure rate:</translation>
     </message>
     <message>
         <source>Матрица связей</source>
-        <translation type="unfinished"></translation>
+        <translation>Link matrix</translation>
     </message>
     <message>
         <source>Интенсивности отказов узлов</source>
-        <translation type="unfinished"></translation>
+        <translation>Node failure rates</translation>
     </message>
     <message>
         <source>Интенсивность отказов связей</source>
-        <translation type="unfinished"></translation>
+        <translation>Link failure rate</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Применить</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source> в строке %1, столбце %2 (узел %3)</source>

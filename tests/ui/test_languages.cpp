@@ -280,7 +280,7 @@ class TestLanguages : public QObject {
                                  << "Начало и конец пути совпадают"
                                  << QStringList{"&Открыть", "Отмена"}
                                  << QStringList{"&Сохранить", "Отмена"};
-        QTest::newRow("English") << Language::English << "Run model"
+        QTest::newRow("English") << Language::English << "Simulate"
                                  << "Tables"
                                  << "Apply"
                                  << "The start and end nodes are the same"
