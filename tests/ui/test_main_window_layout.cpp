@@ -123,10 +123,13 @@ class TestMainWindowLayout : public QObject {
         QFETCH(bool, second_path);
         QFETCH(QString, bars);
         QFETCH(QString, file);
-        if (file.endsWith(QLatin1String("-en.png"))) {
+        // The English window as an English system shows it, with its numbers.
+        const bool english = file.endsWith(QLatin1String("-en.png"));
+        if (english) {
             QVERIFY(files::SpeakLanguage(files::Speaker::Window, files::Language::English));
         }
-        MainWindowFixture fixture(QLocale(QLocale::Russian, QLocale::Russia));
+        MainWindowFixture fixture(english ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                          : QLocale(QLocale::Russian, QLocale::Russia));
         TForm1& w = fixture.window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -263,7 +266,9 @@ class TestMainWindowLayout : public QObject {
         QVERIFY(files::SpeakLanguage(files::Speaker::Window, language));
         QStandardPaths::setTestModeEnabled(true);
         kept_settings::Open()->clear();
-        MainWindowFixture fixture(QLocale(QLocale::Russian, QLocale::Russia));
+        MainWindowFixture fixture(language == files::Language::English
+                                      ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                      : QLocale(QLocale::Russian, QLocale::Russia));
         TForm1& w = fixture.window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
