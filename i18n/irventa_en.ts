@@ -985,7 +985,7 @@
     </message>
     <message>
         <source>Nmod: допускается от %1 до %2 испытаний</source>
-        <translation>Nmod: must be from %1 to %2 trials</translation>
+        <translation>Nmod: from %1 to %2 trials are allowed</translation>
     </message>
     <message>
         <source>Количество столбцов: допускается от %1 до %2</source>
