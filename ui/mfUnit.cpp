@@ -265,10 +265,12 @@ void TForm1::ShowNetwork() {
         Image1->setPixmap(NetworkPicture(engine::connectivity, *colouring_));
         Image1->setToolTip(NetworkSummary(engine::connectivity) + QStringLiteral("\n") +
                            ColouringLegend());
-        return;
+    } else {
+        Image1->setPixmap(
+            NetworkPicture(engine::connectivity, NodeIn(edit_jstart), NodeIn(edit_jend)));
+        Image1->setToolTip(NetworkSummary(engine::connectivity));
     }
-    Image1->setPixmap(NetworkPicture(engine::connectivity, NodeIn(edit_jstart), NodeIn(edit_jend)));
-    Image1->setToolTip(NetworkSummary(engine::connectivity));
+    // The editor edits what it shows: it follows every change, coloured picture or not.
     if (editor_ != nullptr) {
         editor_->ShowNetwork(CurrentNetwork());
     }

@@ -16,6 +16,7 @@
 #include "engine/network.h"
 #include "files/network_document.h"
 #include "main_window_fixture.h"
+#include "ui/analysis_window.h"
 #include "ui/network_canvas.h"
 #include "ui/network_editor.h"
 
@@ -29,6 +30,7 @@ class UndoHistoryTest : public QObject {
     void focusedFieldKeepsCtrlZWhileItHasTyping_data();
     void focusedFieldKeepsCtrlZWhileItHasTyping();
     void openedDocumentClearsStepsAndChangedMarkFollowsIt();
+    void editorFollowsChangesWhileTheAnalysisColoursThePicture();
 };
 
 void UndoHistoryTest::undoCrossesEditorTablesDialogAndFields() {
@@ -190,6 +192,38 @@ void UndoHistoryTest::openedDocumentClearsStepsAndChangedMarkFollowsIt() {
     w.EditItems.redo->trigger();
     QVERIFY(w.isWindowModified());
     QVERIFY(fixture.messages.isEmpty());
+}
+
+// With the analysis window open the picture is coloured, and the editor must still follow
+// every change: its next edit starts from the network as it is, not as it was.
+void UndoHistoryTest::editorFollowsChangesWhileTheAnalysisColoursThePicture() {
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.N18->trigger();
+    auto* analysis = w.findChild<AnalysisWindow*>();
+    QVERIFY(analysis != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(analysis));
+    // The coloured picture says what its colours mean.
+    QTRY_VERIFY(w.Image1->toolTip().contains(QLatin1Char('\n')));
+    NetworkEditor* editor = OpenEditor(w);
+    QVERIFY(editor != nullptr);
+    NetworkCanvas* canvas = CanvasOf(editor);
+
+    ClickNode(canvas, 5);
+    ClickNode(canvas, 9);
+    ClickNode(canvas, 7);
+    ClickNode(canvas, 9);
+    QCOMPARE(engine::connectivity[5][9], 1);
+    QCOMPARE(engine::connectivity[7][9], 1);
+    w.EditItems.undo->trigger();
+    QCOMPARE(engine::connectivity[7][9], 0);
+    ClickNode(canvas, 4);
+    ClickNode(canvas, 9);
+    QCOMPARE(engine::connectivity[4][9], 1);
+    QCOMPARE(engine::connectivity[5][9], 1);
+    QCOMPARE(engine::connectivity[7][9], 0);
 }
 
 QTEST_MAIN(UndoHistoryTest)
