@@ -29,11 +29,11 @@ using engine::kNodes;
 struct Matrix {
     int cells[kNodes][kNodes] = {};
 
-    /// The default network, which it also puts back into the engine's tables.
+    /// The default network's links. It leaves the engine's tables alone, so that it can be
+    /// compared with them in either order.
     static Matrix Default() {
-        engine::ResetNetworkTables();
         Matrix m;
-        std::memcpy(m.cells, engine::connectivity, sizeof m.cells);
+        std::memcpy(m.cells, engine::DefaultNetwork().links, sizeof m.cells);
         return m;
     }
     static Matrix OfTables() {
