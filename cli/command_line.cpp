@@ -130,28 +130,20 @@ struct Loaded {
 };
 
 // Numbers read as the window reads them, with a decimal point: the same text gives the same
-// number. The message of a bad one is the tool's, in the language it speaks.
+// number and a bad one the same message, in the language the tool speaks.
 std::optional<int> WholeOption(const QCommandLineParser& parser, const QCommandLineOption& option) {
     if (!parser.isSet(option)) {
         return std::nullopt;
     }
-    const QString text = parser.value(option);
-    try {
-        return StrToInt(text, QLocale::c());
-    } catch (const ConversionError&) {
-        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a valid integer value"))
-                   .arg(VisibleText(text)));
-    }
+    return StrToInt(parser.value(option), QLocale::c());
 }
 
-double RealOption(const QCommandLineParser& parser, const QCommandLineOption& option) {
-    const QString text = parser.value(option);
-    try {
-        return StrToFloat(text, QLocale::c());
-    } catch (const ConversionError&) {
-        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a valid floating point value"))
-                   .arg(VisibleText(text)));
+std::optional<double> RealOption(const QCommandLineParser& parser,
+                                 const QCommandLineOption& option) {
+    if (!parser.isSet(option)) {
+        return std::nullopt;
     }
+    return StrToFloat(parser.value(option), QLocale::c());
 }
 
 // A seed is an unsigned, which StrToInt cannot hold all of: decimal digits alone, surrounding
@@ -315,9 +307,7 @@ Request Parse(const QStringList& arguments) {
         Refuse(Tr(
             QT_TRANSLATE_NOOP("CommandLine", "--repair and --no-repair cannot be given together")));
     }
-    if (parser.isSet(repair)) {
-        request.repair_rate = RealOption(parser, repair);
-    }
+    request.repair_rate = RealOption(parser, repair);
     request.no_repair = parser.isSet(no_repair);
     if (parser.isSet(seed)) {
         request.seed = SeedOf(parser.value(seed));
@@ -328,9 +318,7 @@ Request Parse(const QStringList& arguments) {
     request.curve = parser.isSet(curve);
     request.all_pairs = parser.isSet(all_pairs);
     request.analysis = parser.isSet(analysis);
-    if (parser.isSet(time)) {
-        request.time = RealOption(parser, time);
-    }
+    request.time = RealOption(parser, time);
     request.cut_order = WholeOption(parser, cut_order);
     request.threads = WholeOption(parser, threads);
     if (request.threads && *request.threads < 1) {

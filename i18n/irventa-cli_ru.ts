@@ -126,14 +126,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» не является допустимым целым числом</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» не является допустимым вещественным числом</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid seed: a seed is a whole number from 0 to %2</source>
         <translation>«%1» — недопустимое начальное значение генератора: это целое число от 0 до %2</translation>
     </message>
@@ -244,6 +236,17 @@
     <message>
         <source>the results could not be written</source>
         <translation>не удалось записать результаты</translation>
+    </message>
+</context>
+<context>
+    <name>Conversions</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» не является допустимым вещественным числом</translation>
     </message>
 </context>
 <context>
