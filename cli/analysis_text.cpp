@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/analysis_text.h"
 
-#include <algorithm>
 #include <vector>
 
 #include <QCoreApplication>
@@ -51,14 +50,6 @@ QString Percent(double fraction) {
     return ShortNumber(fraction * 100, 3) + QStringLiteral(" %");
 }
 
-bool IsSinglePoint(const engine::ReliabilityAnalysis& analysis,
-                   const engine::FailureElement& element) {
-    return std::any_of(analysis.cuts.begin(), analysis.cuts.end(), [&](const engine::CutSet& c) {
-        return c.elements.size() == 1 && c.elements[0].kind == element.kind &&
-               c.elements[0].j == element.j && c.elements[0].k == element.k;
-    });
-}
-
 QString ImportanceTable(const engine::ReliabilityAnalysis& analysis) {
     static constexpr const char* kHeadings[] = {
         QT_TRANSLATE_NOOP("AnalysisText", "element"),
@@ -77,7 +68,7 @@ QString ImportanceTable(const engine::ReliabilityAnalysis& analysis) {
     std::vector<QStringList> rows = {headings};
     bool marked = false;
     for (const engine::ElementImportance& e : analysis.elements) {
-        const bool single = IsSinglePoint(analysis, e.element);
+        const bool single = files::IsSinglePoint(analysis, e.element);
         marked = marked || single;
         rows.push_back({ElementName(e.element) + QLatin1Char(single ? '*' : ' '),
                         ShortNumber(e.element.rate), ShortNumber(e.birnbaum),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/analysis_report.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "files/number_text.h"
@@ -52,6 +53,14 @@ QString ElementName(const engine::FailureElement& element) {
         return QStringLiteral("link %1-%2").arg(element.k).arg(element.j);
     }
     return QStringLiteral("node %1").arg(element.j);
+}
+
+bool IsSinglePoint(const engine::ReliabilityAnalysis& analysis,
+                   const engine::FailureElement& element) {
+    return std::any_of(analysis.cuts.begin(), analysis.cuts.end(), [&](const engine::CutSet& c) {
+        return c.elements.size() == 1 && c.elements[0].kind == element.kind &&
+               c.elements[0].j == element.j && c.elements[0].k == element.k;
+    });
 }
 
 std::vector<double> CutShares(const engine::ReliabilityAnalysis& analysis) {

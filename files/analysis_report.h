@@ -35,6 +35,9 @@ namespace files {
 /// "node 3" or "link 2-3", the lower-numbered end of a link first.
 QString ElementName(const engine::FailureElement& element);
 
+/// Whether `element` is a cut of one element of `analysis`: its failure alone disconnects.
+bool IsSinglePoint(const engine::ReliabilityAnalysis& analysis,
+                   const engine::FailureElement& element);
 /// Each cut's probability over the sum of the probabilities of all of `analysis`'s cuts, in the
 /// order of its cuts; 0 when that sum is 0 (at t = 0).
 std::vector<double> CutShares(const engine::ReliabilityAnalysis& analysis);

@@ -49,10 +49,6 @@ QStandardItem* Number(double value, const QLocale& numbers) {
     return item;
 }
 
-bool SameElement(const engine::FailureElement& a, const engine::FailureElement& b) {
-    return a.kind == b.kind && a.j == b.j && a.k == b.k;
-}
-
 // The rows go in anew whole: clearing keeps the headers.
 void Restart(QStandardItemModel& model) {
     model.removeRows(0, model.rowCount());
@@ -138,16 +134,6 @@ void SetLinkHeaders(QStandardItemModel& model) {
                      "разрыва связи")}});
 }
 
-bool IsSinglePoint(const engine::ReliabilityAnalysis& analysis,
-                   const engine::FailureElement& element) {
-    for (const engine::CutSet& cut : analysis.cuts) {
-        if (cut.elements.size() == 1 && SameElement(cut.elements.front(), element)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void FillElementTable(QStandardItemModel& model, const engine::ReliabilityAnalysis& analysis,
                       const QLocale& numbers) {
     Restart(model);
@@ -158,7 +144,7 @@ void FillElementTable(QStandardItemModel& model, const engine::ReliabilityAnalys
             Number(e.birnbaum, numbers),        Number(e.criticality, numbers),
             Number(e.mttf_if_perfect, numbers), Number(e.mttf_if_failed, numbers)};
         row.front()->setData(i, kIndexRole);
-        if (IsSinglePoint(analysis, e.element)) {
+        if (files::IsSinglePoint(analysis, e.element)) {
             row.front()->setToolTip(Tr(QT_TRANSLATE_NOOP(
                 "AnalysisTables",
                 "Единственная точка отказа: отказ одного этого элемента разрывает связь")));

@@ -49,7 +49,3 @@ void FillCutTable(QStandardItemModel& model, const engine::ReliabilityAnalysis& 
                   const QLocale& numbers);
 void FillLinkTable(QStandardItemModel& model, const engine::ReliabilityAnalysis& analysis,
                    const QLocale& numbers);
-
-/// Whether `element` is a cut of one element of `analysis`: its failure alone disconnects.
-bool IsSinglePoint(const engine::ReliabilityAnalysis& analysis,
-                   const engine::FailureElement& element);
