@@ -25,22 +25,14 @@ void CopyRows(const int (*from)[kNodes], int from_extent, int (*to)[kNodes], int
 
 }  // namespace
 
-void DefaultNetworkTables(int (&links)[kNodes][kNodes], double (&node_rates)[kNodes],
-                          double& link_rate) {
-    for (auto& row : links) {
-        std::fill(std::begin(row), std::end(row), 0);
-    }
-    for (const auto& link : kDefaultLinks) {
-        links[link[0]][link[1]] = 1;
-        links[link[1]][link[0]] = 1;
-    }
-    std::copy(std::begin(kDefaultNodeRates), std::end(kDefaultNodeRates), node_rates);
-    link_rate = kDefaultLinkRate;
-}
-
 Network DefaultNetwork() {
     Network network;
-    DefaultNetworkTables(network.links, network.node_rates, network.link_rate);
+    for (const auto& link : kDefaultLinks) {
+        network.links[link[0]][link[1]] = 1;
+        network.links[link[1]][link[0]] = 1;
+    }
+    std::copy(std::begin(kDefaultNodeRates), std::end(kDefaultNodeRates), network.node_rates);
+    network.link_rate = kDefaultLinkRate;
     return network;
 }
 

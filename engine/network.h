@@ -41,9 +41,6 @@ extern double& frtie;
 
 /// Puts the three tables back to the default network.
 void ResetNetworkTables();
-/// The default network into tables of the caller's, the process's own left as they are.
-void DefaultNetworkTables(int (&links)[kNodes][kNodes], double (&node_rates)[kNodes],
-                          double& link_rate);
 
 /// One modelling run's settings, working tables and results. About 9 MB: keep it on the heap.
 struct ModelState {

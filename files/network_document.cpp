@@ -83,10 +83,7 @@ bool SameDocument(const NetworkDocument& a, const NetworkDocument& b) {
 }
 
 NetworkDocument DefaultNetworkDocument(const engine::RunSettings& settings) {
-    NetworkDocument document;
-    engine::DefaultNetworkTables(document.connectivity, document.node_rates, document.link_rate);
-    document.settings = settings;
-    return document;
+    return DocumentOf(engine::DefaultNetwork(), settings);
 }
 
 NetworkDocument ReadNetworkDocument(const QString& path) {
