@@ -3,14 +3,21 @@
 /// A fresh main window with its two dialogs, as the program creates them, for one test.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "engine/network.h"
 #include "engine/random.h"
@@ -66,3 +73,49 @@ class MainWindowFixture {
     std::unique_ptr<TForm1> window_;
     ErrorBoxRecorder previous_recorder_;
 };
+
+/// Clicks the button of that text on the next question the window asks; notes the question in
+/// `asked` when given.
+inline void AnswerNextQuestion(const QString& answer, QString* asked = nullptr) {
+    QTimer::singleShot(0, [answer, asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        if (asked != nullptr) {
+            *asked = box->text();
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == answer) {
+                button->click();
+            }
+        }
+    });
+}
+
+/// A cell of the tables dialog's link matrix and the text typed into it.
+struct TypedCell {
+    int row;
+    int column;
+    QString text;
+};
+
+/// Opens the tables dialog from the menu, types the cells in and applies them, as a user does;
+/// whether the dialog closed on it.
+inline bool ApplyInTablesDialog(TForm1& w, std::initializer_list<TypedCell> cells) {
+    bool applied = false;
+    const std::vector<TypedCell> typed(cells);
+    QTimer::singleShot(0, &w, [&applied, typed] {
+        auto* tables = qobject_cast<Tform_add_prop*>(QApplication::activeModalWidget());
+        if (tables == nullptr) {
+            return;
+        }
+        for (const TypedCell& cell : typed) {
+            tables->ConnectivityTable->item(cell.row, cell.column)->setText(cell.text);
+        }
+        QTest::mouseClick(tables->Button1, Qt::LeftButton);
+        applied = !tables->isVisible();
+    });
+    w.N5->trigger();
+    return applied;
+}

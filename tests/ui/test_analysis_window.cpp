@@ -18,7 +18,6 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -139,23 +138,6 @@ void ClickHeader(QTableView* view, int column) {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
 }
 
-// The link 5-9 typed into the tables dialog and applied, as a user does it.
-void AddLinkInTablesDialog(TForm1& w, int a, int b) {
-    bool applied = false;
-    QTimer::singleShot(0, &w, [&applied, a, b] {
-        auto* tables = qobject_cast<Tform_add_prop*>(QApplication::activeModalWidget());
-        if (tables == nullptr) {
-            return;
-        }
-        tables->ConnectivityTable->item(a, b)->setText("1");
-        tables->ConnectivityTable->item(b, a)->setText("1");
-        QTest::mouseClick(tables->Button1, Qt::LeftButton);
-        applied = !tables->isVisible();
-    });
-    w.N5->trigger();
-    QVERIFY(applied);
-}
-
 QImage Picture(const TForm1& w) {
     return w.Image1->pixmap().toImage();
 }
@@ -191,7 +173,6 @@ class TestAnalysisWindow : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { kept_settings::Open()->clear(); }
 
     // The default network 0 -> 5 is one chain of six nodes and five links: R(t) is
@@ -264,7 +245,7 @@ class TestAnalysisWindow : public QObject {
         QLabel* exact = Part<QLabel>(analysis, "exactValue");
         QLabel* paths = Part<QLabel>(analysis, "pathsValue");
 
-        AddLinkInTablesDialog(w, 5, 9);
+        QVERIFY(ApplyInTablesDialog(w, {{5, 9, "1"}, {9, 5, "1"}}));
         QTRY_COMPARE(paths->text(), QString("2"));
         ExpectClose(Number(exact->text()), TwoBranchReliability(20000), "R(t) with 5-9");
         ExpectClose(Number(Part<QLabel>(analysis, "mttfValue")->text()), TwoBranchMean(),
@@ -527,7 +508,7 @@ class TestAnalysisWindow : public QObject {
         QTRY_COMPARE(trials->text(), m.captured(0));
 
         // Another network: that run tells nothing about it.
-        AddLinkInTablesDialog(w, 5, 9);
+        QVERIFY(ApplyInTablesDialog(w, {{5, 9, "1"}, {9, 5, "1"}}));
         QTRY_COMPARE(trials->text(), QString("—"));
 
         // With repair the share is of the trials with repair, and said to be.

@@ -180,7 +180,6 @@ class TestLanguages : public QObject {
         QFETCH(QString, chosen);
         QFETCH(QStringList, system);
         QFETCH(Language, expected);
-        kept_settings::Open()->clear();
         if (!chosen.isEmpty()) {
             kept_settings::KeepChosenLanguage(chosen);
         }

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -23,7 +22,6 @@
 #include "layout_checks.h"
 #include "main_window_fixture.h"
 #include "ui/analysis_window.h"
-#include "ui/kept_settings.h"
 #include "ui/reliability_chart.h"
 
 Q_DECLARE_METATYPE(files::Language)
@@ -264,8 +262,6 @@ class TestMainWindowLayout : public QObject {
         QFETCH(files::Language, language);
         QFETCH(QString, suffix);
         QVERIFY(files::SpeakLanguage(files::Speaker::Window, language));
-        QStandardPaths::setTestModeEnabled(true);
-        kept_settings::Open()->clear();
         MainWindowFixture fixture(language == files::Language::English
                                       ? QLocale(QLocale::English, QLocale::UnitedStates)
                                       : QLocale(QLocale::Russian, QLocale::Russia));

@@ -54,35 +54,6 @@ bool Marked(const TForm1& w) {
     return veiled && w.Outdated().IsOutdated();
 }
 
-// Clicks the button of that text on the next question the window asks, and notes the question.
-void AnswerNextQuestion(const QString& answer, QString* asked) {
-    QTimer::singleShot(0, [answer, asked] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        *asked = box->text();
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == answer) {
-                button->click();
-            }
-        }
-    });
-}
-
-// Types into a cell of the tables dialog and applies it, as in the dialog's own tests.
-void ApplyInTablesDialog(TForm1& w, int row, int column, const QString& cell) {
-    QTimer::singleShot(0, &w, [row, column, cell] {
-        auto* tables = qobject_cast<Tform_add_prop*>(QApplication::activeModalWidget());
-        if (tables == nullptr) {
-            return;
-        }
-        tables->ConnectivityTable->item(row, column)->setText(cell);
-        QTest::mouseClick(tables->Button1, Qt::LeftButton);
-    });
-    w.N5->trigger();
-}
-
 }  // namespace
 
 class TestOutdatedResults : public QObject {
@@ -143,8 +114,12 @@ class TestOutdatedResults : public QObject {
             steps = {[&w] { QTest::mouseClick(w.CheckBox1, Qt::LeftButton); },
                      [&w] { QTest::mouseClick(w.CheckBox1, Qt::LeftButton); }};
         } else if (change == "tables") {
-            steps = {[&w] { ApplyInTablesDialog(w, 5, 9, "1"); },
-                     [&w] { ApplyInTablesDialog(w, 5, 9, "0"); }};
+            steps = {[&w] {
+                         ApplyInTablesDialog(w, {{5, 9, "1"}});
+                     },
+                     [&w] {
+                         ApplyInTablesDialog(w, {{5, 9, "0"}});
+                     }};
         } else {
             // The run's state saved, another network opened, and the saved one opened again.
             const QString ran = dir.filePath("ran.irventa.json");

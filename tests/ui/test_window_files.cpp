@@ -73,24 +73,6 @@ QStringList Results(const TForm1& w) {
     return {w.text_Tc->text(), w.text_Tmin->text(), w.text_Tmax->text(), w.text_Texact->text()};
 }
 
-// Clicks the button of that text on the next question the window asks.
-void AnswerNextQuestion(const QString& answer, QString* asked = nullptr) {
-    QTimer::singleShot(0, [answer, asked] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        if (asked != nullptr) {
-            *asked = box->text();
-        }
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == answer) {
-                button->click();
-            }
-        }
-    });
-}
-
 }  // namespace
 
 class TestWindowFiles : public QObject {
