@@ -209,7 +209,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     if (const QScreen* desktop = screen()) {
         move(desktop->availableGeometry().center() - rect().center());
     }
-    kept_settings::RestoreGeometry(*this);
+    kept_settings::RestoreGeometry(*this, kept_settings::Window::Main);
 
     connect(btnModeling, &QPushButton::clicked, this, &TForm1::btnModelingClick);
     // A push button outside a dialog ignores Return; the button, which has the focus at start,
@@ -582,7 +582,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     bool leave = true;
     ReportErrors(this, [&] { leave = LeaveDocument(); });
     if (leave) {
-        kept_settings::KeepGeometry(*this);
+        kept_settings::KeepGeometry(*this, kept_settings::Window::Main);
         event->accept();
     } else {
         event->ignore();
