@@ -164,8 +164,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Image1 = form.Image1;
     CheckBox1 = form.CheckBox1;
     TrialHistogramItem = form.TrialHistogramItem;
-    N17 = form.N17;
-    N18 = form.N18;
+    AnalysisMenu = form.AnalysisMenu;
+    AnalysisItem = form.AnalysisItem;
 
     // The layout's places were made for an 8-point MS Sans Serif; its stand-in here (DejaVu
     // Sans on Debian) runs wider, and at 10 pixels "Tmax:" and "Количество столбцов:" still fit
@@ -243,7 +243,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     AddLanguageMenu(*N7);
     recent_files_ = new RecentFiles(N1, N12, this);
     connect(recent_files_, &RecentFiles::Chosen, this, &TForm1::OpenFile);
-    connect(N18, &QAction::triggered, this, &TForm1::N18Click);
+    connect(AnalysisItem, &QAction::triggered, this, &TForm1::showAnalysisWindow);
     setAcceptDrops(true);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
