@@ -458,10 +458,7 @@ void TForm1::Load(const QString& path) {
     setWindowModified(false);
     // Steps taken on another network would undo into this one.
     undo_stack_->clear();
-    committed_start_ = edit_jstart->text();
-    committed_end_ = edit_jend->text();
-    ShowNetwork();
-    Q_EMIT networkChanged();
+    ShowInstalledNetwork(edit_jstart->text(), edit_jend->text());
 }
 
 void TForm1::OpenFile(const QString& path) {

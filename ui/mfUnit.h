@@ -262,6 +262,10 @@ class TForm1 : public QMainWindow {
     /// Shows `state` as the network: into the tables and the fields, the picture, the editor
     /// and the document's changed mark. What every step does and undoes.
     void InstallNetwork(const NetworkState& state);
+    /// What follows a network put into the tables and the fields, the ends `start` and `end`
+    /// among them: they become the last step's ends, the picture shows them and networkChanged
+    /// tells whoever follows the network, the document's changed mark first.
+    void ShowInstalledNetwork(const QString& start, const QString& end);
     /// The undo stack, the "Правка" menu and what makes a step; the fields must hold the
     /// ends of the path already.
     void SetUpNetworkHistory();
