@@ -35,14 +35,6 @@
 
 namespace {
 
-// The model's own horizon, where a user who sets nothing starts.
-constexpr double kDefaultTime = 20000;
-constexpr int kDefaultCutOrder = 3;
-
-const QString kTimeKey = QStringLiteral("analysis/t");
-const QString kCutOrderKey = QStringLiteral("analysis/cut_order");
-const QString kGeometryKey = QStringLiteral("analysis/geometry");
-
 const QString kNoValue = QStringLiteral("—");
 
 // The row of the analysis the view's selection stands for, or -1 without one or beyond the
@@ -126,11 +118,10 @@ AnalysisWindow::AnalysisWindow(TForm1& main)
     ui->cutsTable->sortByColumn(kCutElements, Qt::AscendingOrder);
     ui->linksTable->sortByColumn(kLinkMttf, Qt::DescendingOrder);
 
-    const auto settings = kept_settings::Open();
     const QLocale numbers;
-    ui->timeEdit->setText(FloatToStr(settings->value(kTimeKey, kDefaultTime).toDouble(), numbers));
-    ui->cutOrderBox->setValue(settings->value(kCutOrderKey, kDefaultCutOrder).toInt());
-    if (!restoreGeometry(settings->value(kGeometryKey).toByteArray())) {
+    ui->timeEdit->setText(FloatToStr(kept_settings::AnalysisTime(), numbers));
+    ui->cutOrderBox->setValue(kept_settings::AnalysisCutOrder());
+    if (!kept_settings::RestoreGeometry(*this, kept_settings::Window::Analysis)) {
         PlaceBeside(main);
     }
     ui->addLinkButton->setEnabled(false);
@@ -165,7 +156,7 @@ AnalysisWindow::AnalysisWindow(TForm1& main)
 AnalysisWindow::~AnalysisWindow() {
     // The program may end with the window open, which then hears of no hiding.
     if (isVisible()) {
-        kept_settings::Open()->setValue(kGeometryKey, saveGeometry());
+        kept_settings::KeepGeometry(*this, kept_settings::Window::Analysis);
     }
 }
 
@@ -179,7 +170,7 @@ void AnalysisWindow::showEvent(QShowEvent* event) {
 void AnalysisWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
-        kept_settings::Open()->setValue(kGeometryKey, saveGeometry());
+        kept_settings::KeepGeometry(*this, kept_settings::Window::Analysis);
         analysis_timer_.stop();
         main_.ColourNetwork(std::nullopt);
     }
@@ -298,14 +289,14 @@ void AnalysisWindow::colourPicture() {
 
 void AnalysisWindow::rememberTime() {
     try {
-        kept_settings::Open()->setValue(kTimeKey, StrToFloat(ui->timeEdit->text(), QLocale()));
+        kept_settings::KeepAnalysisTime(StrToFloat(ui->timeEdit->text(), QLocale()));
     } catch (const ConversionError&) {
         // Half typed: the last number stays remembered.
     }
 }
 
 void AnalysisWindow::rememberCutOrder() {
-    kept_settings::Open()->setValue(kCutOrderKey, ui->cutOrderBox->value());
+    kept_settings::KeepAnalysisCutOrder(ui->cutOrderBox->value());
 }
 
 void AnalysisWindow::allowAddingSelectedLink() {

@@ -11,9 +11,20 @@ namespace kept_settings {
 namespace {
 
 const QString kGeometry = QStringLiteral("window/geometry");
+const QString kAnalysisGeometry = QStringLiteral("analysis/geometry");
+const QString kAnalysisTime = QStringLiteral("analysis/t");
+const QString kAnalysisCutOrder = QStringLiteral("analysis/cut_order");
 const QString kLastFolder = QStringLiteral("files/last_folder");
 const QString kRecentFiles = QStringLiteral("files/recent");
 const QString kLanguage = QStringLiteral("window/language");
+
+// The model's own horizon, where a user who sets nothing starts.
+constexpr double kDefaultAnalysisTime = 20000;
+constexpr int kDefaultAnalysisCutOrder = 3;
+
+const QString& GeometryKey(Window which) {
+    return which == Window::Analysis ? kAnalysisGeometry : kGeometry;
+}
 
 }  // namespace
 
@@ -22,13 +33,13 @@ std::unique_ptr<QSettings> Open() {
                                        QStringLiteral("Irventa"), QStringLiteral("Irventa"));
 }
 
-bool RestoreGeometry(QWidget& window) {
-    const QByteArray geometry = Open()->value(kGeometry).toByteArray();
+bool RestoreGeometry(QWidget& window, Window which) {
+    const QByteArray geometry = Open()->value(GeometryKey(which)).toByteArray();
     return !geometry.isEmpty() && window.restoreGeometry(geometry);
 }
 
-void KeepGeometry(const QWidget& window) {
-    Open()->setValue(kGeometry, window.saveGeometry());
+void KeepGeometry(const QWidget& window, Window which) {
+    Open()->setValue(GeometryKey(which), window.saveGeometry());
 }
 
 void RememberChoices(const QList<QAction*>& actions) {
@@ -66,6 +77,22 @@ QStringList RecentFiles() {
 
 void KeepRecentFiles(const QStringList& files) {
     Open()->setValue(kRecentFiles, files);
+}
+
+double AnalysisTime() {
+    return Open()->value(kAnalysisTime, kDefaultAnalysisTime).toDouble();
+}
+
+void KeepAnalysisTime(double t) {
+    Open()->setValue(kAnalysisTime, t);
+}
+
+int AnalysisCutOrder() {
+    return Open()->value(kAnalysisCutOrder, kDefaultAnalysisCutOrder).toInt();
+}
+
+void KeepAnalysisCutOrder(int order) {
+    Open()->setValue(kAnalysisCutOrder, order);
 }
 
 }  // namespace kept_settings

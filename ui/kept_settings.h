@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
-/// What the program keeps from one start to the next in the user's settings: the main window's
-/// place and size, the "Вид" choices and the language, the last folder a file was chosen in, the
-/// recent files.
+/// What the program keeps from one start to the next in the user's settings: the place and size
+/// of the main window and of the analysis window, the "Вид" choices and the language, the last
+/// folder a file was chosen in, the recent files, and the analysis window's time and order of
+/// cuts.
 #pragma once
 
 #include <memory>
@@ -22,10 +23,13 @@ namespace kept_settings {
 /// before the first use, so that they never touch the user's.
 std::unique_ptr<QSettings> Open();
 
-/// The window's place and size as it was last kept; false, with the window as it is, when none
-/// was.
-bool RestoreGeometry(QWidget& window);
-void KeepGeometry(const QWidget& window);
+/// The windows whose place and size are kept, each apart from the other.
+enum class Window { Main, Analysis };
+
+/// The window's place and size as it was last kept as `which`; false, with the window as it is,
+/// when none was.
+bool RestoreGeometry(QWidget& window, Window which);
+void KeepGeometry(const QWidget& window, Window which);
 
 /// Each checkable action as it was last kept, by its object name, and kept anew whenever it
 /// is toggled; actions never kept stay as they are. Setting one emits its toggled signal, as a
@@ -43,5 +47,13 @@ void KeepChosenLanguage(const QString& code);
 /// The recent files, most recent first.
 QStringList RecentFiles();
 void KeepRecentFiles(const QStringList& files);
+
+/// The time the analysis window analyses at; the model's own horizon before the first.
+double AnalysisTime();
+void KeepAnalysisTime(double t);
+
+/// The highest order of cuts the analysis window looks for; 3 before the first.
+int AnalysisCutOrder();
+void KeepAnalysisCutOrder(int order);
 
 }  // namespace kept_settings

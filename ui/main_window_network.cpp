@@ -61,8 +61,6 @@ void TForm1::CommitEndFields() {
 
 void TForm1::InstallNetwork(const NetworkState& state) {
     state.InstallTables();
-    committed_start_ = state.start;
-    committed_end_ = state.end;
     // Only a field whose text changes loses its own undo history.
     if (edit_jstart->text() != state.start) {
         edit_jstart->setText(state.start);
@@ -70,8 +68,15 @@ void TForm1::InstallNetwork(const NetworkState& state) {
     if (edit_jend->text() != state.end) {
         edit_jend->setText(state.end);
     }
+    ShowInstalledNetwork(state.start, state.end);
+}
+
+void TForm1::ShowInstalledNetwork(const QString& start, const QString& end) {
+    committed_start_ = start;
+    committed_end_ = end;
     ShowNetwork();
-    ShowDocumentState();
+    // The document's changed mark hangs on the signal, connected before anything else is, so it
+    // is right by the time the others hear of the change.
     Q_EMIT networkChanged();
 }
 

@@ -5,13 +5,9 @@
 #include <cmath>
 #include <ctime>
 #include <optional>
-#include <stdexcept>
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -20,14 +16,11 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QUndoStack>
-#include <QUrl>
 #include "ui/chart_library.h"
 
 #include "engine/model_run.h"
@@ -38,11 +31,7 @@
 #include "files/run_results.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
-#include "ui/chart_image.h"
 #include "ui/chart_sink.h"
-#include "ui/chart_title.h"
-#include "ui/export_file.h"
-#include "ui/file_dialogs.h"
 #include "ui/kept_settings.h"
 #include "ui/network_editor.h"
 #include "ui/network_picture.h"
@@ -164,8 +153,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Image1 = form.Image1;
     CheckBox1 = form.CheckBox1;
     TrialHistogramItem = form.TrialHistogramItem;
-    N17 = form.N17;
-    N18 = form.N18;
+    AnalysisMenu = form.AnalysisMenu;
+    AnalysisItem = form.AnalysisItem;
 
     // The layout's places were made for an 8-point MS Sans Serif; its stand-in here (DejaVu
     // Sans on Debian) runs wider, and at 10 pixels "Tmax:" and "Количество столбцов:" still fit
@@ -209,7 +198,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     if (const QScreen* desktop = screen()) {
         move(desktop->availableGeometry().center() - rect().center());
     }
-    kept_settings::RestoreGeometry(*this);
+    kept_settings::RestoreGeometry(*this, kept_settings::Window::Main);
 
     connect(btnModeling, &QPushButton::clicked, this, &TForm1::btnModelingClick);
     // A push button outside a dialog ignores Return; the button, which has the focus at start,
@@ -243,7 +232,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     AddLanguageMenu(*N7);
     recent_files_ = new RecentFiles(N1, N12, this);
     connect(recent_files_, &RecentFiles::Chosen, this, &TForm1::OpenFile);
-    connect(N18, &QAction::triggered, this, &TForm1::N18Click);
+    connect(AnalysisItem, &QAction::triggered, this, &TForm1::showAnalysisWindow);
     setAcceptDrops(true);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -401,163 +390,6 @@ void TForm1::ShowDocumentState() {
     }
 }
 
-bool TForm1::LeaveDocument() {
-    if (!document_.IsOpen() || !isWindowModified()) {
-        return true;
-    }
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationName(),
-                    tr("Сохранить изменения?"), QMessageBox::NoButton, this);
-    box.setInformativeText(
-        tr("Сеть «%1» изменена после сохранения.").arg(QFileInfo(document_.Path()).fileName()));
-    QPushButton* save = box.addButton(tr("Сохранить"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(tr("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(tr("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save) {
-        return SaveTo(document_.Path());
-    }
-    return box.clickedButton() == discard;
-}
-
-bool TForm1::SaveTo(const QString& path) {
-    try {
-        // Checked as a run checks them, but for the two nodes, which a document may hold the
-        // same, as the fields may.
-        const files::NetworkDocument document =
-            files::DocumentOfTables(TakeFieldSettings(engine::CheckSettingRanges));
-        files::WriteNetworkDocument(path, document);
-        document_.Hold(path, document);
-        recent_files_->Add(path);
-        setWindowTitle(QString());
-        setWindowFilePath(path);
-        setWindowModified(false);
-        return true;
-    } catch (const std::exception& error) {
-        ShowException(error, this);
-        return false;
-    }
-}
-
-void TForm1::Load(const QString& path) {
-    const files::NetworkDocument document = files::ReadNetworkDocument(path);
-    const QLocale numbers;
-    files::InstallTables(document);
-    const engine::RunSettings& s = document.settings;
-    edit_jstart->setText(IntToStr(s.jstart));
-    edit_jend->setText(IntToStr(s.jend));
-    edit_ntests->setText(IntToStr(s.ntests));
-    edit_nbars->setText(IntToStr(s.nbars));
-    edit_repair_speed->setText(FloatToStr(s.repair_speed, numbers));
-    CheckBox1->setChecked(s.repair);
-    document_.Hold(path, document);
-    recent_files_->Add(path);
-    setWindowTitle(QString());
-    setWindowFilePath(path);
-    setWindowModified(false);
-    // Steps taken on another network would undo into this one.
-    undo_stack_->clear();
-    committed_start_ = edit_jstart->text();
-    committed_end_ = edit_jend->text();
-    ShowNetwork();
-    Q_EMIT networkChanged();
-}
-
-void TForm1::OpenFile(const QString& path) {
-    ReportErrors(this, [&] {
-        if (LeaveDocument()) {
-            Load(path);
-        }
-    });
-}
-
-QString TForm1::ChooseFile(FileQuestion question) {
-    const QString path =
-        choose_file_
-            ? choose_file_(question)
-            : AskForFile(this, question,
-                         StartingPlace(question, document_.Path(), kept_settings::LastFolder()));
-    if (!path.isEmpty()) {
-        kept_settings::KeepFolderOf(path);
-    }
-    return path;
-}
-
-void TForm1::N11Click() {
-    ReportErrors(this, [this] {
-        if (!LeaveDocument()) {
-            return;
-        }
-        const QString path = ChooseFile(FileQuestion::Open);
-        if (!path.isEmpty()) {
-            Load(path);
-        }
-    });
-}
-
-void TForm1::N12Click() {
-    if (document_.IsOpen()) {
-        SaveTo(document_.Path());
-    } else {
-        N13Click();
-    }
-}
-
-void TForm1::N13Click() {
-    const QString path = ChooseFile(FileQuestion::Save);
-    if (!path.isEmpty()) {
-        SaveTo(path);
-    }
-}
-
-void TForm1::N14Click() {
-    ReportErrors(this, [this] {
-        if (!outdated_->MayExport(this)) {
-            return;
-        }
-        const QString path = ChooseFile(FileQuestion::ExportChart);
-        if (path.isEmpty()) {
-            return;
-        }
-        // Twice the pixels of the chart on the screen, for print; a PDF is drawn as lines.
-        const int width = bgChart->width();
-        const int height = bgChart->height();
-        const ExportTitle title(*bgChart, outdated_->LastRun());
-        const QByteArray bytes = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-                                     ? ChartPdf(*bgChart, width, height)
-                                     : ChartPng(*bgChart, width, height, 2.0);
-        if (bytes.isEmpty()) {
-            throw std::runtime_error(
-                tr("График не сохранён в файл «%1»: изображение не удалось построить.")
-                    .arg(files::ShownName(path))
-                    .toStdString());
-        }
-        WriteExport(path, bytes, tr("График не сохранён"), write_step_);
-    });
-}
-
-void TForm1::N15Click() {
-    ReportErrors(this, [this] {
-        if (!outdated_->MayExport(this)) {
-            return;
-        }
-        const QString path = ChooseFile(FileQuestion::ExportResults);
-        if (path.isEmpty()) {
-            return;
-        }
-        // The settings and results of the last run, and the series as the chart holds them. A
-        // run stopped or refused since has put its settings into the model state beside the old
-        // results: the settings are those the last completed run had.
-        files::RunReport report = files::ReportOf(model_, std::nullopt);
-        if (const std::optional<RunRecord>& run = LastRun()) {
-            report.settings = run->state.settings;
-        }
-        report.series = ChartSeries(ChartParts());
-        WriteExport(path, files::ReportCsv(report), tr("Результаты не сохранены"), write_step_);
-    });
-}
-
 ReliabilitySeries TForm1::ChartParts() const {
     return {Series1, Series2, Series3, Series4, Series5};
 }
@@ -582,25 +414,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
     bool leave = true;
     ReportErrors(this, [&] { leave = LeaveDocument(); });
     if (leave) {
-        kept_settings::KeepGeometry(*this);
+        kept_settings::KeepGeometry(*this, kept_settings::Window::Main);
         event->accept();
     } else {
         event->ignore();
-    }
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.front().isLocalFile()) {
-        event->acceptProposedAction();
-    }
-}
-
-void TForm1::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.front().isLocalFile()) {
-        event->acceptProposedAction();
-        OpenFile(urls.front().toLocalFile());
     }
 }
 

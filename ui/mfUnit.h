@@ -170,8 +170,8 @@ class TForm1 : public QMainWindow {
     const RecentFiles& Recent() const { return *recent_files_; }
 
     /// "Анализ" and its "Анализ сети…".
-    QMenu* N17 = nullptr;
-    QAction* N18 = nullptr;
+    QMenu* AnalysisMenu = nullptr;
+    QAction* AnalysisItem = nullptr;
 
   Q_SIGNALS:
     /// After every change of the network tables or of the ends of the path: a step done,
@@ -223,7 +223,7 @@ class TForm1 : public QMainWindow {
     void ShowTrialHistogram(bool shown);
 
     /// "Анализ сети…": shows the analysis window, made at its first showing, beside this one.
-    void N18Click();
+    void showAnalysisWindow();
     /// Links the nodes j and k both ways, cells [j][k] and [k][j], as applying the tables dialog
     /// with them set would: the picture follows, an open document counts as changed, and
     /// networkChanged tells whoever follows the network.
@@ -262,6 +262,10 @@ class TForm1 : public QMainWindow {
     /// Shows `state` as the network: into the tables and the fields, the picture, the editor
     /// and the document's changed mark. What every step does and undoes.
     void InstallNetwork(const NetworkState& state);
+    /// What follows a network put into the tables and the fields, the ends `start` and `end`
+    /// among them: they become the last step's ends, the picture shows them and networkChanged
+    /// tells whoever follows the network, the document's changed mark first.
+    void ShowInstalledNetwork(const QString& start, const QString& end);
     /// The undo stack, the "Правка" menu and what makes a step; the fields must hold the
     /// ends of the path already.
     void SetUpNetworkHistory();

@@ -8,7 +8,7 @@
 #include "ui/mfUnit.h"
 #include "ui/show_exception.h"
 
-void TForm1::N18Click() {
+void TForm1::showAnalysisWindow() {
     ReportErrors(this, [this] {
         if (analysis_window_ == nullptr) {
             analysis_window_ = new AnalysisWindow(*this);

@@ -445,25 +445,30 @@ void PaintNetwork(QPainter& painter, const int matrix[engine::kNodes][engine::kN
     }
 }
 
-QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int start, int end) {
+namespace {
+
+// The picture at its own size on white, as the main window shows it, plain or coloured.
+QPixmap PictureOnWhite(const int matrix[kNodes][kNodes], int start, int end,
+                       const NetworkPictureStyle& style) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintNetwork(painter, matrix, start, end, NetworkPictureStyle());
+    PaintNetwork(painter, matrix, start, end, style);
     painter.end();
     return QPixmap::fromImage(image);
 }
 
+}  // namespace
+
+QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes], int start, int end) {
+    return PictureOnWhite(matrix, start, end, NetworkPictureStyle());
+}
+
 QPixmap NetworkPicture(const int matrix[engine::kNodes][engine::kNodes],
                        const NetworkColouring& colouring) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
     NetworkPictureStyle style;
     style.colouring = &colouring;
-    PaintNetwork(painter, matrix, -1, -1, style);
-    painter.end();
-    return QPixmap::fromImage(image);
+    return PictureOnWhite(matrix, -1, -1, style);
 }
 
 QSize NetworkPictureSize() {

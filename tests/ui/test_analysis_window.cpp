@@ -81,7 +81,7 @@ void ExpectClose(double actual, double expected, const char* what) {
 }
 
 AnalysisWindow* OpenAnalysis(TForm1& w) {
-    w.N18->trigger();
+    w.AnalysisItem->trigger();
     auto* analysis = w.findChild<AnalysisWindow*>();
     return analysis != nullptr && analysis->isVisible() ? analysis : nullptr;
 }

@@ -231,7 +231,7 @@ class TestLanguages : public QObject {
         QCOMPARE(fixture.messages, QStringList());
         CHECK_NO_RUSSIAN(&w);
 
-        w.N18->trigger();
+        w.AnalysisItem->trigger();
         auto* analysis = w.findChild<AnalysisWindow*>();
         QVERIFY(analysis != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(analysis));

@@ -271,7 +271,7 @@ class TestMainWindowLayout : public QObject {
         w.addSuggestedLink(9, 5);
         fixture.Run();
         QCOMPARE(fixture.messages, QStringList());
-        w.N18->trigger();
+        w.AnalysisItem->trigger();
         auto* analysis = w.findChild<AnalysisWindow*>();
         QVERIFY(analysis != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(analysis));

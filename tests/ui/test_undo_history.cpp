@@ -201,7 +201,7 @@ void UndoHistoryTest::editorFollowsChangesWhileTheAnalysisColoursThePicture() {
     TForm1& w = fixture.window();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.N18->trigger();
+    w.AnalysisItem->trigger();
     auto* analysis = w.findChild<AnalysisWindow*>();
     QVERIFY(analysis != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(analysis));

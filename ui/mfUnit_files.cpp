@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's side of its files: the network document it opens, saves and asks about
+// leaving, the file questions, the chart and results exports, and a file dropped on it.
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUndoStack>
+#include <QUrl>
+#include "ui/chart_library.h"
+
+#include "engine/run_settings.h"
+#include "files/conversions.h"
+#include "files/file_access.h"
+#include "files/run_report.h"
+#include "ui/chart_image.h"
+#include "ui/chart_title.h"
+#include "ui/export_file.h"
+#include "ui/file_dialogs.h"
+#include "ui/kept_settings.h"
+#include "ui/mfUnit.h"
+#include "ui/outdated_results.h"
+#include "ui/recent_files.h"
+#include "ui/reliability_chart.h"
+#include "ui/run_record.h"
+#include "ui/show_exception.h"
+
+bool TForm1::LeaveDocument() {
+    if (!document_.IsOpen() || !isWindowModified()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationName(),
+                    tr("Сохранить изменения?"), QMessageBox::NoButton, this);
+    box.setInformativeText(
+        tr("Сеть «%1» изменена после сохранения.").arg(QFileInfo(document_.Path()).fileName()));
+    QPushButton* save = box.addButton(tr("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return SaveTo(document_.Path());
+    }
+    return box.clickedButton() == discard;
+}
+
+bool TForm1::SaveTo(const QString& path) {
+    try {
+        // Checked as a run checks them, but for the two nodes, which a document may hold the
+        // same, as the fields may.
+        const files::NetworkDocument document =
+            files::DocumentOfTables(TakeFieldSettings(engine::CheckSettingRanges));
+        files::WriteNetworkDocument(path, document);
+        document_.Hold(path, document);
+        recent_files_->Add(path);
+        setWindowTitle(QString());
+        setWindowFilePath(path);
+        setWindowModified(false);
+        return true;
+    } catch (const std::exception& error) {
+        ShowException(error, this);
+        return false;
+    }
+}
+
+void TForm1::Load(const QString& path) {
+    const files::NetworkDocument document = files::ReadNetworkDocument(path);
+    const QLocale numbers;
+    files::InstallTables(document);
+    const engine::RunSettings& s = document.settings;
+    edit_jstart->setText(IntToStr(s.jstart));
+    edit_jend->setText(IntToStr(s.jend));
+    edit_ntests->setText(IntToStr(s.ntests));
+    edit_nbars->setText(IntToStr(s.nbars));
+    edit_repair_speed->setText(FloatToStr(s.repair_speed, numbers));
+    CheckBox1->setChecked(s.repair);
+    document_.Hold(path, document);
+    recent_files_->Add(path);
+    setWindowTitle(QString());
+    setWindowFilePath(path);
+    setWindowModified(false);
+    // Steps taken on another network would undo into this one.
+    undo_stack_->clear();
+    ShowInstalledNetwork(edit_jstart->text(), edit_jend->text());
+}
+
+void TForm1::OpenFile(const QString& path) {
+    ReportErrors(this, [&] {
+        if (LeaveDocument()) {
+            Load(path);
+        }
+    });
+}
+
+QString TForm1::ChooseFile(FileQuestion question) {
+    const QString path =
+        choose_file_
+            ? choose_file_(question)
+            : AskForFile(this, question,
+                         StartingPlace(question, document_.Path(), kept_settings::LastFolder()));
+    if (!path.isEmpty()) {
+        kept_settings::KeepFolderOf(path);
+    }
+    return path;
+}
+
+void TForm1::N11Click() {
+    ReportErrors(this, [this] {
+        if (!LeaveDocument()) {
+            return;
+        }
+        const QString path = ChooseFile(FileQuestion::Open);
+        if (!path.isEmpty()) {
+            Load(path);
+        }
+    });
+}
+
+void TForm1::N12Click() {
+    if (document_.IsOpen()) {
+        SaveTo(document_.Path());
+    } else {
+        N13Click();
+    }
+}
+
+void TForm1::N13Click() {
+    const QString path = ChooseFile(FileQuestion::Save);
+    if (!path.isEmpty()) {
+        SaveTo(path);
+    }
+}
+
+void TForm1::N14Click() {
+    ReportErrors(this, [this] {
+        if (!outdated_->MayExport(this)) {
+            return;
+        }
+        const QString path = ChooseFile(FileQuestion::ExportChart);
+        if (path.isEmpty()) {
+            return;
+        }
+        // Twice the pixels of the chart on the screen, for print; a PDF is drawn as lines.
+        const int width = bgChart->width();
+        const int height = bgChart->height();
+        const ExportTitle title(*bgChart, outdated_->LastRun());
+        const QByteArray bytes = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                                     ? ChartPdf(*bgChart, width, height)
+                                     : ChartPng(*bgChart, width, height, 2.0);
+        if (bytes.isEmpty()) {
+            throw std::runtime_error(
+                tr("График не сохранён в файл «%1»: изображение не удалось построить.")
+                    .arg(files::ShownName(path))
+                    .toStdString());
+        }
+        WriteExport(path, bytes, tr("График не сохранён"), write_step_);
+    });
+}
+
+void TForm1::N15Click() {
+    ReportErrors(this, [this] {
+        if (!outdated_->MayExport(this)) {
+            return;
+        }
+        const QString path = ChooseFile(FileQuestion::ExportResults);
+        if (path.isEmpty()) {
+            return;
+        }
+        // The settings and results of the last run, and the series as the chart holds them. A
+        // run stopped or refused since has put its settings into the model state beside the old
+        // results: the settings are those the last completed run had.
+        files::RunReport report = files::ReportOf(model_, std::nullopt);
+        if (const std::optional<RunRecord>& run = LastRun()) {
+            report.settings = run->state.settings;
+        }
+        report.series = ChartSeries(ChartParts());
+        WriteExport(path, files::ReportCsv(report), tr("Результаты не сохранены"), write_step_);
+    });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+        OpenFile(urls.front().toLocalFile());
+    }
+}
