@@ -21,10 +21,6 @@ LocalNetwork NetworkBetween(const int matrix[kNodes][kNodes], int start, int end
     return LocalNetworkOf(matrix, start, end, between);
 }
 
-bool AllZero(const LinkCounts& counts) {
-    return std::all_of(counts.begin(), counts.end(), [](std::int64_t c) { return c == 0; });
-}
-
 }  // namespace
 
 ElementVariants::ElementVariants(const int matrix[kNodes][kNodes], const double node_rates[kNodes],

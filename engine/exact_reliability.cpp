@@ -74,7 +74,7 @@ void ExactReliability::Build(const LocalNetwork& network) {
     std::vector<const LinkCounts*> connecting;
     for (unsigned u = 0; u < 1u << middles_; ++u) {
         const LinkCounts& of = counts.Of(u);
-        if (std::any_of(of.begin(), of.end(), [](std::int64_t c) { return c != 0; })) {
+        if (!AllZero(of)) {
             middle_set_.push_back(static_cast<std::uint16_t>(u));
             degree_.push_back(counts.Degree(u));
             connecting.push_back(&of);
