@@ -171,21 +171,7 @@ void ElementVariants::Aggregate(const Values& values, double t, bool unreliabili
     for (int a = 0; a < n; ++a) {
         odds[a] = OddsAt(rate_[a], t);
     }
-    // The chance of each set of working middle nodes, the others failed; `skip` counts as
-    // certain either way, for the sums over the sets with and without it.
     std::vector<double> weights(middle_sets);
-    const auto weigh = [&](int skip) {
-        std::fill(weights.begin(), weights.end(), 0.0);
-        weights[0] = 1;
-        for (int i = 0; i < middles; ++i) {
-            const Odds node = i == skip ? Odds{1, 1} : odds[i + 1];
-            const std::size_t half = std::size_t{1} << i;
-            for (std::size_t set = 0; set < half; ++set) {
-                weights[set | half] = weights[set] * node.alive;
-                weights[set] *= node.dead;
-            }
-        }
-    };
     // The ends must both work: with the chance `works` of that and `fails` of its opposite, the
     // chance of the connection given the sum `sum` over the middle sets, or of its loss.
     const auto chance = [unreliability](double works, double fails, double sum) {
@@ -197,7 +183,7 @@ void ElementVariants::Aggregate(const Values& values, double t, bool unreliabili
     const double fails = start.dead + start.alive * end.dead;
     const double lost = unreliability ? 1.0 : 0.0;
 
-    weigh(-1);
+    WeighMiddleSets(odds, middles, -1, weights.data());
     double sum = 0;
     for (std::size_t u = 0; u < middle_sets; ++u) {
         sum += weights[u] * values.whole[u];
@@ -224,7 +210,7 @@ void ElementVariants::Aggregate(const Values& values, double t, bool unreliabili
         failed[n + e] = chance(works, fails, without);
     }
     for (int i = 0; i < middles; ++i) {
-        weigh(i);
+        WeighMiddleSets(odds, middles, i, weights.data());
         double with = 0;
         double without = 0;
         for (std::size_t u = 0; u < middle_sets; ++u) {

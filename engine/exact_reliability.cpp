@@ -122,18 +122,8 @@ double ExactReliability::FromOdds(const Odds odds[kNodes], Odds link) const {
     if (ends == 0 || columns_ == 0) {
         return 0;
     }
-    // The chance of each set of working middle nodes, the others failed.
     double weights[std::size_t{1} << (kNodes - 2)];
-    std::fill(weights, weights + (std::size_t{1} << middles_), 0.0);
-    weights[0] = 1;
-    for (int i = 0; i < middles_; ++i) {
-        const Odds node = odds[i + 1];
-        const std::size_t half = std::size_t{1} << i;
-        for (std::size_t set = 0; set < half; ++set) {
-            weights[set | half] = weights[set] * node.alive;
-            weights[set] *= node.dead;
-        }
-    }
+    WeighMiddleSets(odds, middles_, -1, weights);
     // A column for each set of middle nodes at most.
     double sum[std::size_t{1} << (kNodes - 2)];
     const double base = polynomials_.Sums(link.alive, link.dead, true, sum);
