@@ -2,7 +2,6 @@
 #include "engine/element_variants.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 
 #include "engine/element_odds.h"
@@ -25,20 +24,13 @@ LocalNetwork NetworkBetween(const int matrix[kNodes][kNodes], int start, int end
 
 ElementVariants::ElementVariants(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
                                  double link_rate, int start, int end, int threads)
-    : exact_(matrix, node_rates, link_rate, start, end),
-      network_(NetworkBetween(matrix, start, end)),
-      counts_(network_) {
+    : network_(NetworkBetween(matrix, start, end)),
+      counts_(network_),
+      exact_(matrix, node_rates, link_rate, network_, counts_) {
     const int n = network_.Nodes();
     link_rate_ = link_rate;
-    // Summed in the order ExactReliability sums them, so that the integrals here and there
-    // take the same points.
     for (int a = 0; a < n; ++a) {
         rate_[a] = node_rates[network_.global[a]];
-        total_rate_ += rate_[a];
-        for (int e = 0; e < network_.links; ++e) {
-            const int higher = static_cast<int>(std::bit_width(network_.link_pair[e])) - 1;
-            total_rate_ += higher == a ? link_rate : 0;
-        }
     }
 
     const unsigned middle_sets = 1u << network_.middles;
