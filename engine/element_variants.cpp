@@ -92,25 +92,21 @@ int ElementVariants::LinkVariant(int j, int k) const {
 
 ElementVariants::Tables ElementVariants::MakeTables() const {
     Tables tables;
+    // The exact method keeps a column for the same sets in the same order.
+    int whole = 0;
+    for (unsigned u = 0; u < 1u << network_.middles; ++u) {
+        tables.whole_column.push_back(AllZero(counts_.Of(u)) ? -1 : whole++);
+    }
     std::vector<const LinkCounts*> counts;
     std::vector<int> degrees;
-    const auto add = [&](const LinkCounts& connecting, int degree, std::vector<int>& column) {
-        if (AllZero(connecting)) {
-            column.push_back(-1);
-            return;
-        }
-        column.push_back(static_cast<int>(counts.size()));
-        counts.push_back(&connecting);
-        degrees.push_back(degree);
-    };
-    for (unsigned u = 0; u < 1u << network_.middles; ++u) {
-        add(counts_.Of(u), counts_.Degree(u), tables.whole_column);
-    }
-    tables.whole.Assign(counts, degrees);
-    counts.clear();
-    degrees.clear();
     for (const Column& column : columns_) {
-        add(column.counts, column.degree, tables.variant_column);
+        if (AllZero(column.counts)) {
+            tables.variant_column.push_back(-1);
+            continue;
+        }
+        tables.variant_column.push_back(static_cast<int>(counts.size()));
+        counts.push_back(&column.counts);
+        degrees.push_back(column.degree);
     }
     tables.variants.Assign(counts, degrees);
     return tables;
@@ -134,7 +130,7 @@ void ElementVariants::Evaluate(double t, bool trim, Values& values) const {
         }
     };
     evaluate(
-        reliability_.whole, reliability_.whole_column,
+        exact_.Polynomials(), reliability_.whole_column,
         [this](std::size_t u) { return counts_.Degree(static_cast<unsigned>(u)); }, values.whole);
     evaluate(
         reliability_.variants, reliability_.variant_column,

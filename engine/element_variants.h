@@ -61,9 +61,9 @@ class ElementVariants {
         int degree;
         LinkCounts counts;
     };
-    // The polynomials of the whole network for every set of middle nodes, and of the variants.
+    // The columns of the whole network's polynomials, the exact method's, for every set of
+    // middle nodes, and the polynomials of the variants.
     struct Tables {
-        LinkPolynomials whole;
         std::vector<int> whole_column;  // by set of middle nodes; -1 where it is 0
         LinkPolynomials variants;
         std::vector<int> variant_column;  // by the index of a Column; -1 where it is 0

@@ -53,6 +53,9 @@ class ExactReliability {
     /// failure of any element that matters, those of an infinite rate left out. Integrals of the
     /// same network on this scale take the same points.
     double TimeScale() const { return 1 / total_rate_; }
+    /// The polynomials At is made of: a column for each set of middle nodes whose counts are not
+    /// AllZero, in increasing order of the set; none where At is not made of them.
+    const LinkPolynomials& Polynomials() const { return polynomials_; }
 
   private:
     enum class Answer { Disconnected, NotANumber, Polynomials };
