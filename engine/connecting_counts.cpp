@@ -108,7 +108,7 @@ LinkCounts ReachingNone(const unsigned carried[kNodes], const unsigned lasting[k
 
 // The counts of a set the start spans, none at all where no set of links lets it.
 LinkCounts Spanning(LinkCounts counts) {
-    if (std::all_of(counts.begin(), counts.end(), [](std::int64_t c) { return c == 0; })) {
+    if (AllZero(counts)) {
         counts.clear();
     }
     return counts;

@@ -4,6 +4,7 @@
 /// ends, how many sets of k working links let the start reach the end, also once one link has gone.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,11 @@ inline constexpr int kMaxLinks = kNodes * (kNodes - 1) / 2;
 
 /// N_k at index k, for k = 0 .. the links counted over.
 using LinkCounts = std::vector<std::int64_t>;
+
+/// Whether no set of working links connects at all: nothing need be kept of such counts.
+inline bool AllZero(const LinkCounts& counts) {
+    return std::all_of(counts.begin(), counts.end(), [](std::int64_t c) { return c == 0; });
+}
 
 /// C(n, k) for every n up to kMaxLinks, exact in 64 bits (C(45, 22) is about 4e12).
 std::int64_t Binomial(int n, int k);

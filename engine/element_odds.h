@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 
@@ -27,6 +28,23 @@ inline Odds OddsAt(double rate, double t) {
     }
     const double alive = std::exp(-x);
     return {alive, 1 - alive};
+}
+
+/// The chance of each set of working middle nodes, the others failed, into weights[set] for the
+/// 2^middles sets: bit i for the node whose chances are odds[i + 1], the start's being odds[0].
+/// Node `skip` (-1 for none) counts as certain either way, for the sums over the sets with and
+/// without it.
+inline void WeighMiddleSets(const Odds odds[], int middles, int skip, double weights[]) {
+    // Each step writes the sets of its node from those before it, so none needs clearing first.
+    weights[0] = 1;
+    for (int i = 0; i < middles; ++i) {
+        const Odds node = i == skip ? Odds{1, 1} : odds[i + 1];
+        const std::size_t half = std::size_t{1} << i;
+        for (std::size_t set = 0; set < half; ++set) {
+            weights[set | half] = weights[set] * node.alive;
+            weights[set] *= node.dead;
+        }
+    }
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 #include "engine/element_variants.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 
 #include "engine/element_odds.h"
@@ -21,28 +20,17 @@ LocalNetwork NetworkBetween(const int matrix[kNodes][kNodes], int start, int end
     return LocalNetworkOf(matrix, start, end, between);
 }
 
-bool AllZero(const LinkCounts& counts) {
-    return std::all_of(counts.begin(), counts.end(), [](std::int64_t c) { return c == 0; });
-}
-
 }  // namespace
 
 ElementVariants::ElementVariants(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
                                  double link_rate, int start, int end, int threads)
-    : exact_(matrix, node_rates, link_rate, start, end),
-      network_(NetworkBetween(matrix, start, end)),
-      counts_(network_) {
+    : network_(NetworkBetween(matrix, start, end)),
+      counts_(network_),
+      exact_(matrix, node_rates, link_rate, network_, counts_) {
     const int n = network_.Nodes();
     link_rate_ = link_rate;
-    // Summed in the order ExactReliability sums them, so that the integrals here and there
-    // take the same points.
     for (int a = 0; a < n; ++a) {
         rate_[a] = node_rates[network_.global[a]];
-        total_rate_ += rate_[a];
-        for (int e = 0; e < network_.links; ++e) {
-            const int higher = static_cast<int>(std::bit_width(network_.link_pair[e])) - 1;
-            total_rate_ += higher == a ? link_rate : 0;
-        }
     }
 
     const unsigned middle_sets = 1u << network_.middles;
@@ -104,25 +92,21 @@ int ElementVariants::LinkVariant(int j, int k) const {
 
 ElementVariants::Tables ElementVariants::MakeTables() const {
     Tables tables;
+    // The exact method keeps a column for the same sets in the same order.
+    int whole = 0;
+    for (unsigned u = 0; u < 1u << network_.middles; ++u) {
+        tables.whole_column.push_back(AllZero(counts_.Of(u)) ? -1 : whole++);
+    }
     std::vector<const LinkCounts*> counts;
     std::vector<int> degrees;
-    const auto add = [&](const LinkCounts& connecting, int degree, std::vector<int>& column) {
-        if (AllZero(connecting)) {
-            column.push_back(-1);
-            return;
-        }
-        column.push_back(static_cast<int>(counts.size()));
-        counts.push_back(&connecting);
-        degrees.push_back(degree);
-    };
-    for (unsigned u = 0; u < 1u << network_.middles; ++u) {
-        add(counts_.Of(u), counts_.Degree(u), tables.whole_column);
-    }
-    tables.whole.Assign(counts, degrees);
-    counts.clear();
-    degrees.clear();
     for (const Column& column : columns_) {
-        add(column.counts, column.degree, tables.variant_column);
+        if (AllZero(column.counts)) {
+            tables.variant_column.push_back(-1);
+            continue;
+        }
+        tables.variant_column.push_back(static_cast<int>(counts.size()));
+        counts.push_back(&column.counts);
+        degrees.push_back(column.degree);
     }
     tables.variants.Assign(counts, degrees);
     return tables;
@@ -146,7 +130,7 @@ void ElementVariants::Evaluate(double t, bool trim, Values& values) const {
         }
     };
     evaluate(
-        reliability_.whole, reliability_.whole_column,
+        exact_.Polynomials(), reliability_.whole_column,
         [this](std::size_t u) { return counts_.Degree(static_cast<unsigned>(u)); }, values.whole);
     evaluate(
         reliability_.variants, reliability_.variant_column,
@@ -175,21 +159,7 @@ void ElementVariants::Aggregate(const Values& values, double t, bool unreliabili
     for (int a = 0; a < n; ++a) {
         odds[a] = OddsAt(rate_[a], t);
     }
-    // The chance of each set of working middle nodes, the others failed; `skip` counts as
-    // certain either way, for the sums over the sets with and without it.
     std::vector<double> weights(middle_sets);
-    const auto weigh = [&](int skip) {
-        std::fill(weights.begin(), weights.end(), 0.0);
-        weights[0] = 1;
-        for (int i = 0; i < middles; ++i) {
-            const Odds node = i == skip ? Odds{1, 1} : odds[i + 1];
-            const std::size_t half = std::size_t{1} << i;
-            for (std::size_t set = 0; set < half; ++set) {
-                weights[set | half] = weights[set] * node.alive;
-                weights[set] *= node.dead;
-            }
-        }
-    };
     // The ends must both work: with the chance `works` of that and `fails` of its opposite, the
     // chance of the connection given the sum `sum` over the middle sets, or of its loss.
     const auto chance = [unreliability](double works, double fails, double sum) {
@@ -201,7 +171,7 @@ void ElementVariants::Aggregate(const Values& values, double t, bool unreliabili
     const double fails = start.dead + start.alive * end.dead;
     const double lost = unreliability ? 1.0 : 0.0;
 
-    weigh(-1);
+    WeighMiddleSets(odds, middles, -1, weights.data());
     double sum = 0;
     for (std::size_t u = 0; u < middle_sets; ++u) {
         sum += weights[u] * values.whole[u];
@@ -228,7 +198,7 @@ void ElementVariants::Aggregate(const Values& values, double t, bool unreliabili
         failed[n + e] = chance(works, fails, without);
     }
     for (int i = 0; i < middles; ++i) {
-        weigh(i);
+        WeighMiddleSets(odds, middles, i, weights.data());
         double with = 0;
         double without = 0;
         for (std::size_t u = 0; u < middle_sets; ++u) {

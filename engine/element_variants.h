@@ -47,8 +47,9 @@ class ElementVariants {
 
     /// The exact mean time to disconnection of the whole network, as ExactReliability gives it.
     double Mttf() const { return exact_.Mttf(); }
-    /// The time scale of the integrals: the mean time to the first failure of anything.
-    double TimeScale() const { return 1 / total_rate_; }
+    /// The time scale of the integrals, the exact method's, so that they take its points: the
+    /// mean time to the first failure of anything.
+    double TimeScale() const { return exact_.TimeScale(); }
     /// The means by variant, on the points of one integral: +infinity where a perfect element
     /// leaves a path on which nothing can fail, 0 where the loss of one leaves no path.
     void Mttfs(std::vector<double>& perfect, std::vector<double>& failed) const;
@@ -60,9 +61,9 @@ class ElementVariants {
         int degree;
         LinkCounts counts;
     };
-    // The polynomials of the whole network for every set of middle nodes, and of the variants.
+    // The columns of the whole network's polynomials, the exact method's, for every set of
+    // middle nodes, and the polynomials of the variants.
     struct Tables {
-        LinkPolynomials whole;
         std::vector<int> whole_column;  // by set of middle nodes; -1 where it is 0
         LinkPolynomials variants;
         std::vector<int> variant_column;  // by the index of a Column; -1 where it is 0
@@ -84,12 +85,12 @@ class ElementVariants {
     bool LastingPathWith(int variant) const;
     int Variants() const { return network_.Nodes() + network_.links; }
 
-    ExactReliability exact_;
+    // Before exact_, which is made from them.
     LocalNetwork network_;
     ConnectingCounts counts_;
+    ExactReliability exact_;
     double rate_[kNodes] = {};
     double link_rate_ = 0;
-    double total_rate_ = 0;
     std::vector<Column> columns_;
     // By link, then set of middle nodes: the Column of its variant without it and with it, or
     // -1 where the link lies outside the set.

@@ -8,6 +8,7 @@
 #include "engine/connecting_counts.h"
 #include "engine/element_odds.h"
 #include "engine/failure_elements.h"
+#include "engine/path_search.h"
 #include "engine/simple_paths.h"
 #include "engine/survival_integral.h"
 
@@ -34,6 +35,29 @@ ExactReliability::ExactReliability(const int matrix[kNodes][kNodes],
         return;
     }
     const LocalNetwork network = LocalNetworkOf(matrix, start, end, between);
+    if (TakeRates(matrix, node_rates, link_rate, network)) {
+        Build(ConnectingCounts(network));
+    }
+}
+
+ExactReliability::ExactReliability(const int matrix[kNodes][kNodes],
+                                   const double node_rates[kNodes], double link_rate,
+                                   const LocalNetwork& network, const ConnectingCounts& counts) {
+    // Every node on a path is in the network, so it connects exactly where the whole one does.
+    unsigned arcs[kNodes] = {};
+    for (int a = 0; a < network.Nodes(); ++a) {
+        arcs[a] = network.carried[a] | network.lasting[a];
+    }
+    if (!PathExists(arcs, 0, network.Nodes() - 1)) {
+        return;
+    }
+    if (TakeRates(matrix, node_rates, link_rate, network)) {
+        Build(counts);
+    }
+}
+
+bool ExactReliability::TakeRates(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
+                                 double link_rate, const LocalNetwork& network) {
     const int n = network.Nodes();
     std::copy(network.global, network.global + n, global_);
     middles_ = network.middles;
@@ -44,7 +68,7 @@ ExactReliability::ExactReliability(const int matrix[kNodes][kNodes],
         rate_[a] = node_rates[global_[a]];
         if (BadRate(rate_[a])) {
             answer_ = Answer::NotANumber;
-            return;
+            return false;
         }
         total += std::isfinite(rate_[a]) ? rate_[a] : 0;
         for (int b = 0; b < a; ++b) {
@@ -58,23 +82,22 @@ ExactReliability::ExactReliability(const int matrix[kNodes][kNodes],
     }
     if (any_link && BadRate(link_rate)) {
         answer_ = Answer::NotANumber;
-        return;
+        return false;
     }
     // Without a link element the link rate matters nowhere, whatever it holds.
     link_rate_ = any_link ? link_rate : 0;
     total_rate_ = total;
-    lasting_ = HasImmortalPath(matrix, node_rates, link_rate, start, end);
+    lasting_ = HasImmortalPath(matrix, node_rates, link_rate, global_[0], global_[n - 1]);
     answer_ = Answer::Polynomials;
-    Build(network);
+    return true;
 }
 
-void ExactReliability::Build(const LocalNetwork& network) {
-    const ConnectingCounts counts(network);
+void ExactReliability::Build(const ConnectingCounts& counts) {
     // Only the sets of working middle nodes that can connect at all become columns.
     std::vector<const LinkCounts*> connecting;
     for (unsigned u = 0; u < 1u << middles_; ++u) {
         const LinkCounts& of = counts.Of(u);
-        if (std::any_of(of.begin(), of.end(), [](std::int64_t c) { return c != 0; })) {
+        if (!AllZero(of)) {
             middle_set_.push_back(static_cast<std::uint16_t>(u));
             degree_.push_back(counts.Degree(u));
             connecting.push_back(&of);
@@ -122,18 +145,8 @@ double ExactReliability::FromOdds(const Odds odds[kNodes], Odds link) const {
     if (ends == 0 || columns_ == 0) {
         return 0;
     }
-    // The chance of each set of working middle nodes, the others failed.
     double weights[std::size_t{1} << (kNodes - 2)];
-    std::fill(weights, weights + (std::size_t{1} << middles_), 0.0);
-    weights[0] = 1;
-    for (int i = 0; i < middles_; ++i) {
-        const Odds node = odds[i + 1];
-        const std::size_t half = std::size_t{1} << i;
-        for (std::size_t set = 0; set < half; ++set) {
-            weights[set | half] = weights[set] * node.alive;
-            weights[set] *= node.dead;
-        }
-    }
+    WeighMiddleSets(odds, middles_, -1, weights);
     // A column for each set of middle nodes at most.
     double sum[std::size_t{1} << (kNodes - 2)];
     const double base = polynomials_.Sums(link.alive, link.dead, true, sum);
@@ -178,7 +191,7 @@ double ExactReliability::Mttf() const {
     }
     // The first failure of anything comes at 1 / scale_rate on average: a time scale to start
     // from.
-    const double tau = 1 / scale_rate;
+    const double tau = TimeScale();
     // The integral is at least tau, the mean time to the first failure of anything.
     if (!std::isfinite(tau)) {
         return std::numeric_limits<double>::infinity();

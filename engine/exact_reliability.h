@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/connecting_counts.h"
 #include "engine/element_odds.h"
 #include "engine/link_polynomials.h"
 #include "engine/network.h"
@@ -31,6 +32,11 @@ class ExactReliability {
                      double link_rate, int start, int end);
     ExactReliability(const Network& network, int start, int end)
         : ExactReliability(network.links, network.node_rates, network.link_rate, start, end) {}
+    /// The same from the nodes between the ends and their counts, where they are made for more
+    /// than this: `network` as LocalNetworkOf numbers the nodes NodesBetween finds, `counts` its
+    /// ConnectingCounts. Neither is kept: they need not outlive the constructor.
+    ExactReliability(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
+                     double link_rate, const LocalNetwork& network, const ConnectingCounts& counts);
 
     /// P(a path from start to end is left at time t): 1 up to t = 0, 0 for start equal to end
     /// or no path, not-a-number for a rate that matters and is negative or no number.
@@ -43,11 +49,22 @@ class ExactReliability {
     /// The integral of At over [0, infinity), to a relative error far below 1e-9: 0 without a
     /// path, +infinity when some path has nothing that can fail.
     double Mttf() const;
+    /// The time scale Mttf's integral spreads its points around: the mean time to the first
+    /// failure of any element that matters, those of an infinite rate left out. Integrals of the
+    /// same network on this scale take the same points.
+    double TimeScale() const { return 1 / total_rate_; }
+    /// The polynomials At is made of: a column for each set of middle nodes whose counts are not
+    /// AllZero, in increasing order of the set; none where At is not made of them.
+    const LinkPolynomials& Polynomials() const { return polynomials_; }
 
   private:
     enum class Answer { Disconnected, NotANumber, Polynomials };
 
-    void Build(const LocalNetwork& network);
+    // Takes the rates of the elements of `network` and decides the answer; whether it is made of
+    // polynomials, which Build must then make.
+    bool TakeRates(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
+                   double link_rate, const LocalNetwork& network);
+    void Build(const ConnectingCounts& counts);
     double Evaluate(double t) const;
     // From the chances of the nodes by their local number.
     double FromOdds(const Odds local_odds[kNodes], Odds link) const;
