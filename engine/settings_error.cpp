@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/settings_error.h"
 
+#include "engine/graph.h"
 #include "engine/network.h"
 #include "engine/network_checks.h"
 #include "engine/run_settings.h"
@@ -37,6 +38,16 @@ const char* NameOf(Refused what) {
             return "mission time refused";
         case Refused::CutOrder:
             return "cut order refused";
+        case Refused::NodeCount:
+            return "number of nodes refused";
+        case Refused::LinkCount:
+            return "number of links refused";
+        case Refused::LinkEnd:
+            return "a link's end is no node";
+        case Refused::SelfLoop:
+            return "a link from a node to itself";
+        case Refused::Position:
+            return "node position refused";
     }
     return "settings refused";
 }
@@ -47,11 +58,19 @@ SettingsError::SettingsError(const Refusal& refusal)
     : std::runtime_error(NameOf(refusal.what)), refusal_(refusal) {}
 
 SettingsError SettingsError::StartNode() {
-    return SettingsError({Refused::StartNode, 0, kNodes - 1});
+    return StartNodeOf(kNodes);
 }
 
 SettingsError SettingsError::EndNode() {
-    return SettingsError({Refused::EndNode, 0, kNodes - 1});
+    return EndNodeOf(kNodes);
+}
+
+SettingsError SettingsError::StartNodeOf(int nodes) {
+    return SettingsError({Refused::StartNode, 0, static_cast<double>(nodes) - 1});
+}
+
+SettingsError SettingsError::EndNodeOf(int nodes) {
+    return SettingsError({Refused::EndNode, 0, static_cast<double>(nodes) - 1});
 }
 
 SettingsError SettingsError::Trials() {
@@ -80,7 +99,13 @@ SettingsError SettingsError::NodeRate(int node) {
 }
 
 SettingsError SettingsError::LinkRate() {
-    return SettingsError({Refused::LinkRate, kLeastRate, kGreatestRate});
+    return LinkRateOf(-1);
+}
+
+SettingsError SettingsError::LinkRateOf(int link) {
+    Refusal refusal{Refused::LinkRate, kLeastRate, kGreatestRate};
+    refusal.link = link;
+    return SettingsError(refusal);
 }
 
 SettingsError SettingsError::NoPath(int start, int end) {
@@ -104,6 +129,32 @@ SettingsError SettingsError::MissionTime() {
 
 SettingsError SettingsError::CutOrder() {
     return SettingsError({Refused::CutOrder, kLeastCutOrder, kGreatestCutOrder});
+}
+
+SettingsError SettingsError::NodeCount() {
+    return SettingsError({Refused::NodeCount, kLeastGraphNodes, kMostGraphNodes});
+}
+
+SettingsError SettingsError::LinkCount() {
+    return SettingsError({Refused::LinkCount, 0, kMostGraphLinks});
+}
+
+SettingsError SettingsError::LinkEnd(int link) {
+    Refusal refusal{Refused::LinkEnd};
+    refusal.link = link;
+    return SettingsError(refusal);
+}
+
+SettingsError SettingsError::SelfLoop(int link) {
+    Refusal refusal{Refused::SelfLoop};
+    refusal.link = link;
+    return SettingsError(refusal);
+}
+
+SettingsError SettingsError::Position(int node) {
+    Refusal refusal{Refused::Position};
+    refusal.node = node;
+    return SettingsError(refusal);
 }
 
 }  // namespace engine

@@ -77,6 +77,13 @@ QString RefusalText(const engine::Refusal& r, const QString& decimal_point) {
                                   "Интенсивность отказов узла %1: допускается 0 или от %2 до %3"))
                 .arg(Whole(r.node), bound(r.least), bound(r.greatest));
         case engine::Refused::LinkRate:
+            if (r.link >= 0) {
+                return Translated(
+                           QT_TRANSLATE_NOOP(
+                               "Refusal",
+                               "Интенсивность отказов связи %1: допускается 0 или от %2 до %3"))
+                    .arg(Whole(r.link), bound(r.least), bound(r.greatest));
+            }
             return Translated(QT_TRANSLATE_NOOP(
                                   "Refusal",
                                   "Интенсивность отказов связей: допускается 0 или от %1 до %2"))
@@ -102,6 +109,29 @@ QString RefusalText(const engine::Refusal& r, const QString& decimal_point) {
             return Translated(
                        QT_TRANSLATE_NOOP("Refusal", "Порядок сечений: допускается от %1 до %2"))
                 .arg(Whole(r.least), Whole(r.greatest));
+        case engine::Refused::NodeCount:
+            return Translated(
+                       QT_TRANSLATE_NOOP("Refusal", "Число узлов сети: допускается от %1 до %2"))
+                .arg(Whole(r.least), Whole(r.greatest));
+        case engine::Refused::LinkCount:
+            return Translated(
+                       QT_TRANSLATE_NOOP("Refusal", "Число связей сети: допускается не больше %1"))
+                .arg(Whole(r.greatest));
+        case engine::Refused::LinkEnd:
+            return Translated(QT_TRANSLATE_NOOP("Refusal", "Связь %1 ведёт к узлу, которого нет"))
+                .arg(Whole(r.link));
+        case engine::Refused::SelfLoop:
+            return Translated(QT_TRANSLATE_NOOP("Refusal", "Связь %1 соединяет узел с самим собой"))
+                .arg(Whole(r.link));
+        case engine::Refused::Position:
+            if (r.node >= 0) {
+                return Translated(
+                           QT_TRANSLATE_NOOP("Refusal",
+                                             "Положение узла %1: координаты должны быть числами"))
+                    .arg(Whole(r.node));
+            }
+            return Translated(QT_TRANSLATE_NOOP(
+                "Refusal", "Положения узлов: они задаются для всех узлов или ни для одного"));
     }
     return QString::fromUtf8(engine::SettingsError(r).what());
 }

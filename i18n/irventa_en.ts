@@ -1027,6 +1027,34 @@
         <source>Порядок сечений: допускается от %1 до %2</source>
         <translation>Cut order: must be from %1 to %2</translation>
     </message>
+    <message>
+        <source>Интенсивность отказов связи %1: допускается 0 или от %2 до %3</source>
+        <translation>Failure rate of link %1: must be 0 or from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Число узлов сети: допускается от %1 до %2</source>
+        <translation>Number of nodes: must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Число связей сети: допускается не больше %1</source>
+        <translation>Number of links: must be at most %1</translation>
+    </message>
+    <message>
+        <source>Связь %1 ведёт к узлу, которого нет</source>
+        <translation>Link %1 leads to a node the network does not have</translation>
+    </message>
+    <message>
+        <source>Связь %1 соединяет узел с самим собой</source>
+        <translation>Link %1 joins a node to itself</translation>
+    </message>
+    <message>
+        <source>Положение узла %1: координаты должны быть числами</source>
+        <translation>Position of node %1: the coordinates must be numbers</translation>
+    </message>
+    <message>
+        <source>Положения узлов: они задаются для всех узлов или ни для одного</source>
+        <translation>Node positions: they are given for every node or for none</translation>
+    </message>
 </context>
 <context>
     <name>ReliabilityChart</name>

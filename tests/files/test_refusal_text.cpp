@@ -95,6 +95,28 @@ void RefusalTextTest::everyRefusalInItsWords_data() {
     row("mission time", SettingsError::MissionTime, ",",
         "Время t: допускается конечное число не меньше 0");
     row("cut order", SettingsError::CutOrder, ".", "Порядок сечений: допускается от 1 до 4");
+    row(
+        "a graph's start", [] { return SettingsError::StartNodeOf(750); }, ".",
+        "Начало пути: номер узла должен быть от 0 до 749");
+    row(
+        "a graph's link rate", [] { return SettingsError::LinkRateOf(12); }, ",",
+        "Интенсивность отказов связи 12: допускается 0 или от 1e-30 до 1e30");
+    row("node count", SettingsError::NodeCount, ".",
+        "Число узлов сети: допускается от 2 до 16777216");
+    row("link count", SettingsError::LinkCount, ".",
+        "Число связей сети: допускается не больше 67108864");
+    row(
+        "link end", [] { return SettingsError::LinkEnd(3); }, ".",
+        "Связь 3 ведёт к узлу, которого нет");
+    row(
+        "self-loop", [] { return SettingsError::SelfLoop(0); }, ".",
+        "Связь 0 соединяет узел с самим собой");
+    row(
+        "a node's position", [] { return SettingsError::Position(5); }, ".",
+        "Положение узла 5: координаты должны быть числами");
+    row(
+        "positions not one per node", [] { return SettingsError::Position(-1); }, ".",
+        "Положения узлов: они задаются для всех узлов или ни для одного");
 }
 
 void RefusalTextTest::everyRefusalInItsWords() {
