@@ -75,11 +75,13 @@ bool SameNetwork(const NetworkDocument& a, const NetworkDocument& b) {
     return SameBits(a.link_rate, b.link_rate);
 }
 
+bool SameSettings(const engine::RunSettings& x, const engine::RunSettings& y) {
+    return x.jstart == y.jstart && x.jend == y.jend && x.ntests == y.ntests && x.nbars == y.nbars &&
+           x.repair == y.repair && SameBits(x.repair_speed, y.repair_speed);
+}
+
 bool SameDocument(const NetworkDocument& a, const NetworkDocument& b) {
-    const engine::RunSettings& x = a.settings;
-    const engine::RunSettings& y = b.settings;
-    return SameNetwork(a, b) && x.jstart == y.jstart && x.jend == y.jend && x.ntests == y.ntests &&
-           x.nbars == y.nbars && x.repair == y.repair && SameBits(x.repair_speed, y.repair_speed);
+    return SameNetwork(a, b) && SameSettings(a.settings, b.settings);
 }
 
 NetworkDocument DefaultNetworkDocument(const engine::RunSettings& settings) {

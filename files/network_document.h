@@ -34,6 +34,8 @@ NetworkDocument DocumentOfTables(const engine::RunSettings& settings);
 /// Puts a document's network into the process's tables, the window's.
 void InstallTables(const NetworkDocument& document);
 
+/// Bit for bit, the repair rate included.
+bool SameSettings(const engine::RunSettings& a, const engine::RunSettings& b);
 /// Bit for bit, doubles included.
 bool SameDocument(const NetworkDocument& a, const NetworkDocument& b);
 /// The same, for the networks alone: their settings may differ.
