@@ -139,7 +139,9 @@ void CheckGraph(const Graph& graph) {
             throw SettingsError::Position(-1);
         }
         for (int n = 0; n < nodes; ++n) {
-            if (!std::isfinite(graph.positions[n].x) || !std::isfinite(graph.positions[n].y)) {
+            const NodePosition& p = graph.positions[n];
+            const bool known = std::isfinite(p.x) && std::isfinite(p.y);
+            if (!known && !(std::isnan(p.x) && std::isnan(p.y))) {
                 throw SettingsError::Position(n);
             }
         }

@@ -25,15 +25,18 @@ struct GraphLink {
     bool one_way = false;
 };
 
-/// Where a node is drawn: planar coordinates, or a longitude (x) and a latitude (y) in degrees.
+/// Where a node is drawn: planar coordinates, or a longitude (x) and a latitude (y) in degrees;
+/// both not-a-number for a node whose place is not known.
 struct NodePosition {
     double x = 0;
     double y = 0;
+
+    bool Known() const { return x == x && y == y; }
 };
 
 /// Nodes 0 .. n - 1, each failing at its rate, and the links between them, each an element of
-/// its own. Positions are either absent or given for every node; they only guide the choices an
-/// engine makes (the order of an exact method), never a value.
+/// its own. Positions are either absent or one entry per node, known or not; they only guide the
+/// choices an engine makes (the order of an exact method), never a value.
 struct Graph {
     std::vector<double> node_rates;
     std::vector<GraphLink> links;
@@ -64,7 +67,7 @@ std::optional<Network> TenNodeNetworkOf(const Graph& graph, double link_rate);
 /// Throws SettingsError unless `graph` has kLeastGraphNodes .. kMostGraphNodes nodes, at most
 /// kMostGraphLinks links, every link joins two different nodes of it, every rate lies within
 /// RateInRange (the nodes' first, in order, then the links'), and its positions are absent or
-/// one finite pair per node.
+/// one per node, each a finite pair or not known (both not-a-number).
 void CheckGraph(const Graph& graph);
 
 }  // namespace engine

@@ -423,6 +423,13 @@ TEST(GraphChecksTest, WhatNoRunCanModelIsRefusedInItsOrder) {
     Graph no_number_position = ring;
     no_number_position.positions.assign(4, {0, 0});
     no_number_position.positions[1].y = std::numeric_limits<double>::quiet_NaN();
+    Graph unknown_position = ring;
+    unknown_position.positions.assign(4, {0, 0});
+    unknown_position.positions[3] = {std::numeric_limits<double>::quiet_NaN(),
+                                     std::numeric_limits<double>::quiet_NaN()};
+    Graph infinite_position = ring;
+    infinite_position.positions.assign(4, {0, 0});
+    infinite_position.positions[2].x = std::numeric_limits<double>::infinity();
     Graph one_way_away = Unrated(3, {{1, 0}, {1, 2}});
     one_way_away.links[0].one_way = true;
     Graph immortal = Unrated(3, {{0, 1}, {1, 2}, {0, 2}});
@@ -437,7 +444,8 @@ TEST(GraphChecksTest, WhatNoRunCanModelIsRefusedInItsOrder) {
         {"a node's rate", bad_node_rate, 0, 2, Refused::NodeRate, 2, -1},
         {"a link's rate", bad_link_rate, 0, 2, Refused::LinkRate, -1, 3},
         {"positions for some nodes", few_positions, 0, 2, Refused::Position, -1, -1},
-        {"a position that is no number", no_number_position, 0, 2, Refused::Position, 1, -1},
+        {"half a position", no_number_position, 0, 2, Refused::Position, 1, -1},
+        {"an infinite position", infinite_position, 0, 2, Refused::Position, 2, -1},
         {"start beyond the nodes", ring, 4, 2, Refused::StartNode, -1, -1},
         {"end below the nodes", ring, 0, -1, Refused::EndNode, -1, -1},
         {"same ends", ring, 2, 2, Refused::SameEnds, 2, -1},
@@ -455,6 +463,7 @@ TEST(GraphChecksTest, WhatNoRunCanModelIsRefusedInItsOrder) {
     const engine::Refusal start = refused(ring, 4, 2).second;
     EXPECT_EQ(start.greatest, 3);
     EXPECT_FALSE(refused(ring, 0, 2).first);
+    EXPECT_FALSE(refused(unknown_position, 0, 2).first);
     EXPECT_FALSE(refused(one_way_away, 1, 0).first);
 }
 
