@@ -15,6 +15,26 @@ bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+double NodeRepairRate(const Graph& graph, int node) {
+    return static_cast<std::size_t>(node) < graph.node_repair_rates.size()
+               ? graph.node_repair_rates[node]
+               : 0.0;
+}
+
+bool NoRepair(const Graph& graph) {
+    for (int n = 0; n < graph.NodeCount(); ++n) {
+        if (!SameBits(NodeRepairRate(graph, n), 0.0)) {
+            return false;
+        }
+    }
+    for (const GraphLink& link : graph.links) {
+        if (!SameBits(link.repair_rate, 0.0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SameGraph(const Graph& a, const Graph& b) {
@@ -23,7 +43,9 @@ bool SameGraph(const Graph& a, const Graph& b) {
         return false;
     }
     for (std::size_t n = 0; n < a.node_rates.size(); ++n) {
-        if (!SameBits(a.node_rates[n], b.node_rates[n])) {
+        const int node = static_cast<int>(n);
+        if (!SameBits(a.node_rates[n], b.node_rates[n]) ||
+            !SameBits(NodeRepairRate(a, node), NodeRepairRate(b, node))) {
             return false;
         }
     }
@@ -31,7 +53,7 @@ bool SameGraph(const Graph& a, const Graph& b) {
         const GraphLink& x = a.links[l];
         const GraphLink& y = b.links[l];
         if (x.from != y.from || x.to != y.to || x.one_way != y.one_way ||
-            !SameBits(x.rate, y.rate)) {
+            !SameBits(x.rate, y.rate) || !SameBits(x.repair_rate, y.repair_rate)) {
             return false;
         }
     }
@@ -62,7 +84,7 @@ Graph GraphOf(const Network& network) {
 }
 
 std::optional<Network> TenNodeNetworkOf(const Graph& graph, double link_rate) {
-    if (graph.NodeCount() != kNodes || !graph.positions.empty()) {
+    if (graph.NodeCount() != kNodes || !graph.positions.empty() || !NoRepair(graph)) {
         return std::nullopt;
     }
     Network network;
@@ -132,6 +154,20 @@ void CheckGraph(const Graph& graph) {
     for (int l = 0; l < graph.LinkCount(); ++l) {
         if (!RateInRange(graph.links[l].rate)) {
             throw SettingsError::LinkRateOf(l);
+        }
+    }
+    if (!graph.node_repair_rates.empty() &&
+        graph.node_repair_rates.size() != graph.node_rates.size()) {
+        throw SettingsError::RepairRateOf(-1, -1);
+    }
+    for (int n = 0; n < static_cast<int>(graph.node_repair_rates.size()); ++n) {
+        if (!RateInRange(graph.node_repair_rates[n])) {
+            throw SettingsError::RepairRateOf(n, -1);
+        }
+    }
+    for (int l = 0; l < graph.LinkCount(); ++l) {
+        if (!RateInRange(graph.links[l].repair_rate)) {
+            throw SettingsError::RepairRateOf(-1, l);
         }
     }
     if (!graph.positions.empty()) {

@@ -23,6 +23,8 @@ struct GraphLink {
     int to = 0;
     double rate = 0;  ///< its failure rate; 0: it fails only with one of its nodes
     bool one_way = false;
+    /// Its repair rate in the model of independent repair; 0: never repaired.
+    double repair_rate = 0;
 };
 
 /// Where a node is drawn: planar coordinates, or a longitude (x) and a latitude (y) in degrees;
@@ -41,12 +43,15 @@ struct Graph {
     std::vector<double> node_rates;
     std::vector<GraphLink> links;
     std::vector<NodePosition> positions;  ///< empty, or one per node
+    /// The nodes' repair rates in the model of independent repair: empty, or one per node;
+    /// 0 for a node never repaired.
+    std::vector<double> node_repair_rates;
 
     int NodeCount() const { return static_cast<int>(node_rates.size()); }
     int LinkCount() const { return static_cast<int>(links.size()); }
 };
 
-/// Bit for bit, rates included: -0 differs from 0.
+/// Bit for bit, rates included: -0 differs from 0. No repair rates are the same as all 0.
 bool SameGraph(const Graph& a, const Graph& b);
 
 /// The ten-node network as a graph, by the rule the ten-node program plays it: for each pair
@@ -58,16 +63,17 @@ Graph GraphOf(const Network& network);
 
 /// The ten-node network `graph` is, when it is in the ten-node form: exactly what GraphOf makes
 /// of some network, up to the order of the links and the direction in which a two-way link is
-/// named. That is ten nodes, no positions, at most one link per pair, every link that fails
-/// (two-way, or one-way from the higher node to the lower) at one rate shared by all, and every
-/// one-way link from the lower node to the higher at rate 0. The network's link rate is that
-/// shared rate, or `link_rate` when no link has it. Nothing otherwise.
+/// named. That is ten nodes, no positions, no repair rate but 0, at most one link per pair, every
+/// link that fails (two-way, or one-way from the higher node to the lower) at one rate shared by
+/// all, and every one-way link from the lower node to the higher at rate 0. The network's link rate
+/// is that shared rate, or `link_rate` when no link has it. Nothing otherwise.
 std::optional<Network> TenNodeNetworkOf(const Graph& graph, double link_rate);
 
 /// Throws SettingsError unless `graph` has kLeastGraphNodes .. kMostGraphNodes nodes, at most
 /// kMostGraphLinks links, every link joins two different nodes of it, every rate lies within
-/// RateInRange (the nodes' first, in order, then the links'), and its positions are absent or
-/// one per node, each a finite pair or not known (both not-a-number).
+/// RateInRange (the nodes' first, in order, then the links'), its repair rates too (the nodes'
+/// then the links'), and its positions are absent or one per node, each a finite pair or not
+/// known (both not-a-number).
 void CheckGraph(const Graph& graph);
 
 }  // namespace engine

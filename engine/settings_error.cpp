@@ -48,6 +48,8 @@ const char* NameOf(Refused what) {
             return "a link from a node to itself";
         case Refused::Position:
             return "node position refused";
+        case Refused::ElementRepairRate:
+            return "an element's repair rate refused";
     }
     return "settings refused";
 }
@@ -154,6 +156,13 @@ SettingsError SettingsError::SelfLoop(int link) {
 SettingsError SettingsError::Position(int node) {
     Refusal refusal{Refused::Position};
     refusal.node = node;
+    return SettingsError(refusal);
+}
+
+SettingsError SettingsError::RepairRateOf(int node, int link) {
+    Refusal refusal{Refused::ElementRepairRate, kLeastRate, kGreatestRate};
+    refusal.node = node;
+    refusal.link = link;
     return SettingsError(refusal);
 }
 

@@ -12,24 +12,25 @@ namespace engine {
 
 /// What a run or an analysis refuses.
 enum class Refused {
-    StartNode,     ///< the start is no node
-    EndNode,       ///< the end is no node
-    Trials,        ///< the number of trials
-    Bars,          ///< the number of bars
-    RepairRate,    ///< the repair rate, with repair on
-    SameEnds,      ///< the start is the end
-    NodeRate,      ///< a node's failure rate
-    LinkRate,      ///< the link rate
-    NoPath,        ///< no path joins the ends
-    ImmortalPath,  ///< a path on which nothing can fail
-    SlowPath,      ///< a path whose total failure rate is too small for the trials
-    MissionTime,   ///< the time of an analysis
-    CutOrder,      ///< the order of an analysis' cuts
-    NodeCount,     ///< the number of a graph's nodes
-    LinkCount,     ///< the number of a graph's links
-    LinkEnd,       ///< a graph's link names a node it has not
-    SelfLoop,      ///< a graph's link joins a node to itself
-    Position,      ///< a graph's positions: not one finite pair for every node
+    StartNode,          ///< the start is no node
+    EndNode,            ///< the end is no node
+    Trials,             ///< the number of trials
+    Bars,               ///< the number of bars
+    RepairRate,         ///< the repair rate, with repair on
+    SameEnds,           ///< the start is the end
+    NodeRate,           ///< a node's failure rate
+    LinkRate,           ///< the link rate
+    NoPath,             ///< no path joins the ends
+    ImmortalPath,       ///< a path on which nothing can fail
+    SlowPath,           ///< a path whose total failure rate is too small for the trials
+    MissionTime,        ///< the time of an analysis
+    CutOrder,           ///< the order of an analysis' cuts
+    NodeCount,          ///< the number of a graph's nodes
+    LinkCount,          ///< the number of a graph's links
+    LinkEnd,            ///< a graph's link names a node it has not
+    SelfLoop,           ///< a graph's link joins a node to itself
+    Position,           ///< a graph's positions: not one finite pair for every node
+    ElementRepairRate,  ///< a node's or a link's own repair rate
 };
 
 /// One refusal. The bounds are those of the values accepted, both included (a rate may also be
@@ -79,6 +80,9 @@ class SettingsError : public std::runtime_error {
     static SettingsError SelfLoop(int link);
     /// For `node`, or -1 when the positions are not one per node.
     static SettingsError Position(int node);
+    /// A repair rate of the model of independent repair: of `node` or of `link`, or neither
+    /// when the nodes' rates are not one per node.
+    static SettingsError RepairRateOf(int node, int link);
 
   private:
     Refusal refusal_;

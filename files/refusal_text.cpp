@@ -132,6 +132,22 @@ QString RefusalText(const engine::Refusal& r, const QString& decimal_point) {
             }
             return Translated(QT_TRANSLATE_NOOP(
                 "Refusal", "Положения узлов: они задаются для всех узлов или ни для одного"));
+        case engine::Refused::ElementRepairRate:
+            if (r.node >= 0) {
+                return Translated(QT_TRANSLATE_NOOP("Refusal",
+                                                    "Интенсивность восстановления узла %1: "
+                                                    "допускается 0 или от %2 до %3"))
+                    .arg(Whole(r.node), bound(r.least), bound(r.greatest));
+            }
+            if (r.link >= 0) {
+                return Translated(QT_TRANSLATE_NOOP("Refusal",
+                                                    "Интенсивность восстановления связи %1: "
+                                                    "допускается 0 или от %2 до %3"))
+                    .arg(Whole(r.link), bound(r.least), bound(r.greatest));
+            }
+            return Translated(QT_TRANSLATE_NOOP("Refusal",
+                                                "Интенсивности восстановления узлов: они задаются "
+                                                "для всех узлов или ни для одного"));
     }
     return QString::fromUtf8(engine::SettingsError(r).what());
 }

@@ -1055,6 +1055,18 @@
         <source>Положения узлов: они задаются для всех узлов или ни для одного</source>
         <translation>Node positions: they are given for every node or for none</translation>
     </message>
+    <message>
+        <source>Интенсивность восстановления узла %1: допускается 0 или от %2 до %3</source>
+        <translation>Repair rate of node %1: must be 0 or from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Интенсивность восстановления связи %1: допускается 0 или от %2 до %3</source>
+        <translation>Repair rate of link %1: must be 0 or from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Интенсивности восстановления узлов: они задаются для всех узлов или ни для одного</source>
+        <translation>Node repair rates: they are given for every node or for none</translation>
+    </message>
 </context>
 <context>
     <name>ReliabilityChart</name>

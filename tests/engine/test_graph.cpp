@@ -186,6 +186,14 @@ TEST(TenNodeFormTest, OnlyWhatTheMatrixCanHoldIsInTheTenNodeForm) {
              g.positions.assign(10, {1, 2});
          },
          false},
+        {"repair rates all 0", [](Graph& g) { g.node_repair_rates.assign(10, 0.0); }, true},
+        {"a node repaired",
+         [](Graph& g) {
+             g.node_repair_rates.assign(10, 0.0);
+             g.node_repair_rates[4] = 0.01;
+         },
+         false},
+        {"a link repaired", [](Graph& g) { g.links[2].repair_rate = 0.5; }, false},
         {"a second rate", [](Graph& g) { g.links[3].rate *= 2; }, false},
         {"a parallel link", [](Graph& g) { g.links.push_back(g.links[0]); }, false},
         {"a link both ways as two",
@@ -430,6 +438,12 @@ TEST(GraphChecksTest, WhatNoRunCanModelIsRefusedInItsOrder) {
     Graph infinite_position = ring;
     infinite_position.positions.assign(4, {0, 0});
     infinite_position.positions[2].x = std::numeric_limits<double>::infinity();
+    Graph bad_node_repair = ring;
+    bad_node_repair.node_repair_rates = {0, 0, 1e31, 0};
+    Graph few_node_repairs = ring;
+    few_node_repairs.node_repair_rates = {0, 0};
+    Graph bad_link_repair = ring;
+    bad_link_repair.links[1].repair_rate = -2;
     Graph one_way_away = Unrated(3, {{1, 0}, {1, 2}});
     one_way_away.links[0].one_way = true;
     Graph immortal = Unrated(3, {{0, 1}, {1, 2}, {0, 2}});
@@ -443,6 +457,9 @@ TEST(GraphChecksTest, WhatNoRunCanModelIsRefusedInItsOrder) {
         {"a self-loop", loop, 0, 2, Refused::SelfLoop, -1, 4},
         {"a node's rate", bad_node_rate, 0, 2, Refused::NodeRate, 2, -1},
         {"a link's rate", bad_link_rate, 0, 2, Refused::LinkRate, -1, 3},
+        {"a node's repair rate", bad_node_repair, 0, 2, Refused::ElementRepairRate, 2, -1},
+        {"repair rates for some nodes", few_node_repairs, 0, 2, Refused::ElementRepairRate, -1, -1},
+        {"a link's repair rate", bad_link_repair, 0, 2, Refused::ElementRepairRate, -1, 1},
         {"positions for some nodes", few_positions, 0, 2, Refused::Position, -1, -1},
         {"half a position", no_number_position, 0, 2, Refused::Position, 1, -1},
         {"an infinite position", infinite_position, 0, 2, Refused::Position, 2, -1},

@@ -115,6 +115,12 @@ void RefusalTextTest::everyRefusalInItsWords_data() {
         "a node's position", [] { return SettingsError::Position(5); }, ".",
         "Положение узла 5: координаты должны быть числами");
     row(
+        "a node's repair rate", [] { return SettingsError::RepairRateOf(4, -1); }, ".",
+        "Интенсивность восстановления узла 4: допускается 0 или от 1e-30 до 1e30");
+    row(
+        "a link's repair rate", [] { return SettingsError::RepairRateOf(-1, 9); }, ".",
+        "Интенсивность восстановления связи 9: допускается 0 или от 1e-30 до 1e30");
+    row(
         "positions not one per node", [] { return SettingsError::Position(-1); }, ".",
         "Положения узлов: они задаются для всех узлов или ни для одного");
 }
