@@ -1392,6 +1392,14 @@
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Сеть изменена и ещё не сохранена в файл.</source>
+        <translation>The network has changed and has not been saved to a file yet.</translation>
+    </message>
+    <message>
+        <source>Начальное значение генератора прогона: %1; irventa-cli --seed %1 с той же сетью и настройками повторяет его</source>
+        <translation>The run&apos;s seed: %1; irventa-cli --seed %1 with the same network and settings repeats it</translation>
+    </message>
 </context>
 <context>
     <name>Tform_about</name>
