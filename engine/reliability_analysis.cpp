@@ -25,12 +25,7 @@ namespace {
 void CheckAnalysis(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
                    double link_rate, int start, int end, double t, int max_cut_order) {
     CheckModellableNetwork(matrix, node_rates, link_rate, start, end);
-    if (!(std::isfinite(t) && t >= 0)) {
-        throw SettingsError::MissionTime();
-    }
-    if (max_cut_order < kLeastCutOrder || max_cut_order > kGreatestCutOrder) {
-        throw SettingsError::CutOrder();
-    }
+    CheckAnalysisSettings(t, max_cut_order);
 }
 
 // The importance of the element of variant `v`: its Birnbaum importance is the difference of
