@@ -119,6 +119,30 @@
         <source>Единственная точка отказа: отказ одного этого элемента разрывает связь</source>
         <translation>Single point of failure: the failure of this element alone causes disconnection</translation>
     </message>
+    <message>
+        <source>R(t) без его отказов</source>
+        <translation>R(t) if perfect</translation>
+    </message>
+    <message>
+        <source>Вероятность того, что при времени t между концами остаётся путь, когда элемент никогда не отказывает</source>
+        <translation>The chance that a path between the ends is left at time t when the element never fails</translation>
+    </message>
+    <message>
+        <source>R(t) при его отказе</source>
+        <translation>R(t) if failed</translation>
+    </message>
+    <message>
+        <source>Вероятность того, что при времени t между концами остаётся путь, когда элемент отказал в момент 0; 0, когда без него пути нет</source>
+        <translation>The chance that a path between the ends is left at time t when the element failed at time 0; 0 where no path is left without it</translation>
+    </message>
+    <message>
+        <source>R(t) с ней</source>
+        <translation>New R(t)</translation>
+    </message>
+    <message>
+        <source>Вероятность того, что при времени t между концами остаётся путь, с добавленной связью</source>
+        <translation>The chance that a path between the ends is left at time t with the link added</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindow</name>
@@ -215,10 +239,6 @@
         <translation>New links</translation>
     </message>
     <message>
-        <source>Добавляет выбранную связь в сеть в обе стороны, как её добавил бы диалог таблиц</source>
-        <translation>Adds the selected link to the network in both directions, as the tables dialog would</translation>
-    </message>
-    <message>
         <source>&amp;Добавить связь</source>
         <translation>&amp;Add link</translation>
     </message>
@@ -245,6 +265,10 @@
     <message>
         <source>Анализ не сохранён</source>
         <translation>Analysis not saved</translation>
+    </message>
+    <message>
+        <source>Добавляет выбранную связь в сеть в обе стороны, как её добавил бы диалог таблиц; Ctrl+Z отменяет добавление</source>
+        <translation>Adds the selected link to the network in both directions, as the tables dialog would; Ctrl+Z takes it back</translation>
     </message>
 </context>
 <context>
