@@ -36,16 +36,8 @@
         <translation>Share of the disconnections by time t in which the failure of the element is decisive: Birnbaum × probability of its failure by t / (1 − R(t)); 0 when R(t) = 1</translation>
     </message>
     <message>
-        <source>Tточн без его отказов</source>
-        <translation>Texact if perfect</translation>
-    </message>
-    <message>
         <source>Точное среднее время до разрыва связи, когда элемент никогда не отказывает; INF, когда тогда остаётся путь, который не может разорваться</source>
         <translation>Exact mean time to disconnection when the element never fails; INF when a path that cannot break is then left</translation>
-    </message>
-    <message>
-        <source>Tточн при его отказе</source>
-        <translation>Texact if failed</translation>
     </message>
     <message>
         <source>Точное среднее время до разрыва связи, когда элемент отказал в момент 0; 0, когда без него пути нет</source>
@@ -120,16 +112,8 @@
         <translation>Single point of failure: the failure of this element alone causes disconnection</translation>
     </message>
     <message>
-        <source>R(t) без его отказов</source>
-        <translation>R(t) if perfect</translation>
-    </message>
-    <message>
         <source>Вероятность того, что при времени t между концами остаётся путь, когда элемент никогда не отказывает</source>
         <translation>The chance that a path between the ends is left at time t when the element never fails</translation>
-    </message>
-    <message>
-        <source>R(t) при его отказе</source>
-        <translation>R(t) if failed</translation>
     </message>
     <message>
         <source>Вероятность того, что при времени t между концами остаётся путь, когда элемент отказал в момент 0; 0, когда без него пути нет</source>
@@ -142,6 +126,26 @@
     <message>
         <source>Вероятность того, что при времени t между концами остаётся путь, с добавленной связью</source>
         <translation>The chance that a path between the ends is left at time t with the link added</translation>
+    </message>
+    <message>
+        <source>R(t) без
+его отказов</source>
+        <translation>R(t) if perfect</translation>
+    </message>
+    <message>
+        <source>R(t) при
+его отказе</source>
+        <translation>R(t) if failed</translation>
+    </message>
+    <message>
+        <source>Tточн без
+его отказов</source>
+        <translation>Texact if perfect</translation>
+    </message>
+    <message>
+        <source>Tточн при
+его отказе</source>
+        <translation>Texact if failed</translation>
     </message>
 </context>
 <context>

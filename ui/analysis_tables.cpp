@@ -26,6 +26,7 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("AnalysisTables", text);
 }
 
+// A title too wide for the figures under it is broken in two lines.
 struct Column {
     const char* title;
     const char* tip;
@@ -145,20 +146,20 @@ void SetElementHeaders(QStandardItemModel& model) {
               "AnalysisTables",
               "Доля разрывов связи к времени t, в которых отказ элемента решающий: Бирнбаум × "
               "вероятность его отказа к t / (1 − R(t)); 0, когда R(t) = 1")},
-         {QT_TRANSLATE_NOOP("AnalysisTables", "R(t) без его отказов"),
+         {QT_TRANSLATE_NOOP("AnalysisTables", "R(t) без\nего отказов"),
           QT_TRANSLATE_NOOP("AnalysisTables",
                             "Вероятность того, что при времени t между концами остаётся путь, "
                             "когда элемент никогда не отказывает")},
-         {QT_TRANSLATE_NOOP("AnalysisTables", "R(t) при его отказе"),
+         {QT_TRANSLATE_NOOP("AnalysisTables", "R(t) при\nего отказе"),
           QT_TRANSLATE_NOOP("AnalysisTables",
                             "Вероятность того, что при времени t между концами остаётся путь, "
                             "когда элемент отказал в момент 0; 0, когда без него пути нет")},
-         {QT_TRANSLATE_NOOP("AnalysisTables", "Tточн без его отказов"),
+         {QT_TRANSLATE_NOOP("AnalysisTables", "Tточн без\nего отказов"),
           QT_TRANSLATE_NOOP(
               "AnalysisTables",
               "Точное среднее время до разрыва связи, когда элемент никогда не отказывает; INF, "
               "когда тогда остаётся путь, который не может разорваться")},
-         {QT_TRANSLATE_NOOP("AnalysisTables", "Tточн при его отказе"),
+         {QT_TRANSLATE_NOOP("AnalysisTables", "Tточн при\nего отказе"),
           QT_TRANSLATE_NOOP(
               "AnalysisTables",
               "Точное среднее время до разрыва связи, когда элемент отказал в момент 0; 0, когда "

@@ -98,10 +98,10 @@ QString Cell(const QTableView* view, int row, int column) {
     return view->model()->index(row, column).data().toString();
 }
 
-// The column of `view` whose header reads `title`.
+// The column of `view` whose header reads `title`, on one line or broken into two.
 int Column(const QTableView* view, const QString& title) {
     for (int c = 0; c < view->model()->columnCount(); ++c) {
-        if (view->model()->headerData(c, Qt::Horizontal).toString() == title) {
+        if (view->model()->headerData(c, Qt::Horizontal).toString().replace('\n', ' ') == title) {
             return c;
         }
     }
