@@ -133,6 +133,9 @@ QString TForm1::ChooseFile(FileQuestion question) {
 }
 
 void TForm1::N11Click() {
+    if (running_) {
+        return;  // as OpenFile: not under a run, whoever asks
+    }
     ReportErrors(this, [this] {
         if (!LeaveDocument()) {
             return;

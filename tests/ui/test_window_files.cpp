@@ -357,6 +357,7 @@ class TestWindowFiles : public QObject {
         w.OpenFile(plain);
         QCOMPARE(w.Recent().Paths().value(1), QFileInfo(path_).absoluteFilePath());
         const files::NetworkDocument ran = files::ReadNetworkDocument(plain);
+        w.SetFileChooser([this](FileQuestion) { return path_; });
 
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path_)});
@@ -379,6 +380,7 @@ class TestWindowFiles : public QObject {
                 dropped = drop.isAccepted();
                 w.Recent().Menu()->actions().value(1)->trigger();
                 w.OpenFile(path_);
+                w.N11->trigger();
             }
             return 0;
         });
