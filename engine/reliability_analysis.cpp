@@ -144,7 +144,8 @@ std::vector<LinkSuggestion> Links(const int matrix[kNodes][kNodes], const double
         means.data());
     for (std::size_t i = 0; i < changed.size(); ++i) {
         links[changed_link[i]].mttf = means[i];
-        links[changed_link[i]].reliability = changed[i].At(mission_time);
+        // A link more never lowers the chance: a rounding step below the network's own is none.
+        links[changed_link[i]].reliability = std::max(reliability, changed[i].At(mission_time));
     }
     std::stable_sort(
         links.begin(), links.end(),

@@ -286,6 +286,8 @@ TEST(AnalysisClosedFormTest, LinkSuggestionsOfTheDefaultNetwork) {
         const engine::LinkSuggestion& s = analysis.links[i];
         EXPECT_GT(s.j, s.k);
         EXPECT_GE(s.mttf, analysis.mttf * (1 - 1e-12)) << s.j << "-" << s.k;
+        EXPECT_GE(s.reliability, analysis.reliability) << s.j << "-" << s.k;
+        EXPECT_LE(s.reliability, 1) << s.j << "-" << s.k;
         if (i > 0) {
             const engine::LinkSuggestion& before = analysis.links[i - 1];
             EXPECT_LE(s.mttf, before.mttf);

@@ -690,10 +690,11 @@ void TestMainWindow::resultsTellTheirValueAndMeaning() {
         QVERIFY(!field->text().isEmpty());
         // A line on what it is, and for what the trials drew the seed they drew from.
         const QStringList tip = field->toolTip().split('\n');
-        QVERIFY2(!tip[0].isEmpty(), qPrintable(field->objectName()));
         QVERIFY2(tip[0].contains(QRegularExpression("[а-я]")), qPrintable(tip[0]));
         QCOMPARE(tip.size(), field == w.text_Texact ? 1 : 2);
-        QVERIFY2(tip.size() == 1 || tip[1].contains("irventa-cli --seed 1 "), qPrintable(tip[1]));
+        const QString seed = tip.value(1);
+        QVERIFY2(field == w.text_Texact || seed.contains("irventa-cli --seed 1 "),
+                 qPrintable(seed));
     }
 }
 
