@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/short_number.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <QLocale>
@@ -13,15 +12,7 @@ namespace cli {
 // Wide tables of fifteen digits would not fit a terminal: six significant digits tell the rows
 // apart; JSON and CSV have every digit.
 QString ShortNumber(double value, int digits) {
-    if (std::isnan(value)) {
-        return QStringLiteral("—");
-    }
-    char buffer[32];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    double rounded = value;
-    std::from_chars(buffer, written.ptr, rounded);
-    return FloatToStr(rounded, QLocale::c());
+    return std::isnan(value) ? QStringLiteral("—") : ShortFloatToStr(value, QLocale::c(), digits);
 }
 
 }  // namespace cli

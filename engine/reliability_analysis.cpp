@@ -25,12 +25,7 @@ namespace {
 void CheckAnalysis(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
                    double link_rate, int start, int end, double t, int max_cut_order) {
     CheckModellableNetwork(matrix, node_rates, link_rate, start, end);
-    if (!(std::isfinite(t) && t >= 0)) {
-        throw SettingsError::MissionTime();
-    }
-    if (max_cut_order < kLeastCutOrder || max_cut_order > kGreatestCutOrder) {
-        throw SettingsError::CutOrder();
-    }
+    CheckAnalysisSettings(t, max_cut_order);
 }
 
 // The importance of the element of variant `v`: its Birnbaum importance is the difference of
@@ -77,9 +72,12 @@ std::vector<CutSet> Cuts(const int matrix[kNodes][kNodes], const FailureElement 
 // A new link changes nothing the exact method reads unless it joins two nodes that lie on some
 // path once it is there, or brings new nodes onto the paths. The networks it does change share
 // one integral: all of them on the same points, so that the chances of the nodes and the links
-// at each point are found once for all. `tau` is the time scale of the network without them.
+// at each point are found once for all. `tau` is the time scale of the network without them;
+// `mttf` and `reliability` at `mission_time` are its own, which a link that changes nothing
+// keeps.
 std::vector<LinkSuggestion> Links(const int matrix[kNodes][kNodes], const double node_rates[kNodes],
-                                  double link_rate, int start, int end, double mttf, double tau,
+                                  double link_rate, int start, int end, double mttf,
+                                  double reliability, double mission_time, double tau,
                                   int threads) {
     bool connected = false;
     const unsigned between = NodesBetween(matrix, start, end, connected);
@@ -102,10 +100,11 @@ std::vector<LinkSuggestion> Links(const int matrix[kNodes][kNodes], const double
             const unsigned now_between = NodesBetween(joined, start, end, connected);
             const unsigned on_paths = now_between | 1u << start | 1u << end;
             const bool inside = (on_paths >> j & 1u) != 0 && (on_paths >> k & 1u) != 0;
-            links.push_back({j, k, mttf});
+            links.push_back({j, k, mttf, reliability});
             if (now_between != between || inside) {
                 if (HasImmortalPath(joined, node_rates, link_rate, start, end)) {
                     links.back().mttf = std::numeric_limits<double>::infinity();
+                    links.back().reliability = 1;
                 } else {
                     changed_network.emplace_back();
                     std::memcpy(changed_network.back().matrix, joined, sizeof joined);
@@ -145,6 +144,8 @@ std::vector<LinkSuggestion> Links(const int matrix[kNodes][kNodes], const double
         means.data());
     for (std::size_t i = 0; i < changed.size(); ++i) {
         links[changed_link[i]].mttf = means[i];
+        // A link more never lowers the chance: a rounding step below the network's own is none.
+        links[changed_link[i]].reliability = std::max(reliability, changed[i].At(mission_time));
     }
     std::stable_sort(
         links.begin(), links.end(),
@@ -181,7 +182,7 @@ ReliabilityAnalysis Analyse(const int matrix[kNodes][kNodes], const double node_
     }
     analysis.cuts = Cuts(matrix, elements, count, start, end, t, max_cut_order);
     analysis.links = Links(matrix, node_rates, link_rate, start, end, analysis.mttf,
-                           variants.TimeScale(), threads);
+                           analysis.reliability, t, variants.TimeScale(), threads);
     return analysis;
 }
 

@@ -32,6 +32,7 @@ struct CutSet {
 struct LinkSuggestion {
     int j, k;     ///< j > k: a pair of nodes with no cell set either way
     double mttf;  ///< the exact mean time to disconnection once a two-way link joins them
+    double reliability = 0;  ///< R(t) once it joins them
 };
 
 struct ReliabilityAnalysis {

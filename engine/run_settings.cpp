@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/run_settings.h"
 
+#include <cmath>
+
 namespace engine {
 
 RunSettings SettingsOf(const ModelState& model) {
@@ -39,6 +41,15 @@ void CheckRunSettings(const RunSettings& s) {
     CheckSettingRanges(s);
     if (s.jstart == s.jend) {
         throw SettingsError::SameEnds(s.jstart);
+    }
+}
+
+void CheckAnalysisSettings(double t, int max_cut_order) {
+    if (!(std::isfinite(t) && t >= 0)) {
+        throw SettingsError::MissionTime();
+    }
+    if (max_cut_order < kLeastCutOrder || max_cut_order > kGreatestCutOrder) {
+        throw SettingsError::CutOrder();
     }
 }
 

@@ -41,4 +41,9 @@ void CheckSettingRanges(const RunSettings& settings);
 /// CheckSettingRanges, and then that the two nodes differ: what a run may start from.
 void CheckRunSettings(const RunSettings& settings);
 
+/// Throws SettingsError unless the mission time `t` is a finite number of at least 0 and
+/// `max_cut_order` lies within kLeastCutOrder .. kGreatestCutOrder: what an analysis takes
+/// beside its network and its two ends.
+void CheckAnalysisSettings(double t, int max_cut_order);
+
 }  // namespace engine

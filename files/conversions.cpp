@@ -224,6 +224,19 @@ QString FloatToStr(double value, const QLocale& locale) {
     return written;
 }
 
+QString ShortFloatToStr(double value, const QLocale& locale, int digits) {
+    if (!std::isfinite(value)) {
+        return FloatToStr(value, locale);
+    }
+    // The shortest text of that many digits, read back: the double nearest to the rounding.
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    double rounded = value;
+    std::from_chars(buffer, written.ptr, rounded);
+    return FloatToStr(rounded, locale);
+}
+
 bool RateTextInRange(const QString& text, double value) {
     if (value == 0) {
         // Zero only when the text says so: any digit but 0 before the exponent is a rate too

@@ -43,3 +43,7 @@ QString IntToStr(int value);
 /// The decimal separator is the locale's; there are no group separators. Not-a-number is "NAN"
 /// ("-NAN" with its sign bit set), infinities are "INF" and "-INF", and -0 is "0".
 QString FloatToStr(double value, const QLocale& locale);
+
+/// FloatToStr of `value` rounded to `digits` significant digits: the numbers of a table read by
+/// eye, where fifteen digits would hide the ones that tell the rows apart. Files keep every digit.
+QString ShortFloatToStr(double value, const QLocale& locale, int digits = 6);

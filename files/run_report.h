@@ -20,7 +20,7 @@
 // `kind,name,time,value`:
 //
 //     setting,start,,0          start, end, trials, bars, repair (0 or 1), repair_rate, and
-//     ...                       seed when the run's seed is known (the tool's runs)
+//     ...                       seed when the run's seed is known (the tool's and the window's)
 //     result,Tmin,,123.45       Tmin, Tmax, Tc, Tc_ci, Texact, Trep, Kr, paths
 //     ...
 //     series,curve,12.5,0.99    one row per point of each series, in the order the run drew them

@@ -36,16 +36,8 @@
         <translation>Share of the disconnections by time t in which the failure of the element is decisive: Birnbaum × probability of its failure by t / (1 − R(t)); 0 when R(t) = 1</translation>
     </message>
     <message>
-        <source>Tточн без его отказов</source>
-        <translation>Texact if perfect</translation>
-    </message>
-    <message>
         <source>Точное среднее время до разрыва связи, когда элемент никогда не отказывает; INF, когда тогда остаётся путь, который не может разорваться</source>
         <translation>Exact mean time to disconnection when the element never fails; INF when a path that cannot break is then left</translation>
-    </message>
-    <message>
-        <source>Tточн при его отказе</source>
-        <translation>Texact if failed</translation>
     </message>
     <message>
         <source>Точное среднее время до разрыва связи, когда элемент отказал в момент 0; 0, когда без него пути нет</source>
@@ -118,6 +110,42 @@
     <message>
         <source>Единственная точка отказа: отказ одного этого элемента разрывает связь</source>
         <translation>Single point of failure: the failure of this element alone causes disconnection</translation>
+    </message>
+    <message>
+        <source>Вероятность того, что при времени t между концами остаётся путь, когда элемент никогда не отказывает</source>
+        <translation>The chance that a path between the ends is left at time t when the element never fails</translation>
+    </message>
+    <message>
+        <source>Вероятность того, что при времени t между концами остаётся путь, когда элемент отказал в момент 0; 0, когда без него пути нет</source>
+        <translation>The chance that a path between the ends is left at time t when the element failed at time 0; 0 where no path is left without it</translation>
+    </message>
+    <message>
+        <source>R(t) с ней</source>
+        <translation>New R(t)</translation>
+    </message>
+    <message>
+        <source>Вероятность того, что при времени t между концами остаётся путь, с добавленной связью</source>
+        <translation>The chance that a path between the ends is left at time t with the link added</translation>
+    </message>
+    <message>
+        <source>R(t) без
+его отказов</source>
+        <translation>R(t) if perfect</translation>
+    </message>
+    <message>
+        <source>R(t) при
+его отказе</source>
+        <translation>R(t) if failed</translation>
+    </message>
+    <message>
+        <source>Tточн без
+его отказов</source>
+        <translation>Texact if perfect</translation>
+    </message>
+    <message>
+        <source>Tточн при
+его отказе</source>
+        <translation>Texact if failed</translation>
     </message>
 </context>
 <context>
@@ -215,10 +243,6 @@
         <translation>New links</translation>
     </message>
     <message>
-        <source>Добавляет выбранную связь в сеть в обе стороны, как её добавил бы диалог таблиц</source>
-        <translation>Adds the selected link to the network in both directions, as the tables dialog would</translation>
-    </message>
-    <message>
         <source>&amp;Добавить связь</source>
         <translation>&amp;Add link</translation>
     </message>
@@ -245,6 +269,10 @@
     <message>
         <source>Анализ не сохранён</source>
         <translation>Analysis not saved</translation>
+    </message>
+    <message>
+        <source>Добавляет выбранную связь в сеть в обе стороны, как её добавил бы диалог таблиц; Ctrl+Z отменяет добавление</source>
+        <translation>Adds the selected link to the network in both directions, as the tables dialog would; Ctrl+Z takes it back</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1459,14 @@
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Сеть изменена и ещё не сохранена в файл.</source>
+        <translation>The network has changed and has not been saved to a file yet.</translation>
+    </message>
+    <message>
+        <source>Начальное значение генератора прогона: %1; irventa-cli --seed %1 с той же сетью и настройками повторяет его</source>
+        <translation>The run&apos;s seed: %1; irventa-cli --seed %1 with the same network and settings repeats it</translation>
     </message>
 </context>
 <context>

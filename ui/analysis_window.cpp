@@ -25,6 +25,7 @@
 #include "files/conversions.h"
 #include "files/refusal_text.h"
 #include "ui/analysis_tables.h"
+#include "ui/edit_menu.h"
 #include "ui/export_file.h"
 #include "ui/file_dialogs.h"
 #include "ui/kept_settings.h"
@@ -150,6 +151,11 @@ AnalysisWindow::AnalysisWindow(TForm1& main)
     connect(ui->addLinkButton, &QPushButton::clicked, this, &AnalysisWindow::addSelectedLink);
     connect(ui->exportButton, &QPushButton::clicked, this, &AnalysisWindow::exportAnalysis);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    // The main window's undo and redo, so that their keys take a step back or forth here too,
+    // after "Добавить связь" as after any other step; the time field keeps its own typing's.
+    addActions({main_.EditItems.undo, main_.EditItems.redo});
+    auto* keys = new FieldUndoKeys(this);
+    keys->Watch(this);
     showRepairNote();
 }
 

@@ -28,8 +28,9 @@ class AnalysisWindow;
 /// A window of its own beside the main window, which it belongs to. While it is shown it
 /// analyses the network of the tables between the ends in the main window's fields whenever
 /// either changes, or its own time or cut order, and colours the main window's picture; a
-/// refused analysis shows its message in place of the tables. It keeps its time, its cut order
-/// and its place on the screen in the user's settings.
+/// refused analysis shows its message in place of the tables. Undo and redo are the main
+/// window's, with their keys. It keeps its time, its cut order and its place on the screen in the
+/// user's settings.
 class AnalysisWindow : public QWidget {
     Q_OBJECT
 

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/kept_settings.h"
 
+#include <exception>
+#include <optional>
+
 #include <QAction>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QWidget>
+
+#include "engine/run_settings.h"
+#include "files/conversions.h"
 
 namespace kept_settings {
 
@@ -24,6 +31,45 @@ constexpr int kDefaultAnalysisCutOrder = 3;
 
 const QString& GeometryKey(Window which) {
     return which == Window::Analysis ? kAnalysisGeometry : kGeometry;
+}
+
+// The settings file is the user's to edit, and outside input: a kept value is read as the field
+// it came from reads a typed one, and checked as the analysis checks it. A value either refuses
+// is none, and the default stands in for it.
+bool AnalysisAccepts(double t, int order) {
+    try {
+        engine::CheckAnalysisSettings(t, order);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<double> KeptTime(const QVariant& kept) {
+    try {
+        const double t = StrToFloat(kept.toString(), QLocale::c());
+        return AnalysisAccepts(t, kDefaultAnalysisCutOrder) ? std::optional(t) : std::nullopt;
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<int> KeptCutOrder(const QVariant& kept) {
+    try {
+        const int order = StrToInt(kept.toString(), QLocale::c());
+        return AnalysisAccepts(kDefaultAnalysisTime, order) ? std::optional(order) : std::nullopt;
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+// A choice is kept as true or false, as QSettings writes a bool.
+std::optional<bool> KeptChoice(const QVariant& kept) {
+    const QString text = kept.toString();
+    if (text == QStringLiteral("true") || text == QStringLiteral("false")) {
+        return text == QStringLiteral("true");
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -46,9 +92,9 @@ void RememberChoices(const QList<QAction*>& actions) {
     const auto settings = Open();
     for (QAction* action : actions) {
         const QString key = QStringLiteral("view/") + action->objectName();
-        const QVariant kept = settings->value(key);
-        if (action->isCheckable() && kept.isValid()) {
-            action->setChecked(kept.toBool());
+        const std::optional<bool> kept = KeptChoice(settings->value(key));
+        if (action->isCheckable() && kept) {
+            action->setChecked(*kept);
         }
         QObject::connect(action, &QAction::toggled, action,
                          [key](bool checked) { Open()->setValue(key, checked); });
@@ -80,19 +126,23 @@ void KeepRecentFiles(const QStringList& files) {
 }
 
 double AnalysisTime() {
-    return Open()->value(kAnalysisTime, kDefaultAnalysisTime).toDouble();
+    return KeptTime(Open()->value(kAnalysisTime)).value_or(kDefaultAnalysisTime);
 }
 
 void KeepAnalysisTime(double t) {
-    Open()->setValue(kAnalysisTime, t);
+    if (AnalysisAccepts(t, kDefaultAnalysisCutOrder)) {
+        Open()->setValue(kAnalysisTime, t);
+    }
 }
 
 int AnalysisCutOrder() {
-    return Open()->value(kAnalysisCutOrder, kDefaultAnalysisCutOrder).toInt();
+    return KeptCutOrder(Open()->value(kAnalysisCutOrder)).value_or(kDefaultAnalysisCutOrder);
 }
 
 void KeepAnalysisCutOrder(int order) {
-    Open()->setValue(kAnalysisCutOrder, order);
+    if (AnalysisAccepts(kDefaultAnalysisTime, order)) {
+        Open()->setValue(kAnalysisCutOrder, order);
+    }
 }
 
 }  // namespace kept_settings

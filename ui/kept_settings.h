@@ -32,8 +32,8 @@ bool RestoreGeometry(QWidget& window, Window which);
 void KeepGeometry(const QWidget& window, Window which);
 
 /// Each checkable action as it was last kept, by its object name, and kept anew whenever it
-/// is toggled; actions never kept stay as they are. Setting one emits its toggled signal, as a
-/// click would, so connect what it shows first.
+/// is toggled; actions never kept, or kept as anything but true or false, stay as they are. Setting
+/// one emits its toggled signal, as a click would, so connect what it shows first.
 void RememberChoices(const QList<QAction*>& actions);
 
 /// The folder of the file last opened, saved or exported; empty before the first.
@@ -48,11 +48,13 @@ void KeepChosenLanguage(const QString& code);
 QStringList RecentFiles();
 void KeepRecentFiles(const QStringList& files);
 
-/// The time the analysis window analyses at; the model's own horizon before the first.
+/// The time the analysis window analyses at; the model's own horizon before the first, and in
+/// place of a kept one the window would refuse. Only a time it accepts is kept.
 double AnalysisTime();
 void KeepAnalysisTime(double t);
 
-/// The highest order of cuts the analysis window looks for; 3 before the first.
+/// The highest order of cuts the analysis window looks for; 3 before the first, and in place of
+/// a kept one outside 1 .. 4. Only an order it accepts is kept.
 int AnalysisCutOrder();
 void KeepAnalysisCutOrder(int order);
 

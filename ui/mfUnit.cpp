@@ -3,14 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <optional>
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFont>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -23,8 +21,6 @@
 #include <QUndoStack>
 #include "ui/chart_library.h"
 
-#include "engine/model_run.h"
-#include "engine/random.h"
 #include "engine/run_settings.h"
 #include "files/conversions.h"
 #include "files/run_report.h"
@@ -40,7 +36,6 @@
 #include "ui/reliability_chart.h"
 #include "ui/run_record.h"
 #include "ui/show_exception.h"
-#include "ui/trial_histogram.h"
 #include "ui/window_language.h"
 #include "ui_mfUnit.h"
 
@@ -72,29 +67,6 @@ QString HalfWidthText(double half_width, const QLocale& numbers) {
 int NodeIn(const QLineEdit* field) {
     return NodeNumber(field->text());
 }
-
-// Disables the button and shows the busy cursor for one run, and undoes both however the run
-// ends. The button gets its focus back, which disabling it gave away.
-class RunInProgress {
-  public:
-    explicit RunInProgress(QPushButton* button) : button_(button), had_focus_(button->hasFocus()) {
-        button_->setEnabled(false);
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~RunInProgress() {
-        QGuiApplication::restoreOverrideCursor();
-        button_->setEnabled(true);
-        if (had_focus_) {
-            button_->setFocus();
-        }
-    }
-    RunInProgress(const RunInProgress&) = delete;
-    RunInProgress& operator=(const RunInProgress&) = delete;
-
-  private:
-    QPushButton* button_;
-    bool had_focus_;
-};
 
 }  // namespace
 
@@ -180,20 +152,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({height(), GroupBox2->minimumHeight()});
 
-    text_Tmin->setToolTip(tr("Tmin: самое короткое время до разрыва связи среди испытаний"));
-    text_Tmax->setToolTip(
-        tr("Tmax: самое долгое время до разрыва связи среди испытаний; правый край оси времени"));
-    text_Tc->setToolTip(
-        tr("Tc: среднее по испытаниям время до разрыва связи, в единицах времени интенсивностей"));
-    text_Tc_ci->setToolTip(
-        tr("Погрешность Tc: истинное среднее лежит в пределах Tc ± это число с вероятностью 95 %"));
-    text_Texact->setToolTip(
-        tr("Tточн: точное среднее время до разрыва связи без восстановления; «—», когда его нет"));
-    text_Trep->setToolTip(
-        tr("Trep: среднее по испытаниям наибольшее время восстановления; 0 без восстановления"));
-    text_Kr->setToolTip(
-        tr("Kr: коэффициент готовности, доля времени работы в циклах отказ–восстановление; 0 без "
-           "восстановления"));
+    ShowResultTips();
 
     if (const QScreen* desktop = screen()) {
         move(desktop->availableGeometry().center() - rect().center());
@@ -239,11 +198,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
 
-    // The model state starts with the default settings of a run. Every run of one program
-    // start shares one sequence of draws; starts in different seconds draw different ones.
-    engine::SeedRandom(static_cast<unsigned>(std::time(nullptr)));
+    // The model state starts with the default settings of a run; each run seeds the generator
+    // itself.
     model_.repair = false;
     TransferSettings(0);
+    if (const std::optional<files::NetworkDocument> made = FieldDocument()) {
+        document_.Start(*made);
+    }
     SetUpNetworkHistory();
     ShowNetwork();
     btnModeling->setFocus();
@@ -300,27 +261,6 @@ void TForm1::TransferSettings(int flag) {
 
 const std::optional<RunRecord>& TForm1::LastRun() const {
     return outdated_->LastRun();
-}
-
-void TForm1::btnModelingClick() {
-    ReportErrors(this, [this] {
-        {
-            const RunInProgress run(btnModeling);
-            TransferSettings(1);
-            RunProgressDialog progress(this, run_clock_);
-            try {
-                engine::RunModel(model_, *chart_sink_, &progress);
-            } catch (const engine::RunStopped&) {
-                return;  // asked for, and nothing has changed: nothing to report
-            }
-            FillTrialHistogram(*Series5, model_);
-        }
-        TransferSettings(0);
-        if (const std::optional<files::NetworkDocument> ran = FieldDocument()) {
-            outdated_->RunCompleted(RecordRun(*ran, document_, model_));
-        }
-        Q_EMIT runCompleted();
-    });
 }
 
 void TForm1::N4Click() {
@@ -382,12 +322,16 @@ std::optional<files::NetworkDocument> TForm1::FieldDocument() const {
 }
 
 void TForm1::ShowDocumentState() {
-    const std::optional<files::NetworkDocument> now = FieldDocument();
-    outdated_->Compare(now);
+    outdated_->Compare(FieldDocument());
+    // The caption of an untitled window stays the program's name, with no mark.
     if (document_.IsOpen()) {
-        // A field that holds no number differs from every saved document.
-        setWindowModified(!now || document_.Differs(*now));
+        setWindowModified(DocumentChanged());
     }
+}
+
+bool TForm1::DocumentChanged() const {
+    const std::optional<files::NetworkDocument> now = FieldDocument();
+    return !now || document_.Differs(*now);
 }
 
 ReliabilitySeries TForm1::ChartParts() const {

@@ -33,6 +33,7 @@ class QAction;
 class QCloseEvent;
 class QCPGraph;
 class QDragEnterEvent;
+class QDragMoveEvent;
 class QDropEvent;
 class QCheckBox;
 class QCustomPlot;
@@ -57,7 +58,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
   public:
-    /// Fills the fields from the default settings and seeds the generator from the clock.
+    /// Fills the fields from the default settings; its document is untitled, as it made it.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -70,6 +71,9 @@ class TForm1 : public QMainWindow {
 
     /// The clock a run's progress dialog goes by; tests put their own in its place.
     void SetRunClock(RunClock clock) { run_clock_ = std::move(clock); }
+    /// The next run draws from `seed` instead of the calendar time, as `irventa-cli --seed` does;
+    /// tests repeat their runs with it.
+    void SeedNextRun(unsigned seed);
 
     /// Answers a file question with a path, or an empty text when the user backs out. The
     /// window asks the platform's file dialog; tests put their own answers in its place.
@@ -80,7 +84,8 @@ class TForm1 : public QMainWindow {
 
     /// Opens the network document at `path` into the tables and the fields, as "Открыть…"
     /// does once a file is chosen; a file that cannot be read is reported and changes nothing.
-    /// Asks first about unsaved changes of the document that is open.
+    /// Asks first about unsaved changes of the document that is open. While a run works it does
+    /// nothing: the run's results would be shown for a network they were not drawn from.
     void OpenFile(const QString& path);
 
     /// The engine's tables with the texts of the start and end fields.
@@ -190,9 +195,10 @@ class TForm1 : public QMainWindow {
     void redoNetworkChange();
     /// "Редактор сети…": shows the editor, making it at its first showing.
     void openNetworkEditor();
-    /// One modelling run. The button stays disabled and the cursor busy while it works; a run
-    /// that takes long shows its progress and can be stopped, and no other input reaches the
-    /// window meanwhile. A stopped run leaves the fields, the results and the chart as they were.
+    /// One modelling run, from a seed of its own that its record keeps. The button stays
+    /// disabled and the cursor busy while it works; a run that takes long shows its progress and
+    /// can be stopped, and no other input reaches the window meanwhile. A stopped run leaves the
+    /// fields, the results and the chart as they were.
     void btnModelingClick();
     /// Shows the about dialog modally.
     void N4Click();
@@ -232,7 +238,10 @@ class TForm1 : public QMainWindow {
   protected:
     /// Asks about unsaved changes of the open document; the window stays if the user cancels.
     void closeEvent(QCloseEvent* event) override;
+    /// A single local file may be dropped, to open it; while a run works nothing may, and the
+    /// drag shows it cannot land.
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     /// A double click on the network picture opens the editor.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -250,12 +259,25 @@ class TForm1 : public QMainWindow {
     /// FieldSettings, refused by `check` as a SettingsError, with a repair rate out of range,
     /// which only repair would use, given way to the rate in use.
     engine::RunSettings TakeFieldSettings(SettingsCheck check);
+    /// The seed of the run about to start: the one SeedNextRun gave, or the calendar time.
+    unsigned TakeRunSeed();
+    /// The result fields' tips, with the seed of the last completed run once there is one.
+    void ShowResultTips();
     /// The caption: the program's name, or the open document's file name and whether it has
     /// changed since it was opened or saved; and whether the results still hold.
     void ShowDocumentState();
-    /// Whether the open document may be left: without changes, or once the user has saved or
-    /// dropped them.
+    /// Whether the fields and the tables differ from the document, titled or not, as it was
+    /// opened, saved or made; a field that holds no number differs from every document.
+    bool DocumentChanged() const;
+    /// Whether the document may be left: without changes, or once the user has saved or dropped
+    /// them.
     bool LeaveDocument();
+    /// "Сохранить": into the document's file, or as SaveDocumentAs without one; false when
+    /// nothing was saved.
+    bool SaveDocument();
+    /// "Сохранить как…": into the file the user chooses; false when the user backs out or the
+    /// save fails.
+    bool SaveDocumentAs();
     /// Saves into `path`; false, with the reason shown, when the save fails.
     bool SaveTo(const QString& path);
     void Load(const QString& path);
@@ -291,6 +313,10 @@ class TForm1 : public QMainWindow {
     RecentFiles* recent_files_ = nullptr;
     std::optional<NetworkColouring> colouring_;
     AnalysisWindow* analysis_window_ = nullptr;
+    /// While a run works: no document may be opened into the window under it.
+    bool running_ = false;
+    std::optional<unsigned> next_seed_;
+    std::optional<unsigned> last_seed_;
 };
 
 /// The program's three windows, set by the entry point as it creates them; the menu reaches the

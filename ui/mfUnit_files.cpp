@@ -36,13 +36,15 @@
 #include "ui/show_exception.h"
 
 bool TForm1::LeaveDocument() {
-    if (!document_.IsOpen() || !isWindowModified()) {
+    if (!DocumentChanged()) {
         return true;
     }
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationName(),
                     tr("Сохранить изменения?"), QMessageBox::NoButton, this);
     box.setInformativeText(
-        tr("Сеть «%1» изменена после сохранения.").arg(QFileInfo(document_.Path()).fileName()));
+        document_.IsOpen()
+            ? tr("Сеть «%1» изменена после сохранения.").arg(QFileInfo(document_.Path()).fileName())
+            : tr("Сеть изменена и ещё не сохранена в файл."));
     QPushButton* save = box.addButton(tr("Сохранить"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(tr("Не сохранять"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(tr("Отмена"), QMessageBox::RejectRole);
@@ -50,9 +52,18 @@ bool TForm1::LeaveDocument() {
     box.setEscapeButton(cancel);
     box.exec();
     if (box.clickedButton() == save) {
-        return SaveTo(document_.Path());
+        return SaveDocument();
     }
     return box.clickedButton() == discard;
+}
+
+bool TForm1::SaveDocument() {
+    return document_.IsOpen() ? SaveTo(document_.Path()) : SaveDocumentAs();
+}
+
+bool TForm1::SaveDocumentAs() {
+    const QString path = ChooseFile(FileQuestion::Save);
+    return !path.isEmpty() && SaveTo(path);
 }
 
 bool TForm1::SaveTo(const QString& path) {
@@ -96,6 +107,12 @@ void TForm1::Load(const QString& path) {
 }
 
 void TForm1::OpenFile(const QString& path) {
+    // No input reaches the window while a run works, and neither may a document from anywhere
+    // else (a recent file, a drop, a caller); it is turned away without a word, since no box
+    // could be answered meanwhile.
+    if (running_) {
+        return;
+    }
     ReportErrors(this, [&] {
         if (LeaveDocument()) {
             Load(path);
@@ -116,6 +133,9 @@ QString TForm1::ChooseFile(FileQuestion question) {
 }
 
 void TForm1::N11Click() {
+    if (running_) {
+        return;  // as OpenFile: not under a run, whoever asks
+    }
     ReportErrors(this, [this] {
         if (!LeaveDocument()) {
             return;
@@ -128,18 +148,11 @@ void TForm1::N11Click() {
 }
 
 void TForm1::N12Click() {
-    if (document_.IsOpen()) {
-        SaveTo(document_.Path());
-    } else {
-        N13Click();
-    }
+    SaveDocument();
 }
 
 void TForm1::N13Click() {
-    const QString path = ChooseFile(FileQuestion::Save);
-    if (!path.isEmpty()) {
-        SaveTo(path);
-    }
+    SaveDocumentAs();
 }
 
 void TForm1::N14Click() {
@@ -180,8 +193,10 @@ void TForm1::N15Click() {
         // The settings and results of the last run, and the series as the chart holds them. A
         // run stopped or refused since has put its settings into the model state beside the old
         // results: the settings are those the last completed run had.
-        files::RunReport report = files::ReportOf(model_, std::nullopt);
-        if (const std::optional<RunRecord>& run = LastRun()) {
+        const std::optional<RunRecord>& run = LastRun();
+        files::RunReport report =
+            files::ReportOf(model_, run ? std::optional<unsigned>(run->seed) : std::nullopt);
+        if (run) {
             report.settings = run->state.settings;
         }
         report.series = ChartSeries(ChartParts());
@@ -189,17 +204,38 @@ void TForm1::N15Click() {
     });
 }
 
+namespace {
+
+// The one local file a drag brings, or an empty text when it brings anything else.
+QString DraggedFile(const QDropEvent& event) {
+    const QList<QUrl> urls = event.mimeData()->urls();
+    return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+
+}  // namespace
+
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.front().isLocalFile()) {
+    if (!running_ && !DraggedFile(*event).isEmpty()) {
         event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (!running_ && !DraggedFile(*event).isEmpty()) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
     }
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.front().isLocalFile()) {
-        event->acceptProposedAction();
-        OpenFile(urls.front().toLocalFile());
+    const QString file = DraggedFile(*event);
+    if (running_ || file.isEmpty()) {
+        event->ignore();
+        return;
     }
+    event->acceptProposedAction();
+    OpenFile(file);
 }

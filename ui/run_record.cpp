@@ -26,18 +26,17 @@ bool RunRecord::PlayedOn(const int matrix[engine::kNodes][engine::kNodes],
 }
 
 RunRecord RecordRun(const files::NetworkDocument& state, const WindowDocument& document,
-                    const engine::ModelState& model) {
+                    const engine::ModelState& model, unsigned seed) {
     RunRecord record;
+    record.seed = seed;
     const double* times = engine::run_scratch.trial_times;
     record.trial_times.assign(times, times + model.ntests);
     record.state = state;
     record.finished = QDateTime::currentDateTime();
     if (document.IsOpen()) {
         record.document_name = QFileInfo(document.Path()).fileName();
-        record.network_changed = !files::SameNetwork(state, document.Saved());
-    } else {
-        record.network_changed =
-            !files::SameNetwork(state, files::DefaultNetworkDocument(state.settings));
     }
+    // An untitled document holds the default network the window started with.
+    record.network_changed = !files::SameNetwork(state, document.Saved());
     return record;
 }

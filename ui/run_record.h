@@ -21,10 +21,12 @@ struct RunRecord {
     files::NetworkDocument state;
     /// The file name of the document open at the run; empty without one.
     QString document_name;
-    /// Whether the run's network differs from the open document's, or without a document from
-    /// the default network.
+    /// Whether the run's network differs from the open document's, or without a file from the
+    /// default network the window started with.
     bool network_changed = false;
     QDateTime finished;
+    /// The seed the run's generator started from: `irventa-cli --seed` with it repeats the run.
+    unsigned seed = 0;
     /// Each trial's time to disconnection, copied from the storage the next run overwrites.
     std::vector<double> trial_times;
 
@@ -35,6 +37,6 @@ struct RunRecord {
                   int end) const;
 };
 
-/// The record of the run `model` has just completed on `state`, with `document` open.
+/// The record of the run `model` has just completed on `state` from `seed`, with `document` open.
 RunRecord RecordRun(const files::NetworkDocument& state, const WindowDocument& document,
-                    const engine::ModelState& model);
+                    const engine::ModelState& model, unsigned seed);

@@ -276,11 +276,18 @@ TEST(AnalysisClosedFormTest, LinkSuggestionsOfTheDefaultNetwork) {
     EXPECT_EQ(analysis.links[0].k, 0);
     ExpectClose(analysis.links[0].mttf,
                 1 / (ends + link) + 1 / (ends + chain) - 1 / (ends + link + chain), "5-0");
+    // Both ends alive, and the new link or the chain between them.
+    const long double t = 20000;
+    ExpectClose(analysis.links[0].reliability,
+                Survival(ends, t) * (1 - (1 - Survival(link, t)) * (1 - Survival(chain, t))),
+                "R with 5-0");
     std::vector<std::pair<int, int>> seen;
     for (std::size_t i = 0; i < analysis.links.size(); ++i) {
         const engine::LinkSuggestion& s = analysis.links[i];
         EXPECT_GT(s.j, s.k);
         EXPECT_GE(s.mttf, analysis.mttf * (1 - 1e-12)) << s.j << "-" << s.k;
+        EXPECT_GE(s.reliability, analysis.reliability) << s.j << "-" << s.k;
+        EXPECT_LE(s.reliability, 1) << s.j << "-" << s.k;
         if (i > 0) {
             const engine::LinkSuggestion& before = analysis.links[i - 1];
             EXPECT_LE(s.mttf, before.mttf);
@@ -297,6 +304,7 @@ TEST(AnalysisClosedFormTest, LinkSuggestionsOfTheDefaultNetwork) {
     for (const engine::LinkSuggestion& s : analysis.links) {
         if ((s.j == 7 && s.k == 6) || (s.j == 9 && s.k == 8) || (s.j == 7 && s.k == 2)) {
             EXPECT_EQ(s.mttf, analysis.mttf) << s.j << "-" << s.k;
+            EXPECT_EQ(s.reliability, analysis.reliability) << s.j << "-" << s.k;
         }
     }
 }

@@ -144,8 +144,10 @@ TEST_P(AnalysisEveryStateTest, EveryValueAgreesWithEveryState) {
             ExpectClose(cut.probability, chance, "cut chance");
         }
     }
-    // Each suggested link: the network with it, tried state by state.
+    // Each suggested link: the network with it, tried state by state, its R at the start and
+    // at a time of failures.
     const ReliabilityAnalysis analysis = n.Analyse(1000);
+    const ReliabilityAnalysis at_start = n.Analyse(0);
     int pairs = 0;
     for (int j = 1; j < kNodes; ++j) {
         for (int k = 0; k < j; ++k) {
@@ -154,13 +156,21 @@ TEST_P(AnalysisEveryStateTest, EveryValueAgreesWithEveryState) {
     }
     ASSERT_EQ(static_cast<int>(analysis.links.size()), pairs);
     int tried = 0;
-    for (const engine::LinkSuggestion& link : analysis.links) {
+    ASSERT_EQ(at_start.links.size(), analysis.links.size());
+    for (std::size_t i = 0; i < analysis.links.size(); ++i) {
+        const engine::LinkSuggestion& link = analysis.links[i];
         Network joined = n;
         joined.Link(link.j, link.k);
         const EveryState with(joined);
         if (with.Elements() <= 17) {
-            ExpectClose(link.mttf, with.MttfByFailureOrder(),
-                        "link " + std::to_string(link.j) + "-" + std::to_string(link.k));
+            const std::string name =
+                "link " + std::to_string(link.j) + "-" + std::to_string(link.k);
+            ExpectClose(link.mttf, with.MttfByFailureOrder(), name);
+            ExpectClose(link.reliability, with.At(1000), name + " R");
+            // Sorted by the same means, the suggestions come in the same order at any time.
+            EXPECT_EQ(at_start.links[i].j, link.j);
+            EXPECT_EQ(at_start.links[i].k, link.k);
+            ExpectClose(at_start.links[i].reliability, with.At(0), name + " R at 0");
             ++tried;
         }
     }

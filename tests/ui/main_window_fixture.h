@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include "engine/network.h"
-#include "engine/random.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
 #include "ui/kept_settings.h"
@@ -60,10 +59,9 @@ class MainWindowFixture {
 
     TForm1& window() { return *window_; }
 
-    /// Clicks the button as a user would, with the generator at a fixed point so that the
-    /// results repeat.
+    /// Clicks the button as a user would, the run seeded with `seed` so that its results repeat.
     void Run(unsigned seed = 1) {
-        engine::SeedRandom(seed);
+        window_->SeedNextRun(seed);
         QTest::mouseClick(window_->btnModeling, Qt::LeftButton);
     }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -30,6 +32,7 @@
 #include "files/conversions.h"
 #include "files/network_document.h"
 #include "main_window_fixture.h"
+#include "ui/analysis_tables.h"
 #include "ui/analysis_window.h"
 #include "ui/kept_settings.h"
 #include "ui/network_picture.h"
@@ -95,10 +98,10 @@ QString Cell(const QTableView* view, int row, int column) {
     return view->model()->index(row, column).data().toString();
 }
 
-// The column of `view` whose header reads `title`.
+// The column of `view` whose header reads `title`, on one line or broken into two.
 int Column(const QTableView* view, const QString& title) {
     for (int c = 0; c < view->model()->columnCount(); ++c) {
-        if (view->model()->headerData(c, Qt::Horizontal).toString() == title) {
+        if (view->model()->headerData(c, Qt::Horizontal).toString().replace('\n', ' ') == title) {
             return c;
         }
     }
@@ -114,13 +117,60 @@ int RowNamed(const QTableView* view, const QString& name) {
     return -1;
 }
 
+// The number a cell stands for, every digit of it, which it sorts by; the text shows six.
+double Value(const QTableView* view, int row, int column) {
+    return view->model()->index(row, column).data(kSortRole).toDouble();
+}
+
 // The numbers of one column, top to bottom as the view shows them.
 QList<double> ColumnNumbers(const QTableView* view, int column) {
     QList<double> numbers;
     for (int row = 0; row < view->model()->rowCount(); ++row) {
-        numbers << Number(Cell(view, row, column));
+        numbers << Value(view, row, column);
     }
     return numbers;
+}
+
+// Every number of the three tables reads, to six significant digits at most, as the value it
+// stands for; a percentage is never written in scientific notation, and one too small to show
+// says so.
+void ExpectShortNumbers(QWidget* analysis) {
+    for (const char* name : {"elementsTable", "cutsTable", "linksTable"}) {
+        const QTableView* view = analysis->findChild<QTableView*>(name);
+        const QAbstractItemModel* model = view->model();
+        for (int c = 1; c < model->columnCount(); ++c) {
+            const bool percent = model->headerData(c, Qt::Horizontal).toString().endsWith("%");
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = Cell(view, row, c);
+                const double value = Value(view, row, c);
+                if (!std::isfinite(value)) {
+                    QCOMPARE(text, FloatToStr(value, QLocale::c()));
+                    continue;
+                }
+                const QString where = QStringLiteral("%1 row %2 column %3: %4 for %5")
+                                          .arg(name)
+                                          .arg(row)
+                                          .arg(c)
+                                          .arg(text)
+                                          .arg(value, 0, 'g', 17);
+                if (percent && text == "< 0.00000001") {
+                    QVERIFY2(value > 0 && value < 0.5e-8, qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(!percent || !text.contains('E'), qPrintable(where));
+                QString digits = text;
+                digits.remove(QRegularExpression("E.*$|[-.]"));
+                digits.remove(QRegularExpression("^0+"));
+                if (!text.contains('.')) {
+                    digits.remove(QRegularExpression("0+$"));
+                }
+                QVERIFY2(digits.size() <= 6, qPrintable(where));
+                // Half a unit of the sixth digit, or of the eighth decimal of a percentage.
+                const double bound = std::max(5e-6 * std::abs(value), percent ? 0.5e-8 : 0.0);
+                QVERIFY2(std::abs(Number(text) - value) <= bound * (1 + 1e-12), qPrintable(where));
+            }
+        }
+    }
 }
 
 bool Descending(const QList<double>& numbers) {
@@ -211,10 +261,12 @@ class TestAnalysisWindow : public QObject {
         const double t = 20000;
         const double r = std::exp(-rate * t);
         const double p4 = std::exp(-engine::jfr[4] * t);
-        ExpectClose(Number(Cell(elements, 0, Column(elements, "Бирнбаум"))), r / p4, "Бирнбаум");
-        ExpectClose(Number(Cell(elements, 0, criticality)), r / p4 * (1 - p4) / (1 - r),
-                    "Критичность");
-        ExpectClose(Number(Cell(elements, 0, Column(elements, "Tточн без его отказов"))),
+        ExpectClose(Value(elements, 0, Column(elements, "Бирнбаум")), r / p4, "Бирнбаум");
+        ExpectClose(Value(elements, 0, criticality), r / p4 * (1 - p4) / (1 - r), "Критичность");
+        ExpectClose(Value(elements, 0, Column(elements, "R(t) без его отказов")), r / p4,
+                    "R(t) без его отказов");
+        QCOMPARE(Cell(elements, 0, Column(elements, "R(t) при его отказе")), QString("0"));
+        ExpectClose(Value(elements, 0, Column(elements, "Tточн без его отказов")),
                     1 / (rate - engine::jfr[4]), "Tточн без его отказов");
         QCOMPARE(Cell(elements, 0, Column(elements, "Tточн при его отказе")), QString("0"));
         // Every element of a chain is a single point of failure, and marked as one.
@@ -222,6 +274,7 @@ class TestAnalysisWindow : public QObject {
             QVERIFY(elements->model()->index(row, 0).data(Qt::FontRole).value<QFont>().bold());
         }
         QVERIFY(RowNamed(elements, "Связь 2–3") >= 0);
+        ExpectShortNumbers(analysis);
 
         for (const char* table : {"elementsTable", "cutsTable", "linksTable"}) {
             const QAbstractItemModel* model = Part<QTableView>(analysis, table)->model();
@@ -271,6 +324,16 @@ class TestAnalysisWindow : public QObject {
             shares += share;
         }
         QVERIFY(std::abs(shares - 100) < 1e-9);
+        // So early that a pair of links is a tiny share beside the single nodes: some shares
+        // are far below a per cent, one below what eight decimals show.
+        Part<QLineEdit>(analysis, "timeEdit")->setText("0.1");
+        QTRY_VERIFY(analysis->Analysis() && analysis->Analysis()->t == 0.1);
+        const QList<double> small = ColumnNumbers(cuts, Column(cuts, "Доля, %"));
+        QVERIFY(*std::min_element(small.begin(), small.end()) < 0.5e-8);
+        QVERIFY(*std::min_element(small.begin(), small.end()) > 0);
+        ExpectShortNumbers(analysis);
+        Part<QLineEdit>(analysis, "timeEdit")->setText("5000");
+        QTRY_VERIFY(analysis->Analysis() && analysis->Analysis()->t == 5000);
         // An element and the last cut picked, then fewer cuts: the pick names no cut of the new
         // list, at no point while the tables take it in.
         Part<QTableView>(analysis, "elementsTable")->selectRow(0);
@@ -347,6 +410,89 @@ class TestAnalysisWindow : public QObject {
         QList<double> gains = ColumnNumbers(links, gain);
         QVERIFY(Descending(gains) || std::is_sorted(gains.begin(), gains.end()));
         QVERIFY(gains.front() != gains.back());
+        // And by R(t) with the link, both ways: the least is the network's own, which a link
+        // that touches no path leaves as it is.
+        const int reliability = Column(links, "R(t) с ней");
+        const double own = analysis->Analysis()->reliability;
+        for (int click = 0; click < 2; ++click) {
+            ClickHeader(links, reliability);
+            const QList<double> chances = ColumnNumbers(links, reliability);
+            const bool down = Descending(chances);
+            QVERIFY(down || std::is_sorted(chances.begin(), chances.end()));
+            QCOMPARE(down ? chances.back() : chances.front(), own);
+            QVERIFY(chances.front() != chances.back());
+        }
+        QCOMPARE(Value(links, RowNamed(links, "Связь 6–8"), reliability), own);
+    }
+
+    // Percentages in fixed notation, six significant digits and no further than the eighth
+    // decimal, in the locale's notation.
+    void percentagesInFixedNotation_data() {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a share") << 23.937231746858634 << "23,9372";
+        QTest::newRow("whole") << 100.0 << "100";
+        QTest::newRow("rounding up to a power of ten") << 99.999996 << "100";
+        QTest::newRow("small") << 0.0114 << "0,0114";
+        QTest::newRow("below scientific's threshold") << 7.18204e-5 << "0,00007182";
+        QTest::newRow("at the eighth decimal") << 1.2e-8 << "0,00000001";
+        QTest::newRow("below it") << 4e-9 << "< 0,00000001";
+        QTest::newRow("a gain of millions") << 123456789.0 << "123457000";
+        QTest::newRow("a gain beyond 1e15") << 2.5e20 << "250000000000000000000";
+        QTest::newRow("negative") << -0.25 << "-0,25";
+        QTest::newRow("negative, below it") << -1e-12 << "> -0,00000001";
+        QTest::newRow("none") << 0.0 << "0";
+        QTest::newRow("endless") << std::numeric_limits<double>::infinity() << "INF";
+    }
+
+    void percentagesInFixedNotation() {
+        QFETCH(double, percent);
+        QFETCH(QString, text);
+        QCOMPARE(PercentText(percent, QLocale(QLocale::Russian, QLocale::Russia)), text);
+    }
+
+    // Ctrl+Z and Ctrl+Shift+Z in the analysis window take the network's steps as in the main
+    // window; in the time field, its own typing first.
+    void undoesWithItsKeys() {
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        AnalysisWindow* analysis = OpenAnalysis(w);
+        QVERIFY(analysis != nullptr);
+        analysis->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(analysis));
+        Part<QTabWidget>(analysis, "tabs")->setCurrentWidget(Part<QWidget>(analysis, "linksTab"));
+        QTableView* links = Part<QTableView>(analysis, "linksTable");
+        links->selectRow(RowNamed(links, "Связь 5–9"));
+        QTest::mouseClick(Part<QPushButton>(analysis, "addLinkButton"), Qt::LeftButton);
+        QCOMPARE(engine::connectivity[5][9], 1);
+        QLabel* paths = Part<QLabel>(analysis, "pathsValue");
+        QTRY_COMPARE(paths->text(), QString("2"));
+
+        links->setFocus();
+        QTest::keyClick(analysis, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(engine::connectivity[5][9], 0);
+        QCOMPARE(engine::connectivity[9][5], 0);
+        QTRY_COMPARE(paths->text(), QString("1"));
+        QVERIFY(RowNamed(links, "Связь 5–9") >= 0);
+        QTest::keyClick(analysis, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(engine::connectivity[5][9], 1);
+        QTRY_COMPARE(paths->text(), QString("2"));
+
+        // Typed into the time field, Ctrl+Z first takes back the typing, then the step.
+        QLineEdit* time = Part<QLineEdit>(analysis, "timeEdit");
+        time->setFocus();
+        QTest::keyClick(time, Qt::Key_End);
+        QTest::keyClicks(time, "0");
+        QCOMPARE(time->text(), QString("200000"));
+        QTest::keyClick(time, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(time->text(), QString("20000"));
+        QCOMPARE(engine::connectivity[5][9], 1);
+        QTest::keyClick(time, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(engine::connectivity[5][9], 0);
+        QCOMPARE(time->text(), QString("20000"));
+        QCOMPARE(fixture.messages, QStringList());
     }
 
     // The best link of the default network 0 -> 5 joins the two halves of the chain; added, it
@@ -370,13 +516,15 @@ class TestAnalysisWindow : public QObject {
         // Sorted so that the rows on the screen are no longer in the analysis' order.
         const int gain = Column(links, "Прирост, %");
         ClickHeader(links, gain);
-        if (Number(Cell(links, 0, gain)) > 0) {
+        if (Value(links, 0, gain) > 0) {
             ClickHeader(links, gain);
         }
         const int row = RowNamed(links, "Связь 5–9");
         QVERIFY(row > 0);
         QVERIFY(row >= 0);
-        const double promised = Number(Cell(links, row, Column(links, "Tточн с ней")));
+        const double promised = Value(links, row, Column(links, "Tточн с ней"));
+        ExpectClose(Value(links, row, Column(links, "R(t) с ней")), TwoBranchReliability(20000),
+                    "R(t) с 5-9");
         ExpectClose(promised, TwoBranchMean(), "Tточн с 5-9");
         links->selectRow(row);
         QVERIFY(add->isEnabled());

@@ -86,6 +86,7 @@ class TestChartTitle : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("doubled.irventa.json");
         files::WriteNetworkDocument(path, files::DocumentOfTables({}));
+        AnswerNextQuestion("Не сохранять");
         w.OpenFile(path);
         fixture.Run();
         QCOMPARE(w.Outdated().LastRun()->document_name, QString("doubled.irventa.json"));

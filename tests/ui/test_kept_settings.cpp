@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window keeps from one start to the next, each start played by a new window: its place
-// and size, the "Вид" choices, the last folder, the recent files and a missing one dropped, and
-// where the file dialogs start. All of it in the test's own settings folder.
+// and size, the "Вид" choices, the analysis window's time and order of cuts, and a kept value it
+// would refuse, the last folder, the recent files and a missing one dropped, and where the file
+// dialogs start. All of it in the test's own settings folder.
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +17,7 @@
 
 #include "files/network_document.h"
 #include "main_window_fixture.h"
+#include "ui/analysis_window.h"
 #include "ui/file_dialogs.h"
 #include "ui/kept_settings.h"
 #include "ui/recent_files.h"
@@ -95,6 +99,87 @@ class TestKeptSettings : public QObject {
         const auto third = NextStart();
         QVERIFY(third->N8->isChecked() && third->Series4->visible());
         QVERIFY(!third->TrialHistogramItem->isChecked() && third->Series1->Chosen());
+    }
+
+    // The settings file is the user's to edit: a kept value the window would refuse typed is
+    // read as no value, and the default stands in its place, the analysis shown, not refused;
+    // one it accepts is read as kept.
+    void refusedKeptValuesGiveWayToDefaults_data() {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("shown_time");
+        QTest::addColumn<int>("shown_order");
+        QTest::addColumn<bool>("exact_shown");
+        QTest::newRow("accepted") << "5000.5"
+                                  << "2"
+                                  << "false"
+                                  << "5000.5" << 2 << false;
+        QTest::newRow("no number") << "nan"
+                                   << "x"
+                                   << "maybe"
+                                   << "20000" << 3 << true;
+        QTest::newRow("infinite") << "inf"
+                                  << "2.5"
+                                  << "1"
+                                  << "20000" << 3 << true;
+        QTest::newRow("beyond a double") << "1e400"
+                                         << "7"
+                                         << ""
+                                         << "20000" << 3 << true;
+        QTest::newRow("negative") << "-5"
+                                  << "0"
+                                  << "yes"
+                                  << "20000" << 3 << true;
+        QTest::newRow("words") << "soon"
+                               << "-1"
+                               << "off"
+                               << "20000" << 3 << true;
+    }
+
+    void refusedKeptValuesGiveWayToDefaults() {
+        QFETCH(QString, time);
+        QFETCH(QString, order);
+        QFETCH(QString, choice);
+        QFETCH(QString, shown_time);
+        QFETCH(int, shown_order);
+        QFETCH(bool, exact_shown);
+        {
+            const auto settings = kept_settings::Open();
+            settings->clear();
+            settings->setValue("analysis/t", time);
+            settings->setValue("analysis/cut_order", order);
+            settings->setValue("view/N8", choice);
+        }
+        MainWindowFixture fixture(QLocale::c(), true);
+        TForm1& w = fixture.window();
+        QCOMPARE(w.N8->isChecked(), exact_shown);
+        w.show();
+        w.AnalysisItem->trigger();
+        auto* analysis = w.findChild<AnalysisWindow*>();
+        QVERIFY(analysis != nullptr);
+        QCOMPARE(analysis->findChild<QLineEdit*>("timeEdit")->text(), shown_time);
+        QCOMPARE(analysis->findChild<QSpinBox*>("cutOrderBox")->value(), shown_order);
+        QVERIFY(analysis->Analysis().has_value());
+        QCOMPARE(analysis->Analysis()->t, shown_time.toDouble());
+        QCOMPARE(fixture.messages, QStringList());
+    }
+
+    // What the window would refuse is never kept: the last time it accepted stays.
+    void refusedTimeNotKept() {
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.show();
+        w.AnalysisItem->trigger();
+        auto* analysis = w.findChild<AnalysisWindow*>();
+        QVERIFY(analysis != nullptr);
+        auto* time = analysis->findChild<QLineEdit*>("timeEdit");
+        time->setText("1500");
+        for (const char* refused : {"-1", "1e400", "12x"}) {
+            time->setText(refused);
+        }
+        QCOMPARE(kept_settings::Open()->value("analysis/t").toString(), QString("1500"));
+        QCOMPARE(kept_settings::AnalysisTime(), 1500.0);
     }
 
     // Opened and saved files, most recent first, each once, eight at most, kept for the next

@@ -688,9 +688,13 @@ void TestMainWindow::resultsTellTheirValueAndMeaning() {
         QCOMPARE(reader->text(QAccessible::Name), field->accessibleName());
         QCOMPARE(reader->text(QAccessible::Description), field->text());
         QVERIFY(!field->text().isEmpty());
-        const QString tip = field->toolTip();
-        QVERIFY2(!tip.isEmpty() && !tip.contains('\n'), qPrintable(field->objectName()));
-        QVERIFY2(tip.contains(QRegularExpression("[а-я]")), qPrintable(tip));
+        // A line on what it is, and for what the trials drew the seed they drew from.
+        const QStringList tip = field->toolTip().split('\n');
+        QVERIFY2(tip[0].contains(QRegularExpression("[а-я]")), qPrintable(tip[0]));
+        QCOMPARE(tip.size(), field == w.text_Texact ? 1 : 2);
+        const QString seed = tip.value(1);
+        QVERIFY2(field == w.text_Texact || seed.contains("irventa-cli --seed 1 "),
+                 qPrintable(seed));
     }
 }
 
@@ -814,7 +818,7 @@ void TestMainWindow::returnAtStartRuns() {
     QTest::keyClick(w.windowHandle(), Qt::Key_7);
     QCOMPARE(w.edit_jstart->text(), QString("0"));
     QCOMPARE(w.edit_ntests->text(), QString("300"));
-    engine::SeedRandom(1);
+    w.SeedNextRun(1);
     QTest::keyClick(w.windowHandle(), Qt::Key(key));
     QCOMPARE(fixture.messages, QStringList());
     QVERIFY(Number(w.text_Tc->text()) > 0);

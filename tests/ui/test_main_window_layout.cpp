@@ -3,6 +3,8 @@
 // no control covers another, the bar labels stay on the chart, and the analysis window shows its
 // figures whole. With IRVENTA_SCREENSHOT_DIR set, the windows are also saved there as PNGs
 // (scripts/screenshots).
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -286,15 +289,40 @@ class TestMainWindowLayout : public QObject {
                 layout_checks::CheckTextFits(label);
             }
         }
-        for (auto* table : analysis->findChildren<QTableView*>()) {
-            if (table->isVisibleTo(analysis)) {
-                QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
-                         qPrintable(table->objectName() + " needs to scroll sideways"));
+        // Each tab's table whole at the size the window opens with; the new links shown too.
+        auto* tabs = analysis->findChild<QTabWidget*>("tabs");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            auto* table = tabs->currentWidget()->findChild<QTableView*>();
+            QVERIFY(table != nullptr);
+            if (tabs->currentWidget()->objectName() == "linksTab") {
+                table->selectRow(0);
+                if (suffix.isEmpty()) {
+                    layout_checks::SaveScreenshot(analysis, "analysis-window-links.png");
+                }
             }
+            CheckTableWhole(table);
         }
     }
 
   private:
+    // Every column of `table` shown whole: none scrolls sideways, and the last, which stretches
+    // over what is left, is given no less than it needs.
+    static void CheckTableWhole(QTableView* table) {
+        table->viewport()->update();
+        QCoreApplication::processEvents();
+        const QHeaderView* header = table->horizontalHeader();
+        QVERIFY2(header->length() <= table->viewport()->width(),
+                 qPrintable(table->objectName() + " needs to scroll sideways"));
+        const auto* view = static_cast<const QAbstractItemView*>(table);
+        for (int c = 0; c < header->count(); ++c) {
+            QVERIFY2(
+                header->sectionSize(c) >=
+                    std::max(header->sectionSizeHint(c), view->sizeHintForColumn(c)),
+                qPrintable(QStringLiteral("%1 column %2 is cut").arg(table->objectName()).arg(c)));
+        }
+    }
+
     static void CheckFitsItsBox(QMessageBox* box) {
         for (QAbstractButton* button : box->buttons()) {
             layout_checks::CheckTextFits(button);

@@ -129,7 +129,12 @@ class TestOutdatedResults : public QObject {
             files::WriteNetworkDocument(ran, changed);
             changed.connectivity[3][7] = changed.connectivity[7][3] = 1;
             files::WriteNetworkDocument(other, changed);
-            steps = {[&w, other] { w.OpenFile(other); }, [&w, ran] { w.OpenFile(ran); }};
+            // The untitled network changed for the run: leaving it asks first.
+            steps = {[&w, other] {
+                         AnswerNextQuestion("Не сохранять");
+                         w.OpenFile(other);
+                     },
+                     [&w, ran] { w.OpenFile(ran); }};
         }
         std::tie(forth, back) = steps;
 

@@ -177,7 +177,10 @@ void UndoHistoryTest::openedDocumentClearsStepsAndChangedMarkFollowsIt() {
     QVERIFY(w.EditItems.undo->isEnabled());
 
     QSignalSpy changes(&w, &TForm1::networkChanged);
+    QString asked;
+    AnswerNextQuestion("Не сохранять", &asked);
     w.OpenFile(path);
+    QCOMPARE(asked, QString("Сохранить изменения?"));
     QCOMPARE(changes.count(), 1);
     QVERIFY(!w.EditItems.undo->isEnabled());
     QVERIFY(!w.EditItems.redo->isEnabled());

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's network files as a user meets them: opening, changing, saving and opening
-// again; a file it refuses; the question about unsaved changes and its three answers; a file
-// dropped on the window; the chart and the results written out.
+// again; a file it refuses; the question about unsaved changes and its three answers, with a file
+// and without; a file dropped on the window, and no document at all while a run works; the chart
+// and the results written out, with the seed that repeats the run.
 #include <cstring>
+#include <ctime>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -25,11 +30,16 @@
 
 #include <sys/stat.h>
 
+#include "engine/model_run.h"
+#include "engine/model_runner.h"
 #include "engine/network.h"
+#include "engine/run_settings.h"
 #include "files/network_document.h"
 #include "files/number_text.h"
 #include "files/run_report.h"
 #include "main_window_fixture.h"
+#include "ui/outdated_results.h"
+#include "ui/recent_files.h"
 #include "ui/reliability_chart.h"
 
 namespace {
@@ -245,15 +255,74 @@ class TestWindowFiles : public QObject {
         QCOMPARE(fixture.messages, QStringList());
     }
 
-    void closingWithoutADocumentAsksNothing() {
+    // An untitled window asks about its changes as a titled one does: "Сохранить" asks where,
+    // and backing out of that keeps the window. A run changes no document: leaving after one
+    // asks nothing.
+    void untitledDocumentAsksOnClose_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("nothing changed") << "" << false << "" << true;
+        QTest::newRow("a run") << "run" << false << "" << true;
+        QTest::newRow("a rate, not saved") << "rate" << false << "Не сохранять" << true;
+        QTest::newRow("a link, cancelled") << "link" << false << "Отмена" << false;
+        QTest::newRow("the start, saved as") << "start" << true << "Сохранить" << true;
+        QTest::newRow("the trials, saved as") << "trials" << true << "Сохранить" << true;
+        QTest::newRow("saved, but no file chosen") << "trials" << false << "Сохранить" << false;
+    }
+
+    void untitledDocumentAsksOnClose() {
+        QFETCH(QString, change);
+        QFETCH(QString, answer);
+        QFETCH(bool, chosen);
+        QFETCH(bool, closed);
         MainWindowFixture fixture;
         TForm1& w = fixture.window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.edit_ntests->setText("900");
-        engine::jfr[0] = 1;
-        QVERIFY(w.close());
-        QVERIFY(!w.isVisible());
+        const QString fresh = dir_.filePath("untitled.irventa.json");
+        QFile::remove(fresh);
+        QList<FileQuestion> asked_where;
+        w.SetFileChooser([&](FileQuestion q) {
+            asked_where << q;
+            return chosen ? fresh : QString();
+        });
+        if (change == "run") {
+            w.edit_ntests->setText("300");
+            fixture.Run();
+            w.edit_ntests->setText("6000");
+        } else if (change == "rate") {
+            engine::jfr[2] = 0.5;
+        } else if (change == "link") {
+            QVERIFY(ApplyInTablesDialog(w, {{5, 9, "1"}}));
+        } else if (change == "start") {
+            w.edit_jstart->setText("1");
+        } else if (change == "trials") {
+            w.edit_ntests->setText("900");
+        }
+        QString asked;
+        if (!answer.isEmpty()) {
+            AnswerNextQuestion(answer, &asked);
+        }
+        w.N3->trigger();
+        QCOMPARE(asked, answer.isEmpty() ? QString() : QString("Сохранить изменения?"));
+        QCOMPARE(!w.isVisible(), closed);
+        QCOMPARE(asked_where, answer == "Сохранить" ? QList<FileQuestion>{FileQuestion::Save}
+                                                    : QList<FileQuestion>{});
+        QCOMPARE(QFile::exists(fresh), chosen);
+        if (chosen) {
+            const files::NetworkDocument saved = files::ReadNetworkDocument(fresh);
+            QVERIFY(TablesHold(saved));
+            QCOMPARE(saved.settings.jstart, w.edit_jstart->text().toInt());
+            QCOMPARE(saved.settings.ntests, w.edit_ntests->text().toInt());
+            QCOMPARE(w.windowFilePath(), fresh);
+        }
+        QCOMPARE(fixture.messages, QStringList());
+        if (!chosen) {
+            // The caption of an untitled window is the program's name, changed or not.
+            QCOMPARE(w.windowTitle(), QString("Ирвента"));
+        }
     }
 
     void fileDroppedOnTheWindowOpens() {
@@ -272,6 +341,65 @@ class TestWindowFiles : public QObject {
         QCOMPARE(fixture.messages, QStringList());
         QVERIFY(TablesHold(OtherNetwork()));
         QCOMPARE(w.windowFilePath(), path_);
+    }
+
+    // While a run works a file dragged over the window cannot land, and neither a drop, a
+    // recent file nor a caller opens a document under it: the run's results are shown for the
+    // network they came from, and hold for it.
+    void noDocumentOpensDuringARun() {
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString plain = dir_.filePath("plain.irventa.json");
+        files::WriteNetworkDocument(plain, files::DocumentOfTables({}));
+        w.OpenFile(path_);
+        w.OpenFile(plain);
+        QCOMPARE(w.Recent().Paths().value(1), QFileInfo(path_).absoluteFilePath());
+        const files::NetworkDocument ran = files::ReadNetworkDocument(plain);
+        w.SetFileChooser([this](FileQuestion) { return path_; });
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path_)});
+        const QPoint at = w.rect().center();
+        int reading = 0;
+        bool entered = true;
+        bool moved = true;
+        bool dropped = true;
+        w.SetRunClock([&]() -> qint64 {
+            // The first reading is the run's start; the next come from its reports.
+            if (++reading == 2) {
+                QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(&w, &enter);
+                entered = enter.isAccepted();
+                QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(&w, &move);
+                moved = move.isAccepted();
+                QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(&w, &drop);
+                dropped = drop.isAccepted();
+                w.Recent().Menu()->actions().value(1)->trigger();
+                w.OpenFile(path_);
+                w.N11->trigger();
+            }
+            return 0;
+        });
+        fixture.Run();
+        QVERIFY(reading > 2);
+        QVERIFY(!entered);
+        QVERIFY(!moved);
+        QVERIFY(!dropped);
+        QCOMPARE(fixture.messages, QStringList());
+        QVERIFY(TablesHold(ran));
+        QCOMPARE(w.windowFilePath(), plain);
+        QCOMPARE(w.edit_jend->text(), QString("5"));
+        QVERIFY(!w.Outdated().IsOutdated());
+        QCOMPARE(w.LastRun()->document_name, QString("plain.irventa.json"));
+
+        // Once the run is over the window takes a drop again.
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &enter);
+        QVERIFY(enter.isAccepted());
     }
 
     void chartExports_data() {
@@ -413,6 +541,62 @@ class TestWindowFiles : public QObject {
         QCOMPARE(points["trials"], w.Series3->dataCount());
         QCOMPARE(points["exact"], w.Series4->dataCount());
         QVERIFY(points["exact"] > 0 && points["trials"] > 0);
+    }
+
+    // A run seeds itself from the calendar time, or from the seed after the last one within a
+    // second, and says which: the export's seed row and the result fields' tips. The tool's run
+    // from that seed on the same network gives the very same settings and results.
+    void runsRecordTheirSeed() {
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        w.OpenFile(path_);
+        const files::NetworkDocument document = files::ReadNetworkDocument(path_);
+        const QString out = dir_.filePath("seeded.csv");
+        w.SetFileChooser([&](FileQuestion) { return out; });
+        QList<unsigned> seeds;
+        const auto export_rows = [&] {
+            w.N15->trigger();
+            QFile file(out);
+            file.open(QIODevice::ReadOnly);
+            QList<QByteArray> rows;
+            for (const QByteArray& row : file.readAll().split('\n')) {
+                if (row.startsWith("setting,") || row.startsWith("result,")) {
+                    rows << row;
+                }
+            }
+            return rows;
+        };
+        const unsigned before = static_cast<unsigned>(std::time(nullptr));
+        for (int run = 0; run < 2; ++run) {
+            QTest::mouseClick(w.btnModeling, Qt::LeftButton);
+            QCOMPARE(fixture.messages, QStringList());
+            const QList<QByteArray> rows = export_rows();
+            const QByteArray seed_row = rows.value(6);
+            QVERIFY2(seed_row.startsWith("setting,seed,,"), seed_row.constData());
+            seeds << seed_row.mid(14).toUInt();
+            const QString repeat = QStringLiteral("irventa-cli --seed %1 ").arg(seeds.last());
+            for (QLabel* field :
+                 {w.text_Tc, w.text_Tc_ci, w.text_Tmin, w.text_Tmax, w.text_Trep, w.text_Kr}) {
+                QVERIFY2(field->toolTip().contains(repeat), qPrintable(field->toolTip()));
+            }
+
+            auto model = std::make_unique<engine::ModelState>();
+            engine::ApplySettings(*model, document.settings);
+            files::SeriesRecorder recorder;
+            engine::ModelRunner runner(seeds.last());
+            engine::RunModel(runner, files::NetworkOf(document), *model, recorder);
+            QList<QByteArray> tool;
+            for (const QByteArray& row :
+                 files::ReportCsv(files::ReportOf(*model, seeds.last())).split('\n')) {
+                if (row.startsWith("setting,") || row.startsWith("result,")) {
+                    tool << row;
+                }
+            }
+            QCOMPARE(rows, tool);
+        }
+        QVERIFY(seeds[0] >= before && seeds[0] <= static_cast<unsigned>(std::time(nullptr)));
+        QVERIFY(seeds[1] > seeds[0]);
+        QVERIFY(!w.text_Texact->toolTip().contains("--seed"));
     }
 
   private:
