@@ -449,6 +449,10 @@
         <source>файл защищён от записи</source>
         <translation>the file is write-protected</translation>
     </message>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation>not enough space on the disk</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -707,6 +711,18 @@
     <message>
         <source>Файл «%1» не сохранён: %2.</source>
         <translation>Could not save the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>0 или 1 (строка %1, столбец %2 матрицы связей)</source>
+        <translation>0 or 1 (row %1, column %2 of the link matrix)</translation>
+    </message>
+    <message>
+        <source>нулевой байт, которого в тексте JSON быть не может</source>
+        <translation>a NUL byte, which no JSON text may hold</translation>
+    </message>
+    <message>
+        <source>элемент «%1» задан дважды, второй раз в строке %2, столбце %3</source>
+        <translation>member “%1” is given twice, the second time at line %2, column %3</translation>
     </message>
 </context>
 <context>
