@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <ctime>
 #include <exception>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -138,12 +140,13 @@ std::optional<int> WholeOption(const QCommandLineParser& parser, const QCommandL
     return StrToInt(parser.value(option), QLocale::c());
 }
 
+// A number too small for a double is refused, as in a file, rather than taken for 0.
 std::optional<double> RealOption(const QCommandLineParser& parser,
                                  const QCommandLineOption& option) {
     if (!parser.isSet(option)) {
         return std::nullopt;
     }
-    return StrToFloat(parser.value(option), QLocale::c());
+    return StrToFloatWithinDoubles(parser.value(option), QLocale::c());
 }
 
 // A seed is an unsigned, which StrToInt cannot hold all of: decimal digits alone, surrounding
@@ -257,8 +260,9 @@ Request Parse(const QStringList& arguments) {
     const QCommandLineOption threads(
         QStringLiteral("threads"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "The threads --all-pairs and --analysis work on, 1 or more (one for "
-                             "each core by default); the output is the same for any number.")),
+                             "The threads --all-pairs and --analysis work on, 1 or more, and no "
+                             "more than the cores (one for each core by default); the output is "
+                             "the same for any number.")),
         QStringLiteral("N"));
     // Read before the parser is built, by SpeakAsAsked; listed here for the help and so that
     // the parser knows it.
@@ -341,6 +345,14 @@ Request Parse(const QStringList& arguments) {
     return request;
 }
 
+// The threads to share work out on: as many as asked, but no more than the cores, since each
+// takes memory of its own (a run's storage for every pair of --all-pairs) and more would gain
+// nothing.
+int Threads(const Request& request) {
+    const int cores = engine::CoreCount();
+    return std::min(request.threads.value_or(cores), cores);
+}
+
 Loaded LoadNetwork(const Request& request) {
     if (!request.file) {
         return {engine::DefaultNetwork(), {}};
@@ -389,7 +401,7 @@ QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned se
     const PairTable table = ComputePairTable(
         loaded.network,
         request.trials ? std::optional<engine::RunSettings>(loaded.settings) : std::nullopt, seed,
-        request.threads.value_or(engine::CoreCount()));
+        Threads(request));
     switch (request.format) {
         case Format::Json:
             return PairTableJson(table);
@@ -407,7 +419,7 @@ QByteArray RunAnalysis(const Loaded& loaded, const Request& request) {
     const int cut_order = request.cut_order.value_or(kDefaultCutOrder);
     const engine::ReliabilityAnalysis analysis = engine::AnalyseReliability(
         loaded.network, settings.jstart, settings.jend, request.time.value_or(kDefaultAnalysisTime),
-        cut_order, request.threads.value_or(engine::CoreCount()));
+        cut_order, Threads(request));
     switch (request.format) {
         case Format::Json:
             return files::AnalysisJson(analysis);
@@ -521,10 +533,18 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
         Complain(err, error.what());
         return kBadInput;
     } catch (const engine::SettingsError& error) {
-        // The window's words, with a decimal point as the tool reads numbers.
-        Complain(err,
-                 files::RefusalText(error.refusal(), QStringLiteral(".")).toUtf8().constData());
+        // The window's words for the tool's options, with a decimal point as the tool reads
+        // numbers.
+        Complain(err, files::RefusalText(error.refusal(), QStringLiteral("."), files::Speaker::Tool)
+                          .toUtf8()
+                          .constData());
         return kBadInput;
+    } catch (const std::bad_alloc&) {
+        // What was taken is given back on the way here, so the message itself finds room.
+        Complain(err, Tr(QT_TRANSLATE_NOOP("CommandLine", "not enough memory for this run"))
+                          .toUtf8()
+                          .constData());
+        return kModellingFailed;
     } catch (const std::exception& error) {
         Complain(err, error.what());
         return kModellingFailed;

@@ -9,7 +9,7 @@
 namespace cli {
 
 inline constexpr int kSuccess = 0;
-/// The engine failed while modelling.
+/// The engine failed while modelling, or the memory a run needs could not be had.
 inline constexpr int kModellingFailed = 1;
 /// An unknown option, a bad number, a refused file, or settings or a network a run refuses.
 inline constexpr int kBadInput = 2;

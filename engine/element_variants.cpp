@@ -225,9 +225,15 @@ ElementVariants::AtTime ElementVariants::At(double t) const {
     }
     EvaluateLosing(t, values);
     Aggregate(values, t, true, &at.whole.unreliability, perfect.data(), failed.data());
+    // An element that never fails cannot lower the chance of the connection, nor one failed
+    // raise it; the sums of each differ from the whole network's in their last digits, whose
+    // rounding could put a variant a step on the wrong side of it.
+    const Chances& whole = at.whole;
     for (std::size_t v = 0; v < variants; ++v) {
-        at.perfect[v].unreliability = perfect[v];
-        at.failed[v].unreliability = failed[v];
+        at.perfect[v].unreliability = std::min(perfect[v], whole.unreliability);
+        at.perfect[v].reliability = std::max(at.perfect[v].reliability, whole.reliability);
+        at.failed[v].unreliability = std::max(failed[v], whole.unreliability);
+        at.failed[v].reliability = std::min(at.failed[v].reliability, whole.reliability);
     }
     return at;
 }

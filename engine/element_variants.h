@@ -42,7 +42,9 @@ class ElementVariants {
         std::vector<Chances> perfect;  ///< by variant
         std::vector<Chances> failed;
     };
-    /// Every chance at time `t` >= 0, in full: no term left out.
+    /// Every chance at time `t` >= 0, in full: no term left out. Each is within [0, 1], and a
+    /// variant's perfect chance of the connection is no lower than the whole network's, its
+    /// failed one no higher, to the last digit (and the other way round for the losses).
     AtTime At(double t) const;
 
     /// The exact mean time to disconnection of the whole network, as ExactReliability gives it.

@@ -43,9 +43,11 @@ ElementImportance Importance(const FailureElement& element, const ElementVariant
                                 ? perfect.reliability - failed.reliability
                                 : failed.unreliability - perfect.unreliability;
     importance.birnbaum = std::max(0.0, birnbaum);
+    // The element's failure deciding is one way of losing the connection: a share of at most 1,
+    // which the rounding of the ratio must not pass.
     const double lost = at.whole.unreliability;
     importance.criticality =
-        lost > 0 ? importance.birnbaum * OddsAt(element.rate, t).dead / lost : 0.0;
+        lost > 0 ? std::min(1.0, importance.birnbaum * OddsAt(element.rate, t).dead / lost) : 0.0;
     return importance;
 }
 
@@ -158,6 +160,8 @@ ReliabilityAnalysis Analyse(const int matrix[kNodes][kNodes], const double node_
                             double link_rate, int start, int end, double t, int max_cut_order,
                             int threads) {
     CheckAnalysis(matrix, node_rates, link_rate, start, end, t, max_cut_order);
+    // A time of -0 is the time 0, which every chance at it and every output takes for +0.
+    t = t == 0 ? 0.0 : t;
     FailureElement elements[kMaxElements];
     const int count = ListElements(matrix, node_rates, link_rate, start, end, elements);
 

@@ -36,7 +36,7 @@ struct LinkSuggestion {
 };
 
 struct ReliabilityAnalysis {
-    double t, reliability, mttf;              ///< the time asked, R(t), the exact mean (Texact)
+    double t, reliability, mttf;  ///< the time asked (-0 as 0), R(t), the exact mean (Texact)
     std::vector<ElementImportance> elements;  ///< the element list's elements, in its order
     std::vector<CutSet> cuts;                 ///< by size, then the most likely first
     std::vector<LinkSuggestion> links;        ///< the largest mttf first

@@ -142,6 +142,10 @@ QByteArray AnalysisJson(const engine::ReliabilityAnalysis& analysis) {
             out += ", ";
             AppendJsonMember(out, column.name, JsonNumber(column.value));
         }
+        // On every element, so that a reader need not take a missing member for false.
+        out += ", ";
+        AppendJsonMember(out, "single_point",
+                         IsSinglePoint(analysis, e.element) ? "true" : "false");
         out += '}';
     }
     out += analysis.elements.empty() ? "],\n" : "\n    ],\n";

@@ -48,10 +48,12 @@ double LinkGain(const engine::ReliabilityAnalysis& analysis, const engine::LinkS
 QByteArray AnalysisCsv(const engine::ReliabilityAnalysis& analysis);
 /// The analysis as one indented JSON object, UTF-8:
 /// {"t": ..., "reliability": ..., "mttf": ...,
-///  "elements": [{"element": "node 0", "rate": ..., "birnbaum": ..., ...}, ...],
+///  "elements": [{"element": "node 0", "rate": ..., "birnbaum": ..., ...,
+///                "single_point": true}, ...],
 ///  "cuts": [{"elements": ["node 4"], "probability": ..., "share": ...}, ...],
 ///  "links": [{"link": "link 0-5", "mttf": ..., "gain": ...}, ...]};
-/// the members of an element are the CSV's columns; a number that is not finite is null.
+/// the members of an element are the CSV's columns, then "single_point", true or false on every
+/// element: whether it is a cut of its own (IsSinglePoint); a number that is not finite is null.
 QByteArray AnalysisJson(const engine::ReliabilityAnalysis& analysis);
 
 }  // namespace files

@@ -237,19 +237,32 @@ QString ShortFloatToStr(double value, const QLocale& locale, int digits) {
     return FloatToStr(rounded, locale);
 }
 
-bool RateTextInRange(const QString& text, double value) {
-    if (value == 0) {
-        // Zero only when the text says so: any digit but 0 before the exponent is a rate too
-        // small for a double, far below the least rate.
-        for (const QChar c : text) {
-            if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
-                break;
-            }
-            if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) {
-                return false;
-            }
-        }
-        return true;
+bool TooSmallForADouble(const QString& text, double value) {
+    if (value != 0) {
+        return false;
     }
-    return engine::RateInRange(value);
+    // Zero only when the text says so: any digit but 0 before the exponent is a number too
+    // small for a double.
+    for (const QChar c : text) {
+        if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
+            break;
+        }
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double StrToFloatWithinDoubles(const QString& text, const QLocale& locale) {
+    const double value = StrToFloat(text, locale);
+    if (TooSmallForADouble(text, value)) {
+        ThrowNotFloat(text);
+    }
+    return value;
+}
+
+bool RateTextInRange(const QString& text, double value) {
+    // A rate too small for a double lies far below the least rate.
+    return value == 0 ? !TooSmallForADouble(text, value) : engine::RateInRange(value);
 }

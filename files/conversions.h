@@ -25,6 +25,10 @@ QString VisibleText(const QString& text);
 /// says it: a text of a tiny number that a double rounds to 0 is outside, not 0.
 bool RateTextInRange(const QString& text, double value);
 
+/// Whether `text`, read as `value`, names a number other than 0 that is too small for any
+/// double, which StrToFloat reads as zero: a digit other than 0 stands before its exponent.
+bool TooSmallForADouble(const QString& text, double value);
+
 /// Surrounding white space, an optional sign and decimal digits that fit an int. Anything else
 /// throws ConversionError "'text' is not a valid integer value".
 int StrToInt(const QString& text, const QLocale& locale);
@@ -34,6 +38,10 @@ int StrToInt(const QString& text, const QLocale& locale);
 /// double, throw ConversionError "'text' is not a valid floating point value". Reads back every
 /// finite value that FloatToStr writes; a value too small for a double reads as zero.
 double StrToFloat(const QString& text, const QLocale& locale);
+/// StrToFloat, except that a number too small for a double is refused as one too large is, with
+/// the same message: for a text whose number is meant as it is written, where no rate's range
+/// says what a tiny one is.
+double StrToFloatWithinDoubles(const QString& text, const QLocale& locale);
 
 /// Plain decimal, with no group separators.
 QString IntToStr(int value);

@@ -2,9 +2,9 @@
 #include "files/document_schema.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -17,6 +17,7 @@
 #include "engine/network_checks.h"
 #include "files/file_access.h"
 #include "files/json_fault.h"
+#include "files/json_members.h"
 #include "files/number_text.h"
 #include "files/refusal_text.h"
 
@@ -89,6 +90,17 @@ QString MustBeRepairRate() {
                            BoundText(engine::kFastestRepair, point)));
 }
 
+// A cell is a link or none: any other number in it is a hand's slip that the matrix would
+// otherwise take for no link.
+QString MustBeCell(int row, int column) {
+    return MustBe(Indexed(Indexed(QStringLiteral("connectivity"), row), column),
+                  Tr(QT_TRANSLATE_NOOP("NetworkDocument",
+                                       "0 или 1 (строка %1, столбец %2 "
+                                       "матрицы связей)"))
+                      .arg(row)
+                      .arg(column));
+}
+
 bool IsRate(double value) {
     // -0 passes: it is the rate 0.
     return engine::RateInRange(value);
@@ -100,6 +112,13 @@ bool IsRepairRate(double value) {
 }  // namespace
 
 QString DocumentValueFault(const NetworkDocument& document) {
+    for (int r = 0; r < kNodes; ++r) {
+        for (int c = 0; c < kNodes; ++c) {
+            if (document.connectivity[r][c] != 0 && document.connectivity[r][c] != 1) {
+                return MustBeCell(r, c);
+            }
+        }
+    }
     for (int k = 0; k < kNodes; ++k) {
         if (!IsRate(document.node_rates[k])) {
             return MustBeRate(Indexed(QStringLiteral("node_rates"), k));
@@ -144,6 +163,7 @@ class Reader {
                                        "Файл «%1» не является файлом сети Ирвенты."))
                       .arg(shown_));
         }
+        CheckRepeatedMembers();
         CheckVersion(top);
         CheckMembers(top, kDocumentMembers, QString());
 
@@ -167,17 +187,39 @@ class Reader {
     }
 
   private:
-    // JSON text is UTF-8; a text of two or four bytes a character holds zero bytes or begins
-    // with their byte-order mark, which no UTF-8 text does.
+    // A JSON text begins with an ASCII character, which UTF-16 and UTF-32 write with zero bytes
+    // beside it in a pattern of their own (00 00 00 xx, 00 xx 00 xx, xx 00 00 00, xx 00 xx 00),
+    // when they do not begin with their byte-order mark, which no UTF-8 text does either.
+    bool LooksWide() const {
+        if (bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF") ||
+            bytes_.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
+            return true;
+        }
+        if (bytes_.size() < 4) {
+            return false;
+        }
+        const auto zero = [&](int at) { return bytes_[at] == '\0'; };
+        return (zero(0) && zero(1) && zero(2) && !zero(3)) ||
+               (zero(0) && !zero(1) && zero(2) && !zero(3)) ||
+               (!zero(0) && zero(1) && zero(2) && zero(3)) ||
+               (!zero(0) && zero(1) && !zero(2) && zero(3));
+    }
+
+    // JSON text is UTF-8, and no JSON text holds a zero byte.
     void CheckEncoding() const {
-        const bool wide =
-            bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF") || bytes_.contains('\0');
-        if (wide) {
+        if (LooksWide()) {
             Throw(
                 Tr(QT_TRANSLATE_NOOP("NetworkDocument",
                                      "Файл «%1» не в кодировке UTF-8: похоже, он записан в UTF-16 "
                                      "или UTF-32. Сохраните его в UTF-8."))
                     .arg(shown_));
+        }
+        if (const qsizetype zero = bytes_.indexOf('\0'); zero >= 0) {
+            Throw(NotJsonMessage(
+                bytes_, zero,
+                Tr(QT_TRANSLATE_NOOP("NetworkDocument",
+                                     "нулевой байт, которого в тексте JSON быть не может")),
+                shown_));
         }
         QStringDecoder utf8(QStringDecoder::Utf8);
         [[maybe_unused]] const QString text = utf8(bytes_);
@@ -214,6 +256,18 @@ class Reader {
 
     [[noreturn]] void NotJson(const QJsonParseError& error) const {
         Throw(NotJsonMessage(bytes_, error, shown_));
+    }
+
+    // Qt's reader keeps the last of two members of one name, which would pass for the only one.
+    void CheckRepeatedMembers() const {
+        if (const std::optional<RepeatedMember> repeated = FirstRepeatedMember(bytes_)) {
+            const TextPlace place = PlaceOf(bytes_, repeated->offset);
+            Fault(Tr(QT_TRANSLATE_NOOP("NetworkDocument",
+                                       "элемент «%1» задан дважды, второй раз в строке %2, "
+                                       "столбце %3"))
+                      .arg(repeated->name, QString::number(place.line),
+                           QString::number(place.column)));
+        }
     }
 
     void CheckVersion(const QJsonObject& top) const {
@@ -283,8 +337,7 @@ class Reader {
             const QJsonArray row = rows.at(r).toArray();
             CheckCount(row, row_name, kCellCount);
             for (int c = 0; c < kNodes; ++c) {
-                document.connectivity[r][c] =
-                    Whole(row.at(c), Indexed(row_name, c), INT_MIN, INT_MAX);
+                document.connectivity[r][c] = Cell(row.at(c), r, c);
             }
         }
     }
@@ -322,6 +375,15 @@ class Reader {
             Fault(MustBeWhole(name, low, high));
         }
         return static_cast<int>(number);
+    }
+
+    // 0 or 1, however it is written: 1e0 and 1.0 are 1, -0 is 0.
+    int Cell(const QJsonValue& value, int row, int column) const {
+        const double number = value.toDouble();
+        if (!value.isDouble() || (number != 0 && number != 1)) {
+            Fault(MustBeCell(row, column));
+        }
+        return number == 1 ? 1 : 0;
     }
 
     double Rate(const QJsonValue& value, const QString& name) const {

@@ -8,15 +8,15 @@
 
 #include "files/network_document.h"
 
-// A document is an object with exactly these members, each required:
+// A document is an object with exactly these members, each required and given once:
 //
 //     {"format": "irventa-network", "version": 1,
-//      "connectivity": [[10 whole numbers] x 10], "node_rates": [10 numbers], "link_rate": number,
+//      "connectivity": [[10 cells, 0 or 1] x 10], "node_rates": [10 numbers], "link_rate": number,
 //      "settings": {"start": int, "end": int, "trials": int, "bars": int, "repair": bool,
 //                   "repair_rate": number}}
 //
-// connectivity[r][c] is the cell of row r, the node a link leaves, and column c; any whole number
-// that fits an int may stand there, and only 1 is a link. Rates are finite and not negative.
+// connectivity[r][c] is the cell of row r, the node a link leaves, and column c: 1 for a link,
+// 0 for none. Rates are finite and not negative.
 // Numbers are written in their shortest form that reads back as the very same double, so a
 // document survives a save and a load bit for bit, denormals included; a rate of -0 is written,
 // and read back, as the rate 0 it means.
@@ -32,8 +32,8 @@ NetworkDocument ParseNetworkDocument(const QByteArray& bytes, const QString& fil
 QByteArray SerializeNetworkDocument(const NetworkDocument& document);
 
 /// The first value of the document that a reader would refuse, in the words that follow "Файл
-/// «…» не сохранён: ", or an empty text. The matrix and the repair switch hold nothing a reader
-/// refuses.
+/// «…» не сохранён: ", or an empty text: a cell other than 0 or 1 (which the tables dialog may
+/// hold), a rate or a setting out of its range. The repair switch holds nothing a reader refuses.
 QString DocumentValueFault(const NetworkDocument& document);
 
 }  // namespace files

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,6 +73,30 @@ QString LookFault(int error, const QFileInfo& info) {
 
 bool WriteEverything(QFileDevice& file, const QByteArray& bytes) {
     return file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Why a save may not go to what stands at `path`, looked at without opening it: a named pipe
+// would wait for a reader and a device would take the bytes, and either would be replaced by the
+// new file. An empty text for a regular file, or for nothing at all; a path that cannot be
+// looked at is left for the save itself to tell.
+QString NoPlaceToSave(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return {};
+    }
+    return NotARegularFile(status.st_mode);
+}
+
+// Whether a write that failed with the system's error number `error` ran out of room: Qt calls
+// the fault of a full disk a plain write error once it meets it in flushing its buffer, so the
+// error number, and failing that the room left beside the file, tell.
+bool OutOfSpace(int error, const QFileInfo& info, qsizetype size) {
+    if (error == ENOSPC || error == EDQUOT) {
+        return true;
+    }
+    const QStorageInfo storage(info.absolutePath());
+    return storage.isValid() && storage.isReady() && storage.bytesAvailable() >= 0 &&
+           storage.bytesAvailable() < size;
 }
 
 }  // namespace
@@ -179,8 +204,8 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit) {
 
 QString SaveAtomically(const QString& path, const QByteArray& bytes, const WriteStep& write) {
     const QFileInfo info(path);
-    if (info.isDir()) {
-        return QCoreApplication::translate("FileAccess", "это папка");
+    if (const QString kind = NoPlaceToSave(path); !kind.isEmpty()) {
+        return kind;
     }
     if (path.endsWith(QLatin1Char('/'))) {
         return QCoreApplication::translate("FileAccess", "в пути нет имени файла");
@@ -219,14 +244,27 @@ QString SaveAtomically(const QString& path, const QByteArray& bytes, const Write
     // Qt 6.4's commit() overlooks a write that failed while flushing its buffer (a full disk,
     // a file size limit) and puts the cut-off file in place of the old one: the data has to be
     // out of the buffer, every byte of it, before commit() may rename anything.
+    errno = 0;
     const bool written = write ? write(file, bytes) : WriteEverything(file, bytes);
+    const int write_error = errno;
     if (!written || file.error() != QFileDevice::NoError) {
         const QFileDevice::FileError error = file.error();
         file.cancelWriting();
+        if (OutOfSpace(write_error, info, bytes.size())) {
+            return QCoreApplication::translate("FileAccess", "на диске не хватает места");
+        }
         return FileFault(error == QFileDevice::NoError ? QFileDevice::WriteError : error);
     }
+    // What stands at the path may have changed while the bytes were written.
+    if (const QString kind = NoPlaceToSave(path); !kind.isEmpty()) {
+        file.cancelWriting();
+        return kind;
+    }
+    errno = 0;
     if (!file.commit()) {
-        return FileFault(file.error());
+        return OutOfSpace(errno, info, bytes.size())
+                   ? QCoreApplication::translate("FileAccess", "на диске не хватает места")
+                   : FileFault(file.error());
     }
     return {};
 }

@@ -37,8 +37,10 @@ using WriteStep = std::function<bool(QFileDevice& file, const QByteArray& bytes)
 
 /// Saves `bytes` at `path` all or nothing: the bytes go to a new file beside the old one, which
 /// replaces it only once every byte is on the disk, so that any failure leaves an existing file
-/// as it was. Returns an empty text, or why the save failed ("это папка", "нет папки «…»", "не
-/// хватает места на диске…").
+/// as it was. A path that names anything but a regular file or nothing (a folder, a named pipe,
+/// a device) is refused in the reader's words, without opening it. Returns an empty text, or why
+/// the save failed ("это папка", "это именованный канал, а не файл", "нет папки «…»", "на диске
+/// не хватает места").
 [[nodiscard]] QString SaveAtomically(const QString& path, const QByteArray& bytes,
                                      const WriteStep& write = {});
 

@@ -55,28 +55,37 @@ QString ParseFault(QJsonParseError::ParseError error) {
 
 }  // namespace
 
-QString NotJsonMessage(const QByteArray& bytes, const QJsonParseError& error,
-                       const QString& shown_name) {
+TextPlace PlaceOf(const QByteArray& bytes, qsizetype offset) {
     // Qt counts the offset in bytes; an editor counts lines and characters, from 1.
-    const qsizetype offset = std::clamp<qsizetype>(error.offset, 0, bytes.size());
-    qsizetype line = 1;
-    qsizetype column = 1;
+    offset = std::clamp<qsizetype>(offset, 0, bytes.size());
+    TextPlace place{1, 1};
     for (qsizetype at = 0; at < offset; ++at) {
         if (bytes[at] == '\n') {
-            ++line;
-            column = 1;
+            ++place.line;
+            place.column = 1;
         } else if ((static_cast<unsigned char>(bytes[at]) & 0xC0) != 0x80) {
             // UTF-8 continuation bytes belong to the character before them.
-            ++column;
+            ++place.column;
         }
     }
     // An editor shows no byte-order mark.
-    if (line == 1 && bytes.startsWith(kUtf8Bom) && offset >= 3) {
-        --column;
+    if (place.line == 1 && bytes.startsWith(kUtf8Bom) && offset >= 3) {
+        --place.column;
     }
+    return place;
+}
+
+QString NotJsonMessage(const QByteArray& bytes, qsizetype offset, const QString& fault,
+                       const QString& shown_name) {
+    const TextPlace place = PlaceOf(bytes, offset);
     return Tr(QT_TRANSLATE_NOOP("NetworkDocument",
                                 "Файл «%1» не читается как JSON: строка %2, столбец %3 — %4."))
-        .arg(shown_name, QString::number(line), QString::number(column), ParseFault(error.error));
+        .arg(shown_name, QString::number(place.line), QString::number(place.column), fault);
+}
+
+QString NotJsonMessage(const QByteArray& bytes, const QJsonParseError& error,
+                       const QString& shown_name) {
+    return NotJsonMessage(bytes, error.offset, ParseFault(error.error), shown_name);
 }
 
 }  // namespace files

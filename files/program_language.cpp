@@ -34,12 +34,18 @@ bool Install(const QString& name, const QString& folder) {
 }  // namespace
 
 Language LanguageFor(Speaker speaker, const QStringList& system_languages) {
-    const QLocale::Language first =
-        system_languages.isEmpty() ? QLocale::C : QLocale(system_languages.first()).language();
-    if (speaker == Speaker::Window) {
-        return first == QLocale::English ? Language::English : Language::Russian;
+    // A language the program has no words in (German, or an unknown code, which Qt takes for C)
+    // says nothing of which of its two it should speak: the next one asked for may.
+    for (const QString& name : system_languages) {
+        const QLocale::Language language = QLocale(name).language();
+        if (language == QLocale::Russian) {
+            return Language::Russian;
+        }
+        if (language == QLocale::English) {
+            return Language::English;
+        }
     }
-    return first == QLocale::Russian ? Language::Russian : Language::English;
+    return speaker == Speaker::Window ? Language::Russian : Language::English;
 }
 
 QString LanguageCode(Language language) {

@@ -19,9 +19,10 @@ enum class Language { Russian, English };
 enum class Speaker { Window, Tool };
 
 /// The language of `speaker` for a system whose languages, most preferred first, are
-/// `system_languages` (as QLocale::system().uiLanguages() gives them). Each program speaks the
-/// other language only when the system's first language is that one: the window English only
-/// for English, the tool Russian only for Russian. "C" and POSIX count as neither.
+/// `system_languages` (as QLocale::system().uiLanguages() gives them): the first of them that is
+/// Russian or English, whatever stands before it ("de:en" is English, and so is "xx:en" with an
+/// unknown code). With neither among them, "C" and POSIX included, the window speaks Russian and
+/// the tool English.
 Language LanguageFor(Speaker speaker, const QStringList& system_languages);
 
 /// "ru" or "en", the form the tool's --lang and the kept settings use.

@@ -21,6 +21,33 @@ QString Whole(double value) {
     return QString::number(static_cast<long long>(value));
 }
 
+// The setting a refusal names, as the one who set it knows it: the label of the window's field,
+// or the tool's option. Empty for a refusal that names no setting.
+QString SettingName(engine::Refused what, Speaker speaker) {
+    struct Name {
+        engine::Refused what;
+        const char* label;
+        const char* option;
+    };
+    static constexpr Name kNames[] = {
+        {engine::Refused::StartNode, QT_TRANSLATE_NOOP("Refusal", "Начало пути"), "--from"},
+        {engine::Refused::EndNode, QT_TRANSLATE_NOOP("Refusal", "Конец пути"), "--to"},
+        {engine::Refused::Trials, QT_TRANSLATE_NOOP("Refusal", "Nmod"), "--trials"},
+        {engine::Refused::Bars, QT_TRANSLATE_NOOP("Refusal", "Количество столбцов"), "--bars"},
+        {engine::Refused::RepairRate, QT_TRANSLATE_NOOP("Refusal", "Скорость восстановления"),
+         "--repair"},
+        {engine::Refused::MissionTime, QT_TRANSLATE_NOOP("Refusal", "Время t"), "--time"},
+        {engine::Refused::CutOrder, QT_TRANSLATE_NOOP("Refusal", "Порядок сечений"), "--cut-order"},
+    };
+    for (const Name& name : kNames) {
+        if (name.what == what) {
+            return speaker == Speaker::Tool ? QString::fromLatin1(name.option)
+                                            : Translated(name.label);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 QString BoundText(double value, const QString& decimal_point) {
@@ -46,29 +73,27 @@ QString BoundText(double value, const QString& decimal_point) {
     return QString::fromLatin1(text).replace(QLatin1Char('.'), decimal_point);
 }
 
-QString RefusalText(const engine::Refusal& r, const QString& decimal_point) {
+QString RefusalText(const engine::Refusal& r, const QString& decimal_point, Speaker speaker) {
     const auto bound = [&](double value) { return BoundText(value, decimal_point); };
+    const QString setting = SettingName(r.what, speaker);
     switch (r.what) {
         case engine::Refused::StartNode:
-            return Translated(QT_TRANSLATE_NOOP("Refusal",
-                                                "Начало пути: номер узла должен быть от %1 до %2"))
-                .arg(Whole(r.least), Whole(r.greatest));
         case engine::Refused::EndNode:
-            return Translated(QT_TRANSLATE_NOOP("Refusal",
-                                                "Конец пути: номер узла должен быть от %1 до %2"))
-                .arg(Whole(r.least), Whole(r.greatest));
+            return Translated(
+                       QT_TRANSLATE_NOOP("Refusal", "%1: номер узла должен быть от %2 до %3"))
+                .arg(setting, Whole(r.least), Whole(r.greatest));
         case engine::Refused::Trials:
-            return Translated(
-                       QT_TRANSLATE_NOOP("Refusal", "Nmod: допускается от %1 до %2 испытаний"))
-                .arg(Whole(r.least), Whole(r.greatest));
+            return Translated(QT_TRANSLATE_NOOP("Refusal", "%1: допускается от %2 до %3 испытаний"))
+                .arg(setting, Whole(r.least), Whole(r.greatest));
         case engine::Refused::Bars:
-            return Translated(
-                       QT_TRANSLATE_NOOP("Refusal", "Количество столбцов: допускается от %1 до %2"))
-                .arg(Whole(r.least), Whole(r.greatest));
-        case engine::Refused::RepairRate:
-            return Translated(QT_TRANSLATE_NOOP("Refusal",
-                                                "Скорость восстановления: допускается от %1 до %2"))
-                .arg(bound(r.least), bound(r.greatest));
+        case engine::Refused::CutOrder:
+        case engine::Refused::RepairRate: {
+            const auto limit = [&](double value) {
+                return r.what == engine::Refused::RepairRate ? bound(value) : Whole(value);
+            };
+            return Translated(QT_TRANSLATE_NOOP("Refusal", "%1: допускается от %2 до %3"))
+                .arg(setting, limit(r.least), limit(r.greatest));
+        }
         case engine::Refused::SameEnds:
             return Translated(QT_TRANSLATE_NOOP("Refusal", "Начало и конец пути совпадают"));
         case engine::Refused::NodeRate:
@@ -102,13 +127,9 @@ QString RefusalText(const engine::Refusal& r, const QString& decimal_point) {
                                   "интенсивность отказов меньше %1"))
                 .arg(bound(r.least));
         case engine::Refused::MissionTime:
-            return Translated(QT_TRANSLATE_NOOP("Refusal",
-                                                "Время t: допускается конечное число не меньше %1"))
-                .arg(bound(r.least));
-        case engine::Refused::CutOrder:
             return Translated(
-                       QT_TRANSLATE_NOOP("Refusal", "Порядок сечений: допускается от %1 до %2"))
-                .arg(Whole(r.least), Whole(r.greatest));
+                       QT_TRANSLATE_NOOP("Refusal", "%1: допускается конечное число не меньше %2"))
+                .arg(setting, bound(r.least));
         case engine::Refused::NodeCount:
             return Translated(
                        QT_TRANSLATE_NOOP("Refusal", "Число узлов сети: допускается от %1 до %2"))
@@ -152,9 +173,9 @@ QString RefusalText(const engine::Refusal& r, const QString& decimal_point) {
     return QString::fromUtf8(engine::SettingsError(r).what());
 }
 
-QString ErrorText(const std::exception& error, const QString& decimal_point) {
+QString ErrorText(const std::exception& error, const QString& decimal_point, Speaker speaker) {
     if (const auto* refused = dynamic_cast<const engine::SettingsError*>(&error)) {
-        return RefusalText(refused->refusal(), decimal_point);
+        return RefusalText(refused->refusal(), decimal_point, speaker);
     }
     return QString::fromUtf8(error.what());
 }

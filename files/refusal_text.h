@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "engine/settings_error.h"
+#include "files/program_language.h"
 
 namespace files {
 
@@ -17,10 +18,14 @@ namespace files {
 QString BoundText(double value, const QString& decimal_point);
 
 /// The message of `refusal`, its bounds written by BoundText with `decimal_point`: the window
-/// writes them as its fields take numbers, the tool with a point.
-QString RefusalText(const engine::Refusal& refusal, const QString& decimal_point);
+/// writes them as its fields take numbers, the tool with a point. A setting it names is named
+/// as `speaker` takes it: by the window's label of its field ("Nmod") or by the tool's option
+/// ("--trials").
+QString RefusalText(const engine::Refusal& refusal, const QString& decimal_point,
+                    Speaker speaker = Speaker::Window);
 
 /// The message of any error: a refusal's from RefusalText, any other error's what(), UTF-8.
-QString ErrorText(const std::exception& error, const QString& decimal_point);
+QString ErrorText(const std::exception& error, const QString& decimal_point,
+                  Speaker speaker = Speaker::Window);
 
 }  // namespace files

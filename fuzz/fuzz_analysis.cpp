@@ -5,7 +5,10 @@
 // an element whose failure raises the reliability or the mean or whose repair lowers them, a cut
 // that leaves a path or holds an element it can spare, a single point of failure missing from
 // the cuts, or a suggested link that shortens the mean. Values that are equal in exact
-// arithmetic may differ by rounding, about 1e-12 of their size.
+// arithmetic may differ by rounding, about 1e-12 of their size; bounds may not, by a single
+// step: every chance and criticality lies within [0, 1] and the reliability with an element
+// failed, R(t) and the reliability with it perfect come in that order, exactly, and a time of
+// -0 is analysed and given back as 0.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -45,7 +48,7 @@ struct Input {
 double Time(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange(0, 7)) {
         case 0:
-            return 0.0;
+            return in.ConsumeBool() ? -0.0 : 0.0;
         case 1:
             return fuzzed::AnyRate(in);
         case 2:
@@ -139,15 +142,15 @@ void CheckElements(const Input& input, const engine::ReliabilityAnalysis& analys
         if (!Chance(e.reliability_if_perfect) || !Chance(e.reliability_if_failed)) {
             Fault("a reliability with or without an element outside [0, 1]");
         }
-        if (!AtMost(e.reliability_if_failed, analysis.reliability) ||
-            !AtMost(analysis.reliability, e.reliability_if_perfect)) {
+        if (!(e.reliability_if_failed <= analysis.reliability) ||
+            !(analysis.reliability <= e.reliability_if_perfect)) {
             Fault("not reliability_if_failed <= R(t) <= reliability_if_perfect");
         }
-        if (!(e.birnbaum >= 0) ||
+        if (!Chance(e.birnbaum) ||
             std::abs(e.birnbaum - (e.reliability_if_perfect - e.reliability_if_failed)) > 1e-12) {
-            Fault("Birnbaum importance negative or not the difference");
+            Fault("Birnbaum importance outside [0, 1] or not the difference");
         }
-        if (!(e.criticality >= 0) || !AtMost(e.criticality, 1) ||
+        if (!Chance(e.criticality) ||
             ((e.element.rate == 0 || input.t == 0) && e.criticality != 0)) {
             Fault("criticality outside [0, 1], or not 0 for what cannot have failed");
         }
@@ -184,8 +187,8 @@ void CheckCuts(const Input& input, const engine::ReliabilityAnalysis& analysis) 
             }
             chance *= -std::expm1(-element.rate * input.t);
         }
-        if (std::abs(cut.probability - chance) > 1e-12 * chance) {
-            Fault("a cut's chance is not the product of its elements'");
+        if (!Chance(cut.probability) || std::abs(cut.probability - chance) > 1e-12 * chance) {
+            Fault("a cut's chance outside [0, 1] or not the product of its elements'");
         }
         if (Connects(input, cut.elements)) {
             Fault("a cut leaves a path");
@@ -247,7 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     } catch (const engine::SettingsError&) {
         return 0;
     }
-    if (analysis.t != input.t || !Chance(analysis.reliability)) {
+    if (analysis.t != input.t || std::signbit(analysis.t) || !Chance(analysis.reliability)) {
         Fault("R(t) outside [0, 1], or at another time");
     }
     if (!(analysis.mttf > 0) || !std::isfinite(analysis.mttf)) {

@@ -9,8 +9,9 @@
 //   for a folder or a name too long read without a refusal at once that names the file and what
 //   it is;
 // - a failed save that reports success, changes the old file in any byte or leaves a file
-//   behind; a save into a folder, a missing folder or a file taken for one that is not refused
-//   by name and cause; and a whole save that fails or does not read back as the document saved.
+//   behind; a save into a folder, a missing folder, a file taken for one, a named pipe or a
+//   socket that is not refused by name and cause, or that changes what stands there; and a
+//   whole save that fails or does not read back as the document saved.
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -51,7 +52,7 @@ const QString kName = QStringLiteral("fuzz.irventa.json");
 // here and there: arbitrary bytes alone seldom get past the first members.
 QByteArray Base() {
     files::NetworkDocument document = files::DocumentOf(engine::DefaultNetwork(), {});
-    document.connectivity[0][0] = -7;
+    document.connectivity[9][0] = 1;
     document.node_rates[1] = -0.0;
     document.node_rates[2] = 1e-30;
     document.node_rates[3] = 1e30;
@@ -97,6 +98,8 @@ constexpr Refused kRefusedSaves[] = {
     {"nowhere/net.irventa.json", "net.irventa.json", "нет папки «nowhere»"},
     {"saved.irventa.json/net.irventa.json", "net.irventa.json",
      "«saved.irventa.json» — это файл, а не папка"},
+    {"pipe.irventa.json", "pipe.irventa.json", "это именованный канал, а не файл"},
+    {"socket.irventa.json", "socket.irventa.json", "это сокет, а не файл"},
 };
 
 // One folder for the whole run, with the special files made once. Saves flush to the disk, so
@@ -140,10 +143,18 @@ struct Folder {
     }
     QString Path(const char* name) const { return Path(QString::fromUtf8(name)); }
 
+    // Every entry's name with what it is, so that a pipe replaced by a file shows.
     QStringList Names() const {
-        return QDir(dir.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                       QDir::Name);
+        QStringList names =
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                           QDir::Name);
+        for (QString& name : names) {
+            struct stat status {};
+            ::lstat(QFile::encodeName(Path(name)).constData(), &status);
+            name += QLatin1Char(' ') + QString::number(status.st_mode & S_IFMT, 8);
+        }
+        return names;
     }
 
     QTemporaryDir dir;

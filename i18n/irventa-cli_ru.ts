@@ -190,10 +190,6 @@
         <translation>Наибольший порядок сечений, которые выводит --analysis, от %1 до %2 (по умолчанию %3).</translation>
     </message>
     <message>
-        <source>The threads --all-pairs and --analysis work on, 1 or more (one for each core by default); the output is the same for any number.</source>
-        <translation>Число потоков для --all-pairs и --analysis, 1 или больше (по умолчанию по одному на ядро); результат от числа потоков не зависит.</translation>
-    </message>
-    <message>
         <source>The language of the output: ru or en (by default the system&apos;s: Russian for a Russian system, English otherwise).</source>
         <translation>Язык вывода: ru или en (по умолчанию язык системы: русский для русской системы, английский для остальных).</translation>
     </message>
@@ -236,6 +232,14 @@
     <message>
         <source>the results could not be written</source>
         <translation>не удалось записать результаты</translation>
+    </message>
+    <message>
+        <source>The threads --all-pairs and --analysis work on, 1 or more, and no more than the cores (one for each core by default); the output is the same for any number.</source>
+        <translation>Число потоков для --all-pairs и --analysis, 1 или больше, но не больше числа ядер (по умолчанию по одному на ядро); результат от числа потоков не зависит.</translation>
+    </message>
+    <message>
+        <source>not enough memory for this run</source>
+        <translation>не хватает памяти для этого запуска</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,10 @@
         <source>файл защищён от записи</source>
         <translation>the file is write-protected</translation>
     </message>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation>not enough space on the disk</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -735,6 +739,18 @@
     <message>
         <source>Файл «%1» не сохранён: %2.</source>
         <translation>Could not save the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>0 или 1 (строка %1, столбец %2 матрицы связей)</source>
+        <translation>0 or 1 (row %1, column %2 of the link matrix)</translation>
+    </message>
+    <message>
+        <source>нулевой байт, которого в тексте JSON быть не может</source>
+        <translation>a NUL byte, which no JSON text may hold</translation>
+    </message>
+    <message>
+        <source>элемент «%1» задан дважды, второй раз в строке %2, столбце %3</source>
+        <translation>member “%1” is given twice, the second time at line %2, column %3</translation>
     </message>
 </context>
 <context>
@@ -1004,26 +1020,6 @@
 <context>
     <name>Refusal</name>
     <message>
-        <source>Начало пути: номер узла должен быть от %1 до %2</source>
-        <translation>Start node: the node number must be from %1 to %2</translation>
-    </message>
-    <message>
-        <source>Конец пути: номер узла должен быть от %1 до %2</source>
-        <translation>End node: the node number must be from %1 to %2</translation>
-    </message>
-    <message>
-        <source>Nmod: допускается от %1 до %2 испытаний</source>
-        <translation>Nmod: from %1 to %2 trials are allowed</translation>
-    </message>
-    <message>
-        <source>Количество столбцов: допускается от %1 до %2</source>
-        <translation>Number of bars: must be from %1 to %2</translation>
-    </message>
-    <message>
-        <source>Скорость восстановления: допускается от %1 до %2</source>
-        <translation>Repair rate: must be from %1 to %2</translation>
-    </message>
-    <message>
         <source>Начало и конец пути совпадают</source>
         <translation>The start and end nodes are the same</translation>
     </message>
@@ -1048,12 +1044,48 @@
         <translation>The connection can hardly break: on one of the paths the total failure rate is less than %1</translation>
     </message>
     <message>
-        <source>Время t: допускается конечное число не меньше %1</source>
-        <translation>Time t: must be a finite number not less than %1</translation>
+        <source>Начало пути</source>
+        <translation>Start node</translation>
     </message>
     <message>
-        <source>Порядок сечений: допускается от %1 до %2</source>
-        <translation>Cut order: must be from %1 to %2</translation>
+        <source>Конец пути</source>
+        <translation>End node</translation>
+    </message>
+    <message>
+        <source>Nmod</source>
+        <translation>Nmod</translation>
+    </message>
+    <message>
+        <source>Количество столбцов</source>
+        <translation>Number of bars</translation>
+    </message>
+    <message>
+        <source>Скорость восстановления</source>
+        <translation>Repair rate</translation>
+    </message>
+    <message>
+        <source>Время t</source>
+        <translation>Time t</translation>
+    </message>
+    <message>
+        <source>Порядок сечений</source>
+        <translation>Cut order</translation>
+    </message>
+    <message>
+        <source>%1: номер узла должен быть от %2 до %3</source>
+        <translation>%1: the node number must be from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: допускается от %2 до %3 испытаний</source>
+        <translation>%1: from %2 to %3 trials are allowed</translation>
+    </message>
+    <message>
+        <source>%1: допускается от %2 до %3</source>
+        <translation>%1: must be from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: допускается конечное число не меньше %2</source>
+        <translation>%1: must be a finite number not less than %2</translation>
     </message>
     <message>
         <source>Интенсивность отказов связи %1: допускается 0 или от %2 до %3</source>

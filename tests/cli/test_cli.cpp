@@ -20,12 +20,14 @@
 
 #include "cli_run.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "engine/exact_reliability.h"
 #include "engine/network.h"
 #include "engine/run_settings.h"
 #include "files/conversions.h"
+#include "files/document_schema.h"
 #include "files/network_document.h"
 #include "irventa/version.h"
 
@@ -108,6 +110,7 @@ class CliTest : public QObject {
     void allPairsSameOnAnyThreads();
     void allPairsTextMarksTheWeakest();
     void allPairsWithoutPath();
+    void outOfMemory();
     void badInput_data();
     void badInput();
     void helpAndVersion();
@@ -118,8 +121,36 @@ class CliTest : public QObject {
     QString repairing_;  // the same network, its settings with repair on at 0.002
     QString cut_off_;    // the default network without the link 8-9: node 9 stands alone
     QString refused_;    // a JSON file that is no network
+    // The default network's file as the program writes it, with one fault typed in by hand,
+    // and the line and column of the fault.
+    struct Spoilt {
+        QString path;
+        qsizetype line;
+        qsizetype column;
+    };
+    // `from` replaced by `to`, whose byte `fault` is the fault.
+    Spoilt Spoil(const char* name, const QByteArray& from, const QByteArray& to, qsizetype fault);
+    Spoilt cell_2_;     // a cell of 2
+    Spoilt twice_;      // the link rate given twice
+    Spoilt zero_byte_;  // a zero byte
     files::NetworkDocument network_document_;
 };
+
+CliTest::Spoilt CliTest::Spoil(const char* name, const QByteArray& from, const QByteArray& to,
+                               qsizetype fault) {
+    QByteArray bytes = files::SerializeNetworkDocument(DefaultDocument());
+    const qsizetype at = bytes.indexOf(from);
+    bytes.replace(at, from.size(), to);
+    const qsizetype fault_at = at + fault;
+    const Spoilt spoilt{dir_.filePath(QString::fromLatin1(name)),
+                        bytes.left(fault_at).count('\n') + 1,
+                        fault_at - bytes.lastIndexOf('\n', fault_at - 1)};
+    QFile file(spoilt.path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("a spoilt file could not be written");
+    }
+    return spoilt;
+}
 
 void CliTest::initTestCase() {
     QVERIFY(dir_.isValid());
@@ -143,6 +174,11 @@ void CliTest::initTestCase() {
     QFile file(refused_);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("{\"format\": \"something else\"}\n");
+
+    cell_2_ = Spoil("cell.irventa.json", "[0, 1, 0,", "[0, 2, 0,", 4);
+    twice_ =
+        Spoil("twice.irventa.json", "\"link_rate\": ", "\"link_rate\": 5, \"link_rate\": ", 16);
+    zero_byte_ = Spoil("zero.irventa.json", "\"version\"", QByteArray("\0\"version\"", 10), 0);
 }
 
 void CliTest::seededRunsRepeat() {
@@ -470,6 +506,60 @@ void CliTest::allPairsWithoutPath() {
     }
 }
 
+namespace {
+
+// The tool run with no more than `bytes` of address space, as a machine short of memory runs it.
+Outcome RunInMemory(const QStringList& arguments, rlim_t bytes) {
+    QProcess process;
+    process.setChildProcessModifier([bytes] {
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    process.start(QStringLiteral(IRVENTA_CLI), arguments);
+    if (!process.waitForFinished(120000)) {
+        qFatal("irventa-cli did not finish");
+    }
+    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return {status, process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+}  // namespace
+
+// Short of memory, the tool says so in a line of its own language and exits with 1, whatever
+// part of the run found no room. Every pair's trials take a run's storage, some tens of
+// megabytes: a limit a little above what the tool needs to start leaves no room for them.
+void CliTest::outOfMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves more address space than any limit leaves");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("the address sanitizer reserves more address space than any limit leaves");
+#endif
+#endif
+    // The least address space, to a megabyte, in which the tool starts and prints its version.
+    constexpr rlim_t kMegabyte = 1 << 20;
+    rlim_t enough = 4096 * kMegabyte;
+    if (RunInMemory({"--version"}, enough).status != 0) {
+        QSKIP("the tool does not start even in 4 GB of address space");
+    }
+    rlim_t too_little = 0;
+    while (enough - too_little > kMegabyte) {
+        const rlim_t middle = too_little + (enough - too_little) / 2;
+        (RunInMemory({"--version"}, middle).status == 0 ? enough : too_little) = middle;
+    }
+    const QStringList pairs = {"--all-pairs", "--trials", "10", "--threads", "1", "--seed", "1"};
+    QCOMPARE(Run(pairs).status, 0);
+    for (const auto& [lang, message] :
+         {std::pair{"en", "irventa-cli: not enough memory for this run\n"},
+          std::pair{"ru", "irventa-cli: не хватает памяти для этого запуска\n"}}) {
+        const Outcome outcome =
+            RunInMemory(pairs + QStringList{"--lang", lang}, enough + 8 * kMegabyte);
+        QCOMPARE(outcome.status, 1);
+        QCOMPARE(outcome.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(outcome.err), QString::fromUtf8(message));
+    }
+}
+
 void CliTest::badInput_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");  // empty: any one line will do
@@ -484,19 +574,28 @@ void CliTest::badInput_data() {
     QTest::newRow("rate with a comma")
         << QStringList{"--repair", "0,002"}
         << MessageOf<ConversionError>([] { StrToFloat("0,002", QLocale::c()); });
-    // The file layer's refusals in the Russian they are written in.
+    // The file layer's refusals in the Russian they are written in, naming the tool's options.
     QTest::newRow("trials 0") << QStringList{"--lang", "ru", "--trials", "0"}
-                              << QStringLiteral("Nmod: допускается от 1 до 1000000 испытаний");
+                              << QStringLiteral("--trials: допускается от 1 до 1000000 испытаний");
+    QTest::newRow("trials 0 in English")
+        << QStringList{"--lang", "en", "--trials", "0"}
+        << QStringLiteral("--trials: from 1 to 1000000 trials are allowed");
     QTest::newRow("node 10") << QStringList{"--lang", "ru", "--to", "10"}
-                             << QStringLiteral("Конец пути: номер узла должен быть от 0 до 9");
+                             << QStringLiteral("--to: номер узла должен быть от 0 до 9");
+    QTest::newRow("node -1 in English")
+        << QStringList{"--lang", "en", "--from", "-1"}
+        << QStringLiteral("--from: the node number must be from 0 to 9");
     QTest::newRow("same nodes") << QStringList{"--lang", "ru", "--from", "5", "--to", "5"}
                                 << QStringLiteral("Начало и конец пути совпадают");
     QTest::newRow("repair 1.5") << QStringList{"--lang", "ru", "--repair", "1.5"}
-                                << QStringLiteral(
-                                       "Скорость восстановления: допускается от 0.0001 до 0.005");
+                                << QStringLiteral("--repair: допускается от 0.0001 до 0.005");
+    // Too small for a double is refused as too large is, not taken for 0.
+    QTest::newRow("repair 1e-400")
+        << QStringList{"--repair", "1e-400"}
+        << QStringLiteral("'1e-400' is not a valid floating point value");
     QTest::newRow("bars 0 for all pairs")
         << QStringList{"--lang", "ru", "--all-pairs", "--bars", "0"}
-        << QStringLiteral("Количество столбцов: допускается от 1 до 999");
+        << QStringLiteral("--bars: допускается от 1 до 999");
     QTest::newRow("missing file") << QStringList{"--lang", "ru", missing}
                                   << MessageOf<files::DocumentError>(
                                          [&] { files::ReadNetworkDocument(missing); });
@@ -505,6 +604,33 @@ void CliTest::badInput_data() {
                                          [&] { files::ReadNetworkDocument(refused_); });
     QTest::newRow("no path") << QStringList{"--lang", "ru", cut_off_, "--to", "9"}
                              << QStringLiteral("Между узлами 0 и 9 нет пути");
+    // Faults typed into a file, told where they stand.
+    QTest::newRow("a cell of 2")
+        << QStringList{"--lang", "ru", cell_2_.path}
+        << QStringLiteral(
+               "Файл «cell.irventa.json»: элемент «connectivity[0][1]» должен быть 0 "
+               "или 1 (строка 0, столбец 1 матрицы связей).");
+    QTest::newRow("a member given twice")
+        << QStringList{"--lang", "ru", twice_.path}
+        << QStringLiteral(
+               "Файл «twice.irventa.json»: элемент «link_rate» задан дважды, второй "
+               "раз в строке %1, столбце %2.")
+               .arg(twice_.line)
+               .arg(twice_.column);
+    QTest::newRow("a zero byte")
+        << QStringList{"--lang", "ru", zero_byte_.path}
+        << QStringLiteral(
+               "Файл «zero.irventa.json» не читается как JSON: строка %1, столбец %2 "
+               "— нулевой байт, которого в тексте JSON быть не может.")
+               .arg(zero_byte_.line)
+               .arg(zero_byte_.column);
+    QTest::newRow("a member given twice, in English")
+        << QStringList{"--lang", "en", twice_.path}
+        << QStringLiteral(
+               "File “twice.irventa.json”: member “link_rate” is given twice, the "
+               "second time at line %1, column %2.")
+               .arg(twice_.line)
+               .arg(twice_.column);
     QTest::newRow("seed x") << QStringList{"--seed", "x"} << QString();
     QTest::newRow("seed -1") << QStringList{"--seed", "-1"} << QString();
     QTest::newRow("seed 2^32") << QStringList{"--seed", "4294967296"} << QString();

@@ -15,6 +15,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -295,6 +296,7 @@ class CliAnalysisTest : public QObject {
     void sameOnAnyThreads();
     void badInput_data();
     void badInput();
+    void negativeZeroTimeIsZero();
 
   private:
     // One network, the options that pick the analysis, and its closed form.
@@ -526,6 +528,20 @@ void CliAnalysisTest::json() {
     const QJsonObject top = Json(outcome);
     QCOMPARE(top.keys(), QStringList({"cuts", "elements", "links", "mttf", "reliability", "t"}));
     Check(c, FromJson(top));
+    // Every element says whether it is a single point of failure: those of the common chain.
+    std::set<QString> single;
+    for (const QJsonValue& value : top["elements"].toArray()) {
+        const QJsonValue mark = value.toObject()["single_point"];
+        QVERIFY(mark.isBool());
+        if (mark.toBool()) {
+            single.insert(value.toObject()["element"].toString());
+        }
+    }
+    std::set<QString> common;
+    for (const Part& part : c.network.common) {
+        common.insert(part.name);
+    }
+    QCOMPARE(single, common);
 }
 
 void CliAnalysisTest::sameOnAnyThreads_data() {
@@ -649,16 +665,25 @@ void CliAnalysisTest::text() {
 void CliAnalysisTest::badInput_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");  // empty: any one line will do
-    // The file layer's refusals in the Russian they are written in.
+    // The file layer's refusals in the Russian they are written in, naming the tool's options.
     QTest::newRow("cut order 5") << QStringList{"--lang", "ru", "--analysis", "--cut-order", "5"}
-                                 << QStringLiteral("Порядок сечений: допускается от 1 до 4");
+                                 << QStringLiteral("--cut-order: допускается от 1 до 4");
     QTest::newRow("cut order 0") << QStringList{"--lang", "ru", "--analysis", "--cut-order", "0"}
-                                 << QStringLiteral("Порядок сечений: допускается от 1 до 4");
+                                 << QStringLiteral("--cut-order: допускается от 1 до 4");
     QTest::newRow("time -1") << QStringList{"--lang", "ru", "--analysis", "--time", "-1"}
-                             << QStringLiteral("Время t: допускается конечное число не меньше 0");
+                             << QStringLiteral("--time: допускается конечное число не меньше 0");
+    QTest::newRow("time -1 in English")
+        << QStringList{"--lang", "en", "--analysis", "--time", "-1"}
+        << QStringLiteral("--time: must be a finite number not less than 0");
     QTest::newRow("time 1e400") << QStringList{"--analysis", "--time", "1e400"}
                                 << MessageOf<ConversionError>(
                                        [] { StrToFloat(QStringLiteral("1e400"), QLocale::c()); });
+    // Too small for a double is refused as too large is, not taken for 0, as in a file.
+    QTest::newRow("time 1e-400") << QStringList{"--analysis", "--time", "1e-400"}
+                                 << QStringLiteral("'1e-400' is not a valid floating point value");
+    QTest::newRow("time 1e-400 in Russian")
+        << QStringList{"--lang", "ru", "--analysis", "--time", "1e-400"}
+        << QStringLiteral("«1e-400» не является допустимым вещественным числом");
     QTest::newRow("time x") << QStringList{"--analysis", "--time", "x"}
                             << MessageOf<ConversionError>(
                                    [] { StrToFloat(QStringLiteral("x"), QLocale::c()); });
@@ -690,6 +715,20 @@ void CliAnalysisTest::badInput() {
             QCOMPARE(err, QStringLiteral("irventa-cli: ") + message + QLatin1Char('\n'));
         }
     }
+}
+
+// A time of -0 is the time 0, and every output says 0: no -0 for t, a chance or a criticality.
+void CliAnalysisTest::negativeZeroTimeIsZero() {
+    // -0 as a number of its own, not the minus of an exponent.
+    const QRegularExpression negative_zero(QStringLiteral("(^|[^0-9eE.])-0([^0-9.eE]|$)"));
+    const Outcome json = Run({"--analysis", "--time", "-0", "--format", "json"});
+    QCOMPARE(json.status, 0);
+    QVERIFY(json.out.contains("\n    \"t\": 0,\n"));
+    QVERIFY2(!QString::fromUtf8(json.out).contains(negative_zero), json.out.constData());
+    const Outcome csv = Run({"--analysis", "--time", "-0", "--format", "csv"});
+    QCOMPARE(csv.status, 0);
+    QVERIFY(csv.out.contains("\nsummary,0,1,"));
+    QVERIFY2(!QString::fromUtf8(csv.out).contains(negative_zero), csv.out.constData());
 }
 
 QTEST_GUILESS_MAIN(CliAnalysisTest)

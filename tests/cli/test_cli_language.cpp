@@ -81,6 +81,10 @@ void CliLanguageTest::languageOfTheRun_data() {
         kThreadsRu);
     row("LANGUAGE Russian first", {"LANGUAGE=ru:en", "LANG=en_US.UTF-8"}, kThreadsRu);
     row("LANGUAGE English first", {"LANGUAGE=en:ru", "LANG=ru_RU.UTF-8"}, kThreadsEn);
+    // A language the tool has no words in, or an unknown code, stands aside for the next.
+    row("LANGUAGE unknown, then Russian", {"LANGUAGE=xx:ru", "LANG=en_US.UTF-8"}, kThreadsRu);
+    row("LANGUAGE German, then Russian", {"LANGUAGE=de:ru", "LANG=de_DE.UTF-8"}, kThreadsRu);
+    row("LANGUAGE unknown, then English", {"LANGUAGE=xx:en", "LANG=ru_RU.UTF-8"}, kThreadsEn);
     // A script's LC_ALL=C keeps its English under a desktop's LANGUAGE.
     row("LANGUAGE under LC_ALL=C", {"LANGUAGE=ru", "LC_ALL=C"}, kThreadsEn);
     row("LANGUAGE without a locale", {"LANGUAGE=ru"}, kThreadsEn);
@@ -198,7 +202,7 @@ void CliLanguageTest::fileLayerRefusal() {
     const Outcome ru = Run({"--lang", "ru", "--trials", "0"}, Locale({"LANG=C"}));
     QCOMPARE(ru.status, 2);
     QCOMPARE(QString::fromUtf8(ru.err),
-             QStringLiteral("irventa-cli: Nmod: допускается от 1 до 1000000 испытаний\n"));
+             QStringLiteral("irventa-cli: --trials: допускается от 1 до 1000000 испытаний\n"));
 
     const Outcome en = Run({"--lang", "en", "--trials", "0"}, Locale({"LANG=ru_RU.UTF-8"}));
     QCOMPARE(en.status, 2);
@@ -206,6 +210,8 @@ void CliLanguageTest::fileLayerRefusal() {
     const QString err = QString::fromUtf8(en.err);
     QVERIFY2(err.startsWith("irventa-cli: ") && err.count('\n') == 1, qPrintable(err));
     QVERIFY2(!HasCyrillic(err), qPrintable(err));
+    // The tool's option, not the window's label.
+    QVERIFY2(err.startsWith("irventa-cli: --trials: ") && !err.contains("Nmod"), qPrintable(err));
     QVERIFY2(err.contains(QRegularExpression("(^|\\D)1(\\D|$)")), qPrintable(err));
     QVERIFY2(err.contains(QRegularExpression("(^|\\D)1000000(\\D|$)")), qPrintable(err));
 }

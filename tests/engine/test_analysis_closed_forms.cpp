@@ -120,6 +120,26 @@ TEST(AnalysisClosedFormTest, CriticalityKeepsItsDigitsAtTinyTimes) {
     }
 }
 
+// One link between two nodes that never fail: its failure is every disconnection, so its
+// criticality is 1, which the rounding of the two chances it is the ratio of must not pass.
+TEST(AnalysisClosedFormTest, TheOnlyElementIsCriticalToTheLastDigit) {
+    Network n;
+    n.Link(0, 1);
+    n.end = 1;
+    for (const auto& [rate, t] : {std::pair{7.4742870280914049e-05, 3143.9310329107025},
+                                  std::pair{8.3072801166075803e-05, 372.62606590905324},
+                                  std::pair{1.7407339176202996e-06, 561.15646264076418}}) {
+        n.link_rate = rate;
+        const ReliabilityAnalysis analysis = n.Analyse(t);
+        const engine::ElementImportance& link = Find(analysis, Link(1, 0));
+        EXPECT_LE(link.criticality, 1.0) << rate;
+        EXPECT_NEAR(link.criticality, 1.0, 1e-15) << rate;
+        ExpectClose(analysis.reliability, Survival(rate, t), "R");
+        EXPECT_EQ(link.reliability_if_perfect, 1);
+        EXPECT_EQ(link.reliability_if_failed, 0);
+    }
+}
+
 TEST(AnalysisClosedFormTest, DefaultNetworkHasElevenSinglePointsOfFailure) {
     const Network n = DefaultNetwork();
     ExpectSeries(n, 6, 5, 20000);
@@ -309,19 +329,27 @@ TEST(AnalysisClosedFormTest, LinkSuggestionsOfTheDefaultNetwork) {
     }
 }
 
+// At 0 nothing has failed, and at -0, which is the same time: no value comes out as -0.
 TEST(AnalysisClosedFormTest, AtTimeZeroNothingHasFailed) {
-    const ReliabilityAnalysis analysis = ParallelPair().Analyse(0);
-    EXPECT_EQ(analysis.reliability, 1);
-    for (const engine::ElementImportance& e : analysis.elements) {
-        EXPECT_EQ(e.reliability_if_perfect, 1) << Name(e.element);
-        EXPECT_EQ(e.criticality, 0) << Name(e.element);
-        // Only an end takes the connection with it.
-        EXPECT_EQ(e.reliability_if_failed,
-                  e.element.kind == kNodeElement && (e.element.j == 0 || e.element.j == 3) ? 0 : 1)
-            << Name(e.element);
-    }
-    for (const engine::CutSet& cut : analysis.cuts) {
-        EXPECT_EQ(cut.probability, 0);
+    for (const double zero : {0.0, -0.0}) {
+        const ReliabilityAnalysis analysis = ParallelPair().Analyse(zero);
+        EXPECT_EQ(analysis.t, 0);
+        EXPECT_FALSE(std::signbit(analysis.t));
+        EXPECT_EQ(analysis.reliability, 1);
+        for (const engine::ElementImportance& e : analysis.elements) {
+            EXPECT_EQ(e.reliability_if_perfect, 1) << Name(e.element);
+            EXPECT_EQ(e.criticality, 0) << Name(e.element);
+            EXPECT_FALSE(std::signbit(e.criticality)) << Name(e.element);
+            // Only an end takes the connection with it.
+            EXPECT_EQ(
+                e.reliability_if_failed,
+                e.element.kind == kNodeElement && (e.element.j == 0 || e.element.j == 3) ? 0 : 1)
+                << Name(e.element);
+        }
+        for (const engine::CutSet& cut : analysis.cuts) {
+            EXPECT_EQ(cut.probability, 0);
+            EXPECT_FALSE(std::signbit(cut.probability));
+        }
     }
 }
 

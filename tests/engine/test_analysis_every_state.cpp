@@ -177,6 +177,30 @@ TEST_P(AnalysisEveryStateTest, EveryValueAgreesWithEveryState) {
     EXPECT_GT(tried, 0);
 }
 
+// Chances are within [0, 1] and the reliability without an element's failures is no lower than
+// R(t), with it failed no higher, exactly: not one rounding step out, which an export would show.
+TEST_P(AnalysisEveryStateTest, BoundsHoldToTheLastDigit) {
+    const Network n = GetParam().network();
+    const double mttf = n.Exact().Mttf();
+    for (double share : {1e-7, 1e-3, 0.01, 0.1, 0.3, 0.7, 1.0, 2.0, 4.0, 9.0}) {
+        const ReliabilityAnalysis analysis = n.Analyse(share * mttf);
+        SCOPED_TRACE("t " + std::to_string(analysis.t));
+        EXPECT_TRUE(analysis.reliability >= 0 && analysis.reliability <= 1);
+        for (const engine::ElementImportance& e : analysis.elements) {
+            const std::string name = Name(e.element);
+            EXPECT_LE(e.reliability_if_perfect, 1) << name;
+            EXPECT_GE(e.reliability_if_perfect, analysis.reliability) << name;
+            EXPECT_LE(e.reliability_if_failed, analysis.reliability) << name;
+            EXPECT_GE(e.reliability_if_failed, 0) << name;
+            EXPECT_TRUE(e.birnbaum >= 0 && e.birnbaum <= 1) << name;
+            EXPECT_TRUE(e.criticality >= 0 && e.criticality <= 1) << name;
+        }
+        for (const engine::CutSet& cut : analysis.cuts) {
+            EXPECT_TRUE(cut.probability >= 0 && cut.probability <= 1);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Networks, AnalysisEveryStateTest, ::testing::ValuesIn(kSmallCases),
                          [](const auto& test_info) { return test_info.param.name; });
 

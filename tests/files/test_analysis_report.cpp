@@ -167,7 +167,7 @@ void AnalysisReportTest::jsonHoldsTheSameValues() {
     const QJsonArray elements = top["elements"].toArray();
     QCOMPARE(elements.size(), 2);
     const QJsonObject node = elements[0].toObject();
-    QCOMPARE(node.size(), 8);
+    QCOMPARE(node.size(), 9);
     QCOMPARE(node["element"].toString(), QStringLiteral("node 2"));
     QCOMPARE(node["rate"].toDouble(kNaN), 6.77718e-05);
     QCOMPARE(node["birnbaum"].toDouble(kNaN), 0.5);
@@ -176,7 +176,11 @@ void AnalysisReportTest::jsonHoldsTheSameValues() {
     QCOMPARE(node["reliability_if_failed"].toDouble(kNaN), 0.0);
     QVERIFY(node["mttf_if_perfect"].isNull());
     QCOMPARE(node["mttf_if_failed"].toDouble(kNaN), 0.0);
+    // Node 2 is a cut of its own; the link, in a cut of four, is not, and says so too.
+    QCOMPARE(node["single_point"], QJsonValue(true));
     const QJsonObject link = elements[1].toObject();
+    QCOMPARE(link.size(), 9);
+    QCOMPARE(link["single_point"], QJsonValue(false));
     QCOMPARE(link["element"].toString(), QStringLiteral("link 2-3"));
     QCOMPARE(link["criticality"].toDouble(kNaN), 1.5e-05);
     QCOMPARE(link["mttf_if_perfect"].toDouble(kNaN), 1e30);

@@ -43,6 +43,8 @@ class ConversionsTest : public QObject {
   private Q_SLOTS:
     void conversions_data();
     void conversions();
+    void withinDoubles_data();
+    void withinDoubles();
 };
 
 void ConversionsTest::conversions_data() {
@@ -207,6 +209,41 @@ void ConversionsTest::conversions() {
                          "'" + text + "' is not a valid integer value");
             }
             break;
+    }
+}
+
+// Where a text's number is meant as written, one too small for a double is refused as one too
+// large is; a zero however written, and the smallest doubles, are numbers.
+void ConversionsTest::withinDoubles_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<double>("value");
+    QTest::newRow("far too small") << "1e-400" << true << 0.0;
+    QTest::newRow("far too small, negative") << "-1e-400" << true << 0.0;
+    QTest::newRow("a digit after the point") << "0.0001e-330" << true << 0.0;
+    QTest::newRow("a huge negative exponent") << "5e-99999999999999999999" << true << 0.0;
+    QTest::newRow("too large") << "1e400" << true << 0.0;
+    QTest::newRow("zero") << "0" << false << 0.0;
+    QTest::newRow("zero with an exponent") << "0.000e-999" << false << 0.0;
+    QTest::newRow("negative zero") << "-0" << false << -0.0;
+    QTest::newRow("smallest subnormal") << "4.9e-324" << false << 4.9406564584124654e-324;
+    QTest::newRow("below the smallest subnormal, rounds up")
+        << "3e-324" << false << 4.9406564584124654e-324;
+    QTest::newRow("an ordinary number") << "20000" << false << 20000.0;
+}
+
+void ConversionsTest::withinDoubles() {
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    QFETCH(double, value);
+    try {
+        const double read = StrToFloatWithinDoubles(text, kC);
+        QVERIFY(!refused);
+        QCOMPARE(Bits(read), Bits(value));
+    } catch (const ConversionError& error) {
+        QVERIFY(refused);
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 "'" + text + "' is not a valid floating point value");
     }
 }
 

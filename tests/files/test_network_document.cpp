@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cfloat>
-#include <climits>
 #include <csignal>
 #include <cstring>
 #include <limits>
@@ -81,8 +80,7 @@ NetworkDocument DefaultDocument() {
     return document;
 }
 
-// Every link of ten nodes, cells that are no link on the diagonal, and doubles that a lax
-// writer or reader would change.
+// Every link of ten nodes, and doubles that a lax writer or reader would change.
 NetworkDocument CompleteDocument() {
     NetworkDocument document;
     for (int r = 0; r < kNodes; ++r) {
@@ -90,10 +88,6 @@ NetworkDocument CompleteDocument() {
             document.connectivity[r][c] = r == c ? 0 : 1;
         }
     }
-    document.connectivity[0][0] = -7;
-    document.connectivity[1][1] = 2;
-    document.connectivity[2][2] = INT_MIN;
-    document.connectivity[3][3] = INT_MAX;
     // The ends of the range of rates and their neighbours inside it.
     const double rates[kNodes] = {0.1 + 0.2,
                                   1e-30,
@@ -284,10 +278,6 @@ void NetworkDocumentTest::readsHandWritten_data() {
     // Members in another order; cells and rates written the ways JSON allows.
     NetworkDocument edges;
     edges.connectivity[0][1] = 1;
-    edges.connectivity[0][2] = -7;
-    edges.connectivity[0][3] = 2;
-    edges.connectivity[0][4] = INT_MAX;
-    edges.connectivity[0][5] = INT_MIN;
     edges.connectivity[1][9] = 1;
     edges.connectivity[9][0] = 1;
     // A rate of -0 is the rate 0.
@@ -303,7 +293,7 @@ void NetworkDocumentTest::readsHandWritten_data() {
     "node_rates": [0, -0.0, 1e-30, 0.000000000000000000000000000001, 0.30000000000000004, 1e30,
                    1000000000000000000000000000000.0, 15e-31, 6.77718E-5, 1e-7],
     "connectivity": [
-        [0, 1e0, -7, 2, 2147483647, -2147483648, 0, 0, 0, -0],
+        [0, 1e0, 0.0, -0.0, 0e5, 0E-2, 0, 0, 0, -0],
         [0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0],
         [0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
         [0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
@@ -318,13 +308,12 @@ void NetworkDocumentTest::readsHandWritten_data() {
     "format": "irventa-network"
 })") << edges;
 
-    // A byte-order mark, escaped names and a member given twice, of which the last counts.
+    // A byte-order mark and escaped names.
     NetworkDocument lowest = DefaultDocument();
     lowest.node_rates[3] = 0.0;
     lowest.link_rate = 0.0;
     lowest.settings = {0, 9, 1, 1, false, 0.0001};
-    QByteArray text = "\xEF\xBB\xBF" +
-                      Edited(R"("link_rate": 2e-07,)", R"("link_rate": -0, "link\u005frate": 0,)");
+    QByteArray text = "\xEF\xBB\xBF" + Edited(R"("link_rate": 2e-07,)", R"("link\u005frate": -0,)");
     text.replace(R"("node_rates")", R"("node\u005Frates")");
     text.replace("7.27992e-05", "-0E3");
     text.replace(R"("start": 0,)", R"("start": 0.0,)");
@@ -366,6 +355,25 @@ void NetworkDocumentTest::refused_data() {
     row("UTF-16", utf16(false), kWide);
     row("UTF-16, big-endian", utf16(true), kWide);
     row("UTF-16 without a mark", utf16(false).mid(2), kWide);
+    row("UTF-16, big-endian, without a mark", utf16(true).mid(2), kWide);
+    const auto utf32 = [](bool big_endian) {
+        QByteArray text;
+        for (const char c : QByteArray(kDefaultText)) {
+            text += big_endian ? QByteArray(3, '\0') + c : c + QByteArray(3, '\0');
+        }
+        return text;
+    };
+    row("UTF-32, big-endian, without a mark", utf32(true), kWide);
+    row("UTF-32 without a mark", utf32(false), kWide);
+    row("UTF-32 with its mark", QByteArray("\xFF\xFE\0\0", 4) + utf32(false), kWide);
+    // A zero byte in a UTF-8 text is told where it stands, as any fault of the JSON is.
+    const char* kZero = " — нулевой байт, которого в тексте JSON быть не может.";
+    row("zero byte", Edited(R"("bars": 30,)", R"("bars": 30,@)").replace('@', '\0'),
+        (QByteArray(" не читается как JSON: строка 23, столбец 20") + kZero).constData());
+    row("zero byte first", QByteArray(1, '\0') + kDefaultText,
+        (QByteArray(" не читается как JSON: строка 1, столбец 1") + kZero).constData());
+    row("zero byte after a letter", Edited("\"format\"", "\"фо@rmat\"").replace('@', '\0'),
+        (QByteArray(" не читается как JSON: строка 2, столбец 8") + kZero).constData());
     row("Latin-1", Edited("\"format\"", "\"f\xF6rmat\""),
         " не в кодировке UTF-8. Сохраните его в UTF-8.");
     row("not an object", "[1, 2]", " не является файлом сети Ирвенты.");
@@ -394,12 +402,40 @@ void NetworkDocumentTest::refused_data() {
     row("extra row", Edited("[0, 0, 0, 0, 0, 0, 0, 0, 1, 0]", "[0, 0, 0, 0, 0, 0, 0, 0, 1, 0], []"),
         ": в матрице «connectivity» должно быть 10 строк, а их 11: лишняя строка "
         "«connectivity[10]».");
+    // A cell is a link or none; a 2 typed by hand would otherwise be read as no link.
+    row("cell 2", Edited("[0, 1, 0, 0, 0, 0, 0, 0, 0, 0]", "[0, 2, 0, 0, 0, 0, 0, 0, 0, 0]"),
+        ": элемент «connectivity[0][1]» должен быть 0 или 1 (строка 0, столбец 1 матрицы "
+        "связей).");
+    row("cell -1", Edited("[0, 0, 0, 0, 0, 0, 0, 0, 1, 0]", "[0, 0, 0, 0, 0, 0, 0, 0, 1, -1]"),
+        ": элемент «connectivity[9][9]» должен быть 0 или 1 (строка 9, столбец 9 матрицы "
+        "связей).");
     row("fraction in a cell",
-        Edited("[0, 1, 0, 0, 0, 0, 0, 0, 0, 0]", "[0, 1.5, 0, 0, 0, 0, 0, 0, 0, 0]"),
-        ": элемент «connectivity[0][1]» должен быть целым числом от -2147483648 до 2147483647.");
+        Edited("[0, 1, 0, 0, 0, 0, 0, 0, 0, 0]", "[0, 0.5, 0, 0, 0, 0, 0, 0, 0, 0]"),
+        ": элемент «connectivity[0][1]» должен быть 0 или 1 (строка 0, столбец 1 матрицы "
+        "связей).");
     row("cell beyond an int",
         Edited("[0, 0, 0, 0, 1, 0, 0, 0, 0, 0]", "[0, 0, 0, 0, 1, 0, 0, 0, 0, 3e10]"),
-        ": элемент «connectivity[5][9]» должен быть целым числом от -2147483648 до 2147483647.");
+        ": элемент «connectivity[5][9]» должен быть 0 или 1 (строка 5, столбец 9 матрицы "
+        "связей).");
+    row("cell true", Edited("[0, 0, 1, 0, 1, 0, 0, 0, 0, 0]", "[0, 0, true, 0, 1, 0, 0, 0, 0, 0]"),
+        ": элемент «connectivity[3][2]» должен быть 0 или 1 (строка 3, столбец 2 матрицы "
+        "связей).");
+    // Qt's reader keeps the last of two members of one name; the file is refused at the second.
+    row("member given twice",
+        Edited(R"("link_rate": 2e-07,)", R"("link_rate": 5, "link_rate": 0.0001,)"),
+        ": элемент «link_rate» задан дважды, второй раз в строке 18, столбце 21.");
+    row("member given twice, once escaped",
+        Edited(R"("link_rate": 2e-07,)", R"("link_rate": 2e-07, "link\u005frate": 0,)"),
+        ": элемент «link_rate» задан дважды, второй раз в строке 18, столбце 25.");
+    row("setting given twice", Edited(R"("bars": 30,)", R"("bars": 30, "bars": 31,)"),
+        ": элемент «settings.bars» задан дважды, второй раз в строке 23, столбце 21.");
+    row("format given twice",
+        Edited(R"("format": "irventa-network",)",
+               R"("format": "irventa-chart", "format": "irventa-network",)"),
+        ": элемент «format» задан дважды, второй раз в строке 2, столбце 32.");
+    row("member of an extra member given twice",
+        Edited(R"("version": 1,)", R"("version": 1, "note": [{"a": 1}, {"б": 1, "б": 2}],)"),
+        ": элемент «note[1].б» задан дважды, второй раз в строке 3, столбце 47.");
     row("text for a rate", Edited("8.6483e-05", R"("8.6483e-05")"),
         ": элемент «node_rates[4]» должен быть 0 или числом от 1e-30 до 1e30.");
     row("negative rate", Edited("2e-07", "-2e-07"),
@@ -562,6 +598,12 @@ void NetworkDocumentTest::failedSave_data() {
     QTest::newRow("no bars") << "net.irventa.json" << no_bars << rlim_t{0}
                              << "Файл «net.irventa.json» не сохранён: элемент «settings.bars» "
                                 "должен быть целым числом от 1 до 999.";
+    // The tables dialog keeps any whole number in a cell; a file keeps 0 or 1.
+    NetworkDocument cell_2 = good;
+    cell_2.connectivity[3][1] = 2;
+    QTest::newRow("cell 2") << "net.irventa.json" << cell_2 << rlim_t{0}
+                            << "Файл «net.irventa.json» не сохранён: элемент «connectivity[3][1]» "
+                               "должен быть 0 или 1 (строка 3, столбец 1 матрицы связей).";
     NetworkDocument nan_rate = good;
     nan_rate.node_rates[6] = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("rate not a number")

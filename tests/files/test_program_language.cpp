@@ -34,13 +34,24 @@ void ProgramLanguageTest::languageForTheSystem_data() {
     QTest::newRow("C") << QStringList{"C"} << Language::Russian << Language::English;
     QTest::newRow("German") << QStringList{"de-DE"} << Language::Russian << Language::English;
     QTest::newRow("no language") << QStringList{} << Language::Russian << Language::English;
-    // Only the first language counts, not one further down the list.
+    // The first language the programs have words in counts, whatever stands before it.
     QTest::newRow("German, then Russian")
-        << QStringList{"de-DE", "ru-RU"} << Language::Russian << Language::English;
+        << QStringList{"de-DE", "ru-RU"} << Language::Russian << Language::Russian;
     QTest::newRow("German, then English")
-        << QStringList{"de-DE", "en-US"} << Language::Russian << Language::English;
+        << QStringList{"de-DE", "en-US"} << Language::English << Language::English;
     QTest::newRow("Russian, then English")
         << QStringList{"ru-RU", "en-US"} << Language::Russian << Language::Russian;
+    QTest::newRow("English, then Russian")
+        << QStringList{"en-GB", "ru-RU"} << Language::English << Language::English;
+    // LANGUAGE=xx:en as Qt lists it: the unknown code, then C in its place, then English.
+    QTest::newRow("an unknown code, then English")
+        << QStringList{"xx", "C", "en", "en-Latn-US", "en-US"} << Language::English
+        << Language::English;
+    QTest::newRow("an unknown code, then Russian")
+        << QStringList{"xx", "C", "ru", "ru-Cyrl-RU", "ru-RU"} << Language::Russian
+        << Language::Russian;
+    QTest::newRow("an unknown code alone")
+        << QStringList{"xx", "C"} << Language::Russian << Language::English;
 }
 
 void ProgramLanguageTest::languageForTheSystem() {

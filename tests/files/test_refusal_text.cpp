@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The refusals' messages: every refusal in the words the window has always shown, its bounds
-// written as a person writes them, and errors that are no refusal passed on as they are.
+// The refusals' messages: every refusal in the words the window has always shown, the tool's
+// naming its options instead, the bounds written as a person writes them, and errors that are no
+// refusal passed on as they are.
 #include <functional>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 
 using MakeRefusal = std::function<engine::SettingsError()>;
 Q_DECLARE_METATYPE(MakeRefusal)
+Q_DECLARE_METATYPE(files::Speaker)
 
 class RefusalTextTest : public QObject {
     Q_OBJECT
@@ -64,10 +66,12 @@ void RefusalTextTest::everyRefusalInItsWords_data() {
     using engine::SettingsError;
     QTest::addColumn<MakeRefusal>("refusal");
     QTest::addColumn<QString>("point");
+    QTest::addColumn<files::Speaker>("speaker");
     QTest::addColumn<QString>("message");
     const auto row = [](const char* name, MakeRefusal refusal, const char* point,
-                        const char* message) {
-        QTest::newRow(name) << refusal << QString::fromLatin1(point) << QString::fromUtf8(message);
+                        const char* message, files::Speaker speaker = files::Speaker::Window) {
+        QTest::newRow(name) << refusal << QString::fromLatin1(point) << speaker
+                            << QString::fromUtf8(message);
     };
     row("start", SettingsError::StartNode, ".", "Начало пути: номер узла должен быть от 0 до 9");
     row("end", SettingsError::EndNode, ",", "Конец пути: номер узла должен быть от 0 до 9");
@@ -123,17 +127,36 @@ void RefusalTextTest::everyRefusalInItsWords_data() {
     row(
         "positions not one per node", [] { return SettingsError::Position(-1); }, ".",
         "Положения узлов: они задаются для всех узлов или ни для одного");
+
+    // The tool names its options where the window names its fields; the rest reads the same.
+    const files::Speaker tool = files::Speaker::Tool;
+    row("tool: start", SettingsError::StartNode, ".", "--from: номер узла должен быть от 0 до 9",
+        tool);
+    row("tool: end", SettingsError::EndNode, ".", "--to: номер узла должен быть от 0 до 9", tool);
+    row("tool: trials", SettingsError::Trials, ".",
+        "--trials: допускается от 1 до 1000000 испытаний", tool);
+    row("tool: bars", SettingsError::Bars, ".", "--bars: допускается от 1 до 999", tool);
+    row("tool: repair rate", SettingsError::RepairRate, ".",
+        "--repair: допускается от 0.0001 до 0.005", tool);
+    row("tool: mission time", SettingsError::MissionTime, ".",
+        "--time: допускается конечное число не меньше 0", tool);
+    row("tool: cut order", SettingsError::CutOrder, ".", "--cut-order: допускается от 1 до 4",
+        tool);
+    row(
+        "tool: no path", [] { return SettingsError::NoPath(3, 8); }, ".",
+        "Между узлами 3 и 8 нет пути", tool);
 }
 
 void RefusalTextTest::everyRefusalInItsWords() {
     QFETCH(MakeRefusal, refusal);
     QFETCH(QString, point);
+    QFETCH(files::Speaker, speaker);
     QFETCH(QString, message);
     const engine::SettingsError error = refusal();
-    QCOMPARE(files::RefusalText(error.refusal(), point), message);
+    QCOMPARE(files::RefusalText(error.refusal(), point, speaker), message);
     // Caught as any error, as an event handler catches it, it says the same.
     const std::exception& any = error;
-    QCOMPARE(files::ErrorText(any, point), message);
+    QCOMPARE(files::ErrorText(any, point, speaker), message);
 }
 
 void RefusalTextTest::otherErrorsKeepTheirMessage() {

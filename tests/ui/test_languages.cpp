@@ -158,8 +158,8 @@ class TestLanguages : public QObject {
         files::SpeakLanguage(files::Speaker::Window, Language::Russian);
     }
 
-    // The user's choice wins; without one, only an English system's first language makes the
-    // window English.
+    // The user's choice wins; without one, the window is English when English comes before
+    // Russian among the system's languages, whatever it has no words in stands before them.
     void languageFromChoiceOrSystem_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QStringList>("system");
@@ -169,7 +169,10 @@ class TestLanguages : public QObject {
         QTest::newRow("British") << "" << QStringList{"en-GB", "en-Latn-GB"} << Language::English;
         QTest::newRow("Russian") << "" << QStringList{"ru-RU", "ru"} << Language::Russian;
         QTest::newRow("C locale") << "" << QStringList{"C"} << Language::Russian;
-        QTest::newRow("German first") << "" << QStringList{"de-DE", "en-US"} << Language::Russian;
+        QTest::newRow("German, then English")
+            << "" << QStringList{"de-DE", "en-US"} << Language::English;
+        QTest::newRow("German, then Russian")
+            << "" << QStringList{"de-DE", "ru-RU", "en-US"} << Language::Russian;
         QTest::newRow("no languages") << "" << QStringList{} << Language::Russian;
         QTest::newRow("English chosen") << "en" << QStringList{"ru-RU"} << Language::English;
         QTest::newRow("Russian chosen") << "ru" << QStringList{"en-US"} << Language::Russian;
