@@ -118,12 +118,13 @@ QString LinkTable(const engine::ReliabilityAnalysis& analysis) {
         return out + Tr(QT_TRANSLATE_NOOP("AnalysisText", "none: every pair of nodes is joined")) +
                QLatin1Char('\n');
     }
-    std::vector<QStringList> rows = {{Tr(QT_TRANSLATE_NOOP("AnalysisText", "link")),
-                                      QStringLiteral("Texact"),
-                                      Tr(QT_TRANSLATE_NOOP("AnalysisText", "gain"))}};
+    std::vector<QStringList> rows = {
+        {Tr(QT_TRANSLATE_NOOP("AnalysisText", "link")), QStringLiteral("Texact"),
+         Tr(QT_TRANSLATE_NOOP("AnalysisText", "gain")), QStringLiteral("R(t)")}};
     for (const engine::LinkSuggestion& link : analysis.links) {
         rows.push_back({ElementName({engine::kLinkElement, link.j, link.k, 0}),
-                        ShortNumber(link.mttf), Percent(files::LinkGain(analysis, link))});
+                        ShortNumber(link.mttf), Percent(files::LinkGain(analysis, link)),
+                        ShortNumber(link.reliability)});
     }
     return out + Table(rows);
 }

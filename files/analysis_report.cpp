@@ -118,10 +118,11 @@ QByteArray AnalysisCsv(const engine::ReliabilityAnalysis& analysis) {
         out += '\n';
     }
 
-    out += "links,link,mttf,gain\n";
+    out += "links,link,mttf,gain,reliability\n";
     for (const engine::LinkSuggestion& link : analysis.links) {
         out += "links," + Name({engine::kLinkElement, link.j, link.k, 0}) + ',' +
-               NumberText(link.mttf) + ',' + NumberText(LinkGain(analysis, link)) + '\n';
+               NumberText(link.mttf) + ',' + NumberText(LinkGain(analysis, link)) + ',' +
+               NumberText(link.reliability) + '\n';
     }
     return out;
 }
@@ -175,6 +176,8 @@ QByteArray AnalysisJson(const engine::ReliabilityAnalysis& analysis) {
         AppendJsonMember(out, "mttf", JsonNumber(link.mttf));
         out += ", ";
         AppendJsonMember(out, "gain", JsonNumber(LinkGain(analysis, link)));
+        out += ", ";
+        AppendJsonMember(out, "reliability", JsonNumber(link.reliability));
         out += '}';
     }
     out += analysis.links.empty() ? "]\n" : "\n    ]\n";

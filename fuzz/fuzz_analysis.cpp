@@ -232,6 +232,10 @@ void CheckLinks(const Input& input, const engine::ReliabilityAnalysis& analysis)
         if (i > 0 && analysis.links[i - 1].mttf < link.mttf) {
             Fault("suggestions out of order");
         }
+        // Exactly, with no rounding allowed: a link added never makes R(t) smaller.
+        if (!(link.reliability >= analysis.reliability) || !(link.reliability <= 1)) {
+            Fault("not R(t) <= R(t) with a suggested link <= 1");
+        }
     }
 }
 

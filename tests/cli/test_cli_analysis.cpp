@@ -204,7 +204,7 @@ struct CutRow {
 };
 struct LinkRow {
     QString link;
-    double mttf, gain;
+    double mttf, gain, reliability;
 };
 struct Printed {
     double t = 0, reliability = 0, mttf = 0;
@@ -247,7 +247,8 @@ Printed FromJson(const QJsonObject& top) {
     }
     for (const QJsonValue& value : top["links"].toArray()) {
         const QJsonObject l = value.toObject();
-        p.links.push_back({l["link"].toString(), JsonMean(l["mttf"]), JsonMean(l["gain"])});
+        p.links.push_back({l["link"].toString(), JsonMean(l["mttf"]), JsonMean(l["gain"]),
+                           l["reliability"].toDouble()});
     }
     return p;
 }
@@ -502,8 +503,10 @@ void CliAnalysisTest::Check(const Case& c, const Printed& p) const {
         QVERIFY2(i == 0 || p.links[i - 1].mttf >= link.mttf, qPrintable(link.link));
         QVERIFY2(Close(link.gain, link.mttf / mttf - 1), qPrintable(link.link));
         QVERIFY2(link.mttf >= mttf * (1 - 1e-9), qPrintable(link.link));
+        QVERIFY2(link.reliability >= p.reliability && link.reliability <= 1, qPrintable(link.link));
         if (link.link == c.useless) {
             QVERIFY(Close(link.mttf, mttf));
+            QVERIFY(Close(link.reliability, p.reliability));
         }
     }
     QCOMPARE(static_cast<int>(names.size()), c.links);
@@ -513,6 +516,7 @@ void CliAnalysisTest::Check(const Case& c, const Printed& p) const {
     if (c.best) {
         QCOMPARE(p.links.front().link, c.best->first);
         QVERIFY(Close(p.links.front().mttf, Mttf(Reduce(c.best->second))));
+        QVERIFY(Close(p.links.front().reliability, Reliability(Reduce(c.best->second), c.t)));
     }
 }
 
@@ -580,7 +584,7 @@ void CliAnalysisTest::csv() {
                      "reliability_if_failed", "mttf_if_perfect", "mttf_if_failed"}));
     QCOMPARE(tables["cuts"].value(0), (Fields{"order", "probability", "share", "element_1",
                                               "element_2", "element_3", "element_4"}));
-    QCOMPARE(tables["links"].value(0), (Fields{"link", "mttf", "gain"}));
+    QCOMPARE(tables["links"].value(0), (Fields{"link", "mttf", "gain", "reliability"}));
 
     Printed p;
     const auto& summary = tables["summary"];
@@ -611,8 +615,9 @@ void CliAnalysisTest::csv() {
         p.cuts.push_back(cut);
     }
     for (const Fields& row : tables["links"].mid(1)) {
-        QCOMPARE(row.size(), 3);
-        p.links.push_back({QString::fromUtf8(row[0]), CsvNumber(row[1]), CsvNumber(row[2])});
+        QCOMPARE(row.size(), 4);
+        p.links.push_back(
+            {QString::fromUtf8(row[0]), CsvNumber(row[1]), CsvNumber(row[2]), CsvNumber(row[3])});
     }
     Check(c, p);
 }

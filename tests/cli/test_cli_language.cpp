@@ -277,7 +277,7 @@ void CliLanguageTest::russianTextOutputs_data() {
                        "Минимальные сечения порядка до 2, отказавшие к t:",
                        "элементы порядок вероятность доля",
                        "Новые связи, по убыванию среднего времени до разрыва связи:",
-                       "связь Texact прирост"};
+                       "связь Texact прирост R(t)"};
 }
 
 void CliLanguageTest::russianTextOutputs() {

@@ -47,7 +47,7 @@ engine::ReliabilityAnalysis MadeUp() {
         {{Node(2, 6.77718e-05)}, 0.75},
         {{Link(3, 2, 2e-07), Link(7, 2, 2e-07), Node(0, 1), Node(9, 1)}, 0.25},
     };
-    a.links = {{9, 5, 300}, {1, 0, 150}, {8, 4, kInfinity}};
+    a.links = {{9, 5, 300, 0.5}, {1, 0, 150, 0.375}, {8, 4, kInfinity, 1}};
     return a;
 }
 
@@ -123,10 +123,10 @@ void AnalysisReportTest::csvHoldsTheFourTables() {
         kCutsHeader,
         "cuts,1,0.75,0.75,node 2,,,",
         "cuts,4,0.25,0.25,link 2-3,link 2-7,node 0,node 9",
-        "links,link,mttf,gain",
-        "links,link 5-9,300,0.5",
-        "links,link 0-1,150,-0.25",
-        "links,link 4-8,,",
+        "links,link,mttf,gain,reliability",
+        "links,link 5-9,300,0.5,0.5",
+        "links,link 0-1,150,-0.25,0.375",
+        "links,link 4-8,,,1",
     };
     QCOMPARE(Lines(files::AnalysisCsv(MadeUp())), expected);
 }
@@ -138,8 +138,8 @@ void AnalysisReportTest::csvOfAnEmptyAnalysis() {
     a.reliability = 1;
     a.mttf = kInfinity;
     const QList<QByteArray> expected = {
-        "summary,t,reliability,mttf", "summary,0,1,", kImportanceHeader, kCutsHeader,
-        "links,link,mttf,gain",
+        "summary,t,reliability,mttf",       "summary,0,1,", kImportanceHeader, kCutsHeader,
+        "links,link,mttf,gain,reliability",
     };
     QCOMPARE(Lines(files::AnalysisCsv(a)), expected);
 }
@@ -203,6 +203,8 @@ void AnalysisReportTest::jsonHoldsTheSameValues() {
     QCOMPARE(links[1].toObject()["gain"].toDouble(kNaN), -0.25);
     QVERIFY(links[2].toObject()["mttf"].isNull());
     QVERIFY(links[2].toObject()["gain"].isNull());
+    QCOMPARE(links[1].toObject()["reliability"].toDouble(kNaN), 0.375);
+    QCOMPARE(links[2].toObject()["reliability"].toDouble(kNaN), 1.0);
 
     // Empty lists stay lists.
     engine::ReliabilityAnalysis empty;
