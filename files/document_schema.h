@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include "files/network_document.h"
@@ -23,8 +24,13 @@
 
 namespace files {
 
-/// Reads a document from the bytes of a file, or throws DocumentError naming the file and the
-/// fault. `file_name` is only for the messages (shown without its folders).
+class DocumentReading;
+
+/// The members of a version-1 document whose text `reading` has opened into `top`.
+NetworkDocument ReadTenNodeMembers(const DocumentReading& reading, const QJsonObject& top);
+
+/// Reads a version-1 document from the bytes of a file, or throws DocumentError naming the file and
+/// the fault. `file_name` is only for the messages (shown without its folders).
 NetworkDocument ParseNetworkDocument(const QByteArray& bytes, const QString& file_name);
 
 /// The document as indented UTF-8 JSON. Values the reader would refuse are written as they are

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/graph_document.h"
 
+#include <cstring>
+
 namespace files {
 
 bool SameGraphDocument(const GraphDocument& a, const GraphDocument& b) {
     return engine::SameGraph(a.graph, b.graph) && a.names == b.names &&
-           a.geographic == b.geographic && SameSettings(a.settings, b.settings);
+           a.geographic == b.geographic && SameSettings(a.settings, b.settings) &&
+           std::memcmp(&a.element_repair_rate, &b.element_repair_rate, sizeof(double)) == 0 &&
+           a.time_unit == b.time_unit;
 }
 
 std::optional<NetworkDocument> TenNodeDocumentOf(const GraphDocument& document, double link_rate) {
-    if (!document.names.isEmpty() || document.geographic) {
+    if (!document.names.isEmpty() || document.geographic || document.element_repair_rate != 0 ||
+        document.time_unit != TimeUnit::None) {
         return std::nullopt;
     }
     const std::optional<engine::Network> network =

@@ -752,6 +752,54 @@
         <source>элемент «%1» задан дважды, второй раз в строке %2, столбце %3</source>
         <translation>member “%1” is given twice, the second time at line %2, column %3</translation>
     </message>
+    <message>
+        <source>Файл «%1» слишком велик для файла сети: он больше 256 МБ.</source>
+        <translation>File “%1” is too large for a network file: it is larger than 256 MB.</translation>
+    </message>
+    <message>
+        <source>конечным числом</source>
+        <translation>a finite number</translation>
+    </message>
+    <message>
+        <source>непустой строкой не длиннее %1 знаков</source>
+        <translation>a non-empty string of at most %1 characters</translation>
+    </message>
+    <message>
+        <source>имя «%1» узла «%2» уже носит узел «%3»; имена узлов должны различаться</source>
+        <translation>the name “%1” of node “%2” is already the name of node “%3”; node names must differ</translation>
+    </message>
+    <message>
+        <source>связь «%1» соединяет узел с самим собой</source>
+        <translation>link “%1” joins a node to itself</translation>
+    </message>
+    <message>
+        <source>массивом узлов</source>
+        <translation>an array of nodes</translation>
+    </message>
+    <message>
+        <source>в «nodes» должно быть от %1 до %2 узлов, а их %3</source>
+        <translation>“nodes” must hold from %1 to %2 nodes, but it holds %3</translation>
+    </message>
+    <message>
+        <source>у узла «%1» задано «%2» без «%3»: место узла — оба числа или ни одного</source>
+        <translation>node “%1” has “%2” without “%3”: a node&apos;s place is both numbers or neither</translation>
+    </message>
+    <message>
+        <source>массивом связей</source>
+        <translation>an array of links</translation>
+    </message>
+    <message>
+        <source>в «links» должно быть не больше %1 связей, а их %2</source>
+        <translation>“links” must hold at most %1 links, but it holds %2</translation>
+    </message>
+    <message>
+        <source>одной из строк &quot;hour&quot;, &quot;day&quot; или &quot;year&quot;</source>
+        <translation>one of the strings &quot;hour&quot;, &quot;day&quot; or &quot;year&quot;</translation>
+    </message>
+    <message>
+        <source>массивом от %1 до %2 узлов</source>
+        <translation>an array of %1 to %2 nodes</translation>
+    </message>
 </context>
 <context>
     <name>NetworkEditor</name>
