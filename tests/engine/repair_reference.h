@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,23 @@ inline std::vector<long double> RepairRates(const engine::Graph& graph) {
         rates.push_back(link.repair_rate);
     }
     return rates;
+}
+
+// Repair rates for a random graph's nodes and links, a fifth of them 0 (never repaired) and the
+// rest spread over two orders of magnitude from 1e-3.
+inline engine::Graph WithRepair(engine::Graph graph, unsigned seed) {
+    std::mt19937 draw(seed);
+    const auto rate = [&draw] {
+        return draw() % 5 == 0 ? 0.0 : 1e-3 * std::pow(10.0, 2.0 * (draw() / 4294967296.0));
+    };
+    graph.node_repair_rates.clear();
+    for (int n = 0; n < graph.NodeCount(); ++n) {
+        graph.node_repair_rates.push_back(rate());
+    }
+    for (engine::GraphLink& link : graph.links) {
+        link.repair_rate = rate();
+    }
+    return graph;
 }
 
 // The mean time to disconnection from all up: every element that can fail of the whole graph

@@ -82,28 +82,11 @@ TEST(RepairChainTest, MeetsTheClosedForms) {
     }
 }
 
-// Repair rates for a random graph's nodes and links, a fifth of them 0 (never repaired) and the
-// rest spread over two orders of magnitude above the failure rates.
-Graph WithRepair(Graph graph, unsigned seed) {
-    std::mt19937 draw(seed);
-    const auto rate = [&draw] {
-        return draw() % 5 == 0 ? 0.0 : 1e-3 * std::pow(10.0, 2.0 * (draw() / 4294967296.0));
-    };
-    graph.node_repair_rates.clear();
-    for (int n = 0; n < graph.NodeCount(); ++n) {
-        graph.node_repair_rates.push_back(rate());
-    }
-    for (engine::GraphLink& link : graph.links) {
-        link.repair_rate = rate();
-    }
-    return graph;
-}
-
 TEST(RepairChainTest, MatchesADenseSolveOfTheWholeChain) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        const Graph graph =
-            WithRepair(engine_test::RandomSmallGraph(seed, 4, 6, seed % 2 == 0 ? 0.3 : 0), seed);
+        const Graph graph = engine_test::WithRepair(
+            engine_test::RandomSmallGraph(seed, 4, 6, seed % 2 == 0 ? 0.3 : 0), seed);
         const long double expected = engine_test::DenseChainMttff(graph, {0, 3});
         const engine::RepairChainMttff chain = RepairChainMttffOf(graph, {0, 3});
         ASSERT_TRUE(chain.solved);
@@ -137,7 +120,8 @@ TEST(RepairChainTest, JoinsEveryTerminalOfASet) {
                 1, 1e-12);
     for (unsigned seed = 20; seed < 26; ++seed) {
         SCOPED_TRACE(seed);
-        const Graph graph = WithRepair(engine_test::RandomSmallGraph(seed, 5, 5), seed);
+        const Graph graph =
+            engine_test::WithRepair(engine_test::RandomSmallGraph(seed, 5, 5), seed);
         const long double expected = engine_test::DenseChainMttff(graph, {0, 2, 4});
         const engine::RepairChainMttff chain = RepairChainMttffOf(graph, {0, 2, 4});
         if (std::isinf(expected) || expected == 0) {
