@@ -24,18 +24,26 @@ struct Entry {
     double in;
 };
 
-// What back substitution needs of an eliminated state.
+// What back substitution needs of an eliminated state: its rates to the states eliminated after
+// it.
+struct Term {
+    int state;
+    double rate;
+};
 struct Eliminated {
     int state;
     double diagonal;
     double rhs;
-    std::vector<Entry> row;
+    std::vector<Term> row;
 };
 
 // Below this many states left, or once the least degree reaches this share of them, the rest is
 // as good as dense and a dense matrix is faster than lists.
 constexpr int kLeastSparse = 96;
 constexpr int kDenseDegreeShare = 6;  // degree * share >= states left
+// Or once the lists hold as many entries as a third of the dense matrix would: an entry takes
+// three times the room of a dense one, so the lists never outgrow the matrix that replaces them.
+constexpr int kDenseEntriesShare = 3;
 constexpr int kPanel = 32;
 constexpr int kRowsPerPiece = 16;
 constexpr long long kWorthThreads = 1 << 22;
@@ -137,8 +145,10 @@ std::vector<double> MeanAbsorptionTimes(const TransientChain& chain, int threads
     std::vector<double> rhs(states, 1.0);
 
     std::set<std::pair<int, int>> by_degree;
+    long long listed = 0;
     for (int s = 0; s < states; ++s) {
         by_degree.insert({static_cast<int>(entries[s].size()), s});
+        listed += static_cast<long long>(entries[s].size());
     }
     std::vector<Eliminated> eliminated;
     std::vector<Entry> merged;
@@ -146,7 +156,8 @@ std::vector<double> MeanAbsorptionTimes(const TransientChain& chain, int threads
     while (!by_degree.empty()) {
         const auto [degree, p] = *by_degree.begin();
         const int left = static_cast<int>(by_degree.size());
-        if (left <= kLeastSparse || static_cast<long long>(degree) * kDenseDegreeShare >= left) {
+        if (left <= kLeastSparse || static_cast<long long>(degree) * kDenseDegreeShare >= left ||
+            listed * kDenseEntriesShare >= static_cast<long long>(left) * left) {
             break;
         }
         by_degree.erase(by_degree.begin());
@@ -191,11 +202,18 @@ std::vector<double> MeanAbsorptionTimes(const TransientChain& chain, int threads
                 merged.push_back(entry);
             }
             by_degree.erase({static_cast<int>(old.size()), r});
+            listed += static_cast<long long>(merged.size()) - static_cast<long long>(old.size());
             entries[r].swap(merged);
             by_degree.insert({static_cast<int>(entries[r].size()), r});
         }
-        eliminated.push_back({p, diagonal, rhs[p], std::move(row)});
-        row.clear();
+        std::vector<Term> terms;
+        terms.reserve(row.size());
+        for (const Entry& entry : row) {
+            terms.push_back({entry.state, entry.out});
+        }
+        eliminated.push_back({p, diagonal, rhs[p], std::move(terms)});
+        listed -= static_cast<long long>(row.size());
+        std::vector<Entry>().swap(row);
     }
 
     DenseRest dense;
@@ -215,6 +233,7 @@ std::vector<double> MeanAbsorptionTimes(const TransientChain& chain, int threads
         for (const Entry& entry : entries[s]) {
             dense.Row(r)[dense_index[entry.state]] = entry.out;
         }
+        std::vector<Entry>().swap(entries[s]);
     }
     EliminateDense(dense, threads);
 
@@ -229,8 +248,8 @@ std::vector<double> MeanAbsorptionTimes(const TransientChain& chain, int threads
     }
     for (auto it = eliminated.rbegin(); it != eliminated.rend(); ++it) {
         double sum = it->rhs;
-        for (const Entry& entry : it->row) {
-            sum += entry.out * mean[entry.state];
+        for (const Term& term : it->row) {
+            sum += term.rate * mean[term.state];
         }
         mean[it->state] = sum / it->diagonal;
     }
