@@ -61,6 +61,8 @@ std::vector<ClosedForm> ClosedForms() {
          (3 * static_cast<long double>(l) + m) / (2 * static_cast<long double>(l) * l)},
         {"ParallelPairRatesTwelveOrdersApart", LinksOnly(2, {{0, 1, 1e-6, 1e6}, {0, 1, 1e-6, 1e6}}),
          (3e-6L + 1e6L) / (2 * 1e-12L)},
+        {"ParallelPairAtTheEndsOfTheRange",
+         LinksOnly(2, {{0, 1, 1e-30, 1e30}, {0, 1, 1e-30, 1e30}}), (3e-30L + 1e30L) / (2 * 1e-60L)},
         {"ParallelPairOfUnequalRates", LinksOnly(2, {{0, 1, 2e-3, 0.05}, {1, 0, 7e-4, 0.4}}),
          ParallelPairMttff(2e-3L, 0.05L, 7e-4L, 0.4L)},
         {"ParallelPairRatesFarApart", LinksOnly(2, {{0, 1, 1e-9, 1e5}, {0, 1, 1e-3, 1e-2}}),

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -67,6 +68,34 @@ std::vector<SteadyCase> SteadyCases() {
         {"TriangleWithAFailingNode", through_node, {0, 2}},
         {"ThreeTerminals", LinksOnly(3, {{0, 1, 1, 3}, {1, 2, 0.5, 2}, {2, 0, 2, 5}}), {0, 1, 2}},
     };
+}
+
+TEST(RepairEstimatesTest, AreTheMeansAndRatiosOfTheHistoriesWithTheirIntervals) {
+    // Over H = 10: up 8, 9 and 10 with 2, 1 and 0 disconnections, the last never parted.
+    const double inf = std::numeric_limits<double>::infinity();
+    const engine::RepairEstimates estimates =
+        engine::EstimateRepair({{8, 2, 2, 2, 3}, {9, 1, 1, 1, 5}, {10, 0, 0, 0, inf}}, 10);
+    EXPECT_EQ(estimates.histories, 3);
+    EXPECT_EQ(estimates.censored, 1);
+    // Shares 0.8, 0.9, 1: mean 0.9, standard deviation 0.1.
+    EXPECT_DOUBLE_EQ(estimates.availability.value, 0.9);
+    EXPECT_NEAR(estimates.availability.high - 0.9, 1.96 * 0.1 / std::sqrt(3.0), 1e-12);
+    EXPECT_NEAR(estimates.failure_frequency.value, 0.1, 1e-15);
+    // Up 27 over 3 disconnections: 9; the residuals 8 - 18, 9 - 9, 10 - 0 spread by 10, over a
+    // mean of one disconnection a history.
+    EXPECT_DOUBLE_EQ(estimates.mean_up_time->value, 9);
+    EXPECT_NEAR(estimates.mean_up_time->high - 9, 1.96 * 10 / std::sqrt(3.0), 1e-12);
+    // Down 3 over 3, every history's down time in proportion: no spread at all.
+    EXPECT_DOUBLE_EQ(estimates.mean_down_time->value, 1);
+    EXPECT_DOUBLE_EQ(estimates.mean_down_time->low, 1);
+    // The first disconnections 3 and 5 alone.
+    EXPECT_DOUBLE_EQ(estimates.mttff->value, 4);
+    EXPECT_NEAR(estimates.mttff->high - 4, 1.96 * std::sqrt(2.0) / std::sqrt(2.0), 1e-12);
+
+    const engine::RepairEstimates never = engine::EstimateRepair({{10, 0, 0, 0, inf}}, 10);
+    EXPECT_FALSE(never.mean_up_time || never.mean_down_time || never.mttff);
+    EXPECT_EQ(never.availability.value, 1);
+    EXPECT_TRUE(std::isnan(never.availability.low));
 }
 
 TEST(RepairTrialsTest, MeetTheSteadyStateOverALongHorizon) {
