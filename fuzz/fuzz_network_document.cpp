@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 
 #include "engine/network.h"
+#include "files/any_document.h"
 #include "files/document_schema.h"
 #include "files/file_access.h"
 #include "files/network_document.h"
@@ -58,7 +59,22 @@ QByteArray Base() {
     document.node_rates[3] = 1e30;
     document.link_rate = -0.0;
     document.settings.repair = true;
-    return files::SerializeNetworkDocument(document);
+    return files::SerializeAnyDocument(document);
+}
+
+// A version-2 document with names to escape, places known and not, one-way and parallel links,
+// repair rates and every optional setting.
+QByteArray GraphBase() {
+    const QByteArray text = R"({"format": "irventa-network", "version": 2, "geographic": true,
+        "nodes": [{"name": "Москва \"1\"", "rate": 1e-05, "x": 37.62, "y": 55.75},
+                  {"rate": -0, "repair_rate": 0.5}, {"name": "B", "rate": 1e30},
+                  {"rate": 2e-5}],
+        "links": [{"from": 0, "to": 1, "rate": 2e-07}, {"from": 1, "to": 0, "rate": 0,
+                   "one_way": true}, {"from": 1, "to": 2, "rate": 1e-30, "repair_rate": 2},
+                  {"from": 1, "to": 2, "rate": 3e-7}, {"from": 2, "to": 3, "rate": 4e-7}],
+        "settings": {"start": 0, "end": 3, "trials": 10, "bars": 3, "repair": true,
+                     "repair_rate": 0.005, "element_repair_rate": 0.125, "time_unit": "year"}})";
+    return files::SerializeAnyDocument(files::ParseAnyDocument(text, kName));
 }
 
 // What a path holds instead of a regular file, and the words that must say so.
@@ -175,10 +191,10 @@ QByteArray Contents(const QString& path) {
     return file.readAll();
 }
 
-std::optional<files::NetworkDocument> Check(const QByteArray& bytes) {
-    files::NetworkDocument document;
+std::optional<files::AnyDocument> Check(const QByteArray& bytes) {
+    files::AnyDocument document;
     try {
-        document = files::ParseNetworkDocument(bytes, kName);
+        document = files::ParseAnyDocument(bytes, kName);
     } catch (const files::DocumentError& error) {
         const QString message = QString::fromUtf8(error.what());
         if (!message.startsWith(QStringLiteral("Файл «") + kName + QStringLiteral("»")) ||
@@ -187,17 +203,17 @@ std::optional<files::NetworkDocument> Check(const QByteArray& bytes) {
         }
         return std::nullopt;
     }
-    const QByteArray written = files::SerializeNetworkDocument(document);
-    files::NetworkDocument again;
+    const QByteArray written = files::SerializeAnyDocument(document);
+    files::AnyDocument again;
     try {
-        again = files::ParseNetworkDocument(written, kName);
+        again = files::ParseAnyDocument(written, kName);
     } catch (const files::DocumentError&) {
         Fault("a document read is refused once written out");
     }
-    if (!files::SameDocument(again, document)) {
+    if (!files::SameAnyDocument(again, document)) {
         Fault("a document read comes back changed");
     }
-    if (files::SerializeNetworkDocument(again) != written) {
+    if (files::SerializeAnyDocument(again) != written) {
         Fault("a document is written out in two ways");
     }
     return document;
@@ -212,20 +228,21 @@ void CheckFile(const QByteArray& bytes) {
         Fault("the document file could not be written");
     }
     file.close();
-    std::optional<files::NetworkDocument> parsed;
+    std::optional<files::AnyDocument> parsed;
     QByteArray parse_refusal;
     try {
-        parsed = files::ParseNetworkDocument(bytes, kName);
+        parsed = files::ParseAnyDocument(bytes, kName);
     } catch (const files::DocumentError& error) {
         parse_refusal = error.what();
     }
     try {
-        const files::NetworkDocument read = files::ReadNetworkDocument(path);
-        if (!parsed || !files::SameDocument(read, *parsed)) {
+        const files::AnyDocument read = files::ReadAnyDocument(path);
+        if (!parsed || !files::SameAnyDocument(read, *parsed)) {
             Fault("a file reads otherwise than its bytes parse");
         }
     } catch (const files::DocumentError& error) {
-        if (parsed || (parse_refusal != error.what() && bytes.size() <= files::kMaxDocumentBytes)) {
+        if (parsed ||
+            (parse_refusal != error.what() && bytes.size() <= files::kMaxAnyDocumentBytes)) {
             Fault("a file is refused otherwise than its bytes");
         }
     }
@@ -235,7 +252,7 @@ void CheckSpecial(const Special& special) {
     const QString path = TheFolder().Path(special.name);
     const auto started = std::chrono::steady_clock::now();
     try {
-        files::ReadNetworkDocument(path);
+        files::ReadAnyDocument(path);
     } catch (const files::DocumentError& error) {
         const QString message = QString::fromUtf8(error.what());
         const QString name = QFileInfo(path).fileName();
@@ -253,11 +270,11 @@ void CheckSpecial(const Special& special) {
 }
 
 // A save over the file the last one left whose write fails after `cut` bytes, then a whole one.
-void CheckSaves(const files::NetworkDocument& document, unsigned choice) {
+void CheckSaves(const files::AnyDocument& document, unsigned choice) {
     const Folder& folder = TheFolder();
     const QByteArray old = Contents(folder.saved);
     const QStringList names = folder.Names();
-    const QByteArray bytes = files::SerializeNetworkDocument(document);
+    const QByteArray bytes = files::SerializeAnyDocument(document);
     const qsizetype cut = static_cast<qsizetype>(choice >> 1) % (bytes.size() + 1);
     const bool flushed = (choice & 1) != 0;
     const files::WriteStep failing = [cut, flushed](QFileDevice& file, const QByteArray& all) {
@@ -280,7 +297,7 @@ void CheckSaves(const files::NetworkDocument& document, unsigned choice) {
     if (const unsigned refused = (choice >> 1) % 8; refused < std::size(kRefusedSaves)) {
         const Refused& where = kRefusedSaves[refused];
         try {
-            files::WriteNetworkDocument(folder.Path(where.path), document);
+            files::WriteAnyDocument(folder.Path(where.path), document);
             Fault("a save where none can go reports success");
         } catch (const files::DocumentError& error) {
             const QString message = QString::fromUtf8(error.what());
@@ -296,7 +313,7 @@ void CheckSaves(const files::NetworkDocument& document, unsigned choice) {
     }
 
     try {
-        files::WriteNetworkDocument(folder.saved, document);
+        files::WriteAnyDocument(folder.saved, document);
     } catch (const files::DocumentError&) {
         Fault("a document read cannot be saved");
     }
@@ -307,7 +324,7 @@ void CheckSaves(const files::NetworkDocument& document, unsigned choice) {
         Fault("a saved file holds other bytes than the document written out");
     }
     try {
-        if (!files::SameDocument(files::ReadNetworkDocument(folder.saved), document)) {
+        if (!files::SameAnyDocument(files::ReadAnyDocument(folder.saved), document)) {
             Fault("a saved document reads back changed");
         }
     } catch (const files::DocumentError&) {
@@ -319,18 +336,23 @@ void CheckSaves(const files::NetworkDocument& document, unsigned choice) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    std::optional<files::NetworkDocument> document = Check(bytes);
+    std::optional<files::AnyDocument> document = Check(bytes);
     // The same bytes put into the valid document: the first two pick where, the low half of the
     // third how many bytes of it they replace.
     QByteArray file_bytes = bytes;
     if (size >= 3) {
-        static const QByteArray base = [] {
-            const QByteArray valid = Base();
-            if (!Check(valid)) {
-                Fault("the document the inputs change is refused");
+        // A document of each version, the first byte's lowest bit choosing.
+        static const QByteArray bases[2] = {Base(), GraphBase()};
+        static const bool valid = [] {
+            for (const QByteArray& valid_base : bases) {
+                if (!Check(valid_base)) {
+                    Fault("the document the inputs change is refused");
+                }
             }
-            return valid;
+            return true;
         }();
+        static_cast<void>(valid);
+        const QByteArray& base = bases[data[0] & 1];
         const qsizetype at = (data[0] | data[1] << 8) % (base.size() + 1);
         const qsizetype replaced = data[2] % 16;
         file_bytes = base.left(at) + bytes.mid(3) + base.mid(at + replaced);
