@@ -241,6 +241,18 @@
         <source>not enough memory for this run</source>
         <translation>не хватает памяти для этого запуска</translation>
     </message>
+    <message>
+        <source>a network beyond ten nodes and one link rate cannot be run yet</source>
+        <translation>сеть больше десяти узлов или с разными интенсивностями отказов связей пока нельзя моделировать</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: the network has no node named &apos;%2&apos;</source>
+        <translation>«%1»: в сети нет узла с именем «%2»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither the index nor the name of a node of the network</source>
+        <translation>«%1» — не номер и не имя узла сети</translation>
+    </message>
 </context>
 <context>
     <name>Conversions</name>

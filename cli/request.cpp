@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/request.h"
+
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QLocale>
+
+#include "cli/tool_text.h"
+#include "engine/run_settings.h"
+#include "files/conversions.h"
+
+namespace cli {
+
+namespace {
+
+// Numbers read as the window reads them, with a decimal point: the same text gives the same
+// number and a bad one the same message, in the language the tool speaks.
+std::optional<int> WholeOption(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    if (!parser.isSet(option)) {
+        return std::nullopt;
+    }
+    return StrToInt(parser.value(option), QLocale::c());
+}
+
+// A number too small for a double is refused, as in a file, rather than taken for 0.
+std::optional<double> RealOption(const QCommandLineParser& parser,
+                                 const QCommandLineOption& option) {
+    if (!parser.isSet(option)) {
+        return std::nullopt;
+    }
+    return StrToFloatWithinDoubles(parser.value(option), QLocale::c());
+}
+
+// A seed is an unsigned, which StrToInt cannot hold all of: decimal digits alone, surrounding
+// white space allowed as for the other numbers.
+unsigned SeedOf(const QString& text) {
+    const std::string digits = text.trimmed().toStdString();
+    unsigned seed = 0;
+    const char* end = digits.data() + digits.size();
+    const auto result = std::from_chars(digits.data(), end, seed);
+    if (digits.empty() || digits.front() == '-' || result.ec != std::errc() || result.ptr != end) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "'%1' is not a valid seed: a seed is a whole number from 0 "
+                                    "to %2"))
+                   .arg(text)
+                   .arg(std::numeric_limits<unsigned>::max()));
+    }
+    return seed;
+}
+
+Format FormatOf(const QString& text) {
+    if (text == QLatin1String("text")) {
+        return Format::Text;
+    }
+    if (text == QLatin1String("json")) {
+        return Format::Json;
+    }
+    if (text == QLatin1String("csv")) {
+        return Format::Csv;
+    }
+    Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a valid format: text, json or csv"))
+               .arg(text));
+}
+
+}  // namespace
+
+Request Parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Models how reliably two nodes of a ten-node network stay connected "
+                             "while its nodes and links fail at random, and prints the results.")));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption from(
+        QStringLiteral("from"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "The start node, 0 to 9 (0 by default).")),
+        QStringLiteral("N"));
+    const QCommandLineOption to(
+        QStringLiteral("to"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "The end node, 0 to 9 (5 by default).")),
+        QStringLiteral("N"));
+    const QCommandLineOption trials(
+        QStringLiteral("trials"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The number of Monte-Carlo trials, 1 to 1000000 (6000 by default).")),
+        QStringLiteral("N"));
+    const QCommandLineOption bars(
+        QStringLiteral("bars"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "The number of chart bars, 1 to 999 (30 by default).")),
+        QStringLiteral("N"));
+    const QCommandLineOption repair(
+        QStringLiteral("repair"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Switch repair on at RATE, 0.0001 to 0.005 (off by default).")),
+        QStringLiteral("RATE"));
+    const QCommandLineOption no_repair(
+        QStringLiteral("no-repair"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Switch repair off, whatever FILE says (the rate stays as it is).")));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Seed the generator with N, 0 to 4294967295, so that the run repeats "
+                             "exactly; without it the seed is the calendar time. The seed a run "
+                             "used is printed with its results.")),
+        QStringLiteral("N"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "The output: text (the default), json or csv.")),
+        QStringLiteral("FORMAT"));
+    const QCommandLineOption curve(
+        QStringLiteral("curve"),
+        Tr(QT_TRANSLATE_NOOP(
+            "CommandLine", "Add the chart's series (bars, curve, exact, trials) to the output.")));
+    const QCommandLineOption all_pairs(
+        QStringLiteral("all-pairs"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "For every ordered pair of nodes, the exact mean time to "
+                             "disconnection, and Tc when --trials is given, as a 10 x 10 table "
+                             "with the weakest pair marked. Ignores --from, --to and --curve.")));
+    const QCommandLineOption analysis(
+        QStringLiteral("analysis"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "What matters in the connection, exactly and without repair: the "
+                             "importance of every node and link, the minimal cuts and the new "
+                             "links that would help most, at --time with cuts of up to "
+                             "--cut-order elements. Ignores --trials, --bars, --repair, --seed "
+                             "and --curve.")));
+    const QCommandLineOption time(
+        QStringLiteral("time"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The mission time of --analysis, at least 0 (20000 by default).")),
+        QStringLiteral("T"));
+    const QCommandLineOption cut_order(
+        QStringLiteral("cut-order"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The most elements in a cut --analysis lists, %1 to %2 (%3 by "
+                             "default)."))
+            .arg(engine::kLeastCutOrder)
+            .arg(engine::kGreatestCutOrder)
+            .arg(kDefaultCutOrder),
+        QStringLiteral("K"));
+    const QCommandLineOption threads(
+        QStringLiteral("threads"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The threads --all-pairs and --analysis work on, 1 or more, and no "
+                             "more than the cores (one for each core by default); the output is "
+                             "the same for any number.")),
+        QStringLiteral("N"));
+    // Read before the parser is built, by SpeakAsAsked; listed here for the help and so that
+    // the parser knows it.
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The language of the output: ru or en (by default the system's: "
+                             "Russian for a Russian system, English otherwise).")),
+        QStringLiteral("LANG"));
+    parser.addOptions({from, to, trials, bars, repair, no_repair, seed, format, curve, all_pairs,
+                       analysis, time, cut_order, threads, lang});
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "A network file; without it, the default network and settings. "
+                             "Options override the file's settings.")),
+        QStringLiteral("[FILE]"));
+
+    if (!parser.parse(arguments)) {
+        Refuse(parser.errorText());
+    }
+    Request request;
+    // --help-all comes with the help option; with no options of Qt's own it shows the same.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        request.help = true;
+        request.help_text = parser.helpText();
+        return request;
+    }
+    if (parser.isSet(version)) {
+        request.version = true;
+        return request;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        Refuse(
+            Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1': only one FILE can be read")).arg(files[1]));
+    }
+    if (!files.isEmpty()) {
+        request.file = files[0];
+    }
+    if (parser.isSet(from)) {
+        request.from = parser.value(from);
+    }
+    if (parser.isSet(to)) {
+        request.to = parser.value(to);
+    }
+    request.trials = WholeOption(parser, trials);
+    request.bars = WholeOption(parser, bars);
+    if (parser.isSet(repair) && parser.isSet(no_repair)) {
+        Refuse(Tr(
+            QT_TRANSLATE_NOOP("CommandLine", "--repair and --no-repair cannot be given together")));
+    }
+    request.repair_rate = RealOption(parser, repair);
+    request.no_repair = parser.isSet(no_repair);
+    if (parser.isSet(seed)) {
+        request.seed = SeedOf(parser.value(seed));
+    }
+    if (parser.isSet(format)) {
+        request.format = FormatOf(parser.value(format));
+    }
+    request.curve = parser.isSet(curve);
+    request.all_pairs = parser.isSet(all_pairs);
+    request.analysis = parser.isSet(analysis);
+    request.time = RealOption(parser, time);
+    request.cut_order = WholeOption(parser, cut_order);
+    request.threads = WholeOption(parser, threads);
+    if (request.threads && *request.threads < 1) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--threads must be 1 or more")));
+    }
+    // Said rather than ignored: a time given without the analysis would look as if it counted.
+    if ((request.time || request.cut_order) && !request.analysis) {
+        Refuse(Tr(
+            QT_TRANSLATE_NOOP("CommandLine", "--time and --cut-order are options of --analysis")));
+    }
+    // A single run has no work to share out.
+    if (request.threads && !request.analysis && !request.all_pairs) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--threads is an option of --all-pairs and --analysis")));
+    }
+    if (request.analysis && request.all_pairs) {
+        Refuse(
+            Tr(QT_TRANSLATE_NOOP("CommandLine", "--analysis and --all-pairs cannot be combined")));
+    }
+    return request;
+}
+
+}  // namespace cli

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+/// @file
+/// The options of irventa-cli and what they ask for.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+namespace cli {
+
+/// The analysis' time is the model's own horizon unless asked; cuts of three elements are what
+/// a table can still show of a dense network.
+inline constexpr double kDefaultAnalysisTime = 20000;
+inline constexpr int kDefaultCutOrder = 3;
+
+enum class Format { Text, Json, Csv };
+
+/// What the command line asks for, read but not yet checked against any limit.
+struct Request {
+    bool help = false;
+    bool version = false;
+    QString help_text;
+    std::optional<QString> file;
+    /// A node's index or name, as given: read once the network is known.
+    std::optional<QString> from;
+    std::optional<QString> to;
+    std::optional<int> trials;
+    std::optional<int> bars;
+    std::optional<double> repair_rate;
+    bool no_repair = false;
+    std::optional<unsigned> seed;
+    Format format = Format::Text;
+    bool curve = false;
+    bool all_pairs = false;
+    bool analysis = false;
+    std::optional<double> time;
+    std::optional<int> cut_order;
+    std::optional<int> threads;
+};
+
+/// Reads `arguments`, the program's name first; throws InputError for an unknown option, a bad
+/// number and options that do not go together, ConversionError for a number that is none.
+Request Parse(const QStringList& arguments);
+
+}  // namespace cli
