@@ -89,14 +89,14 @@ void RunModel(ModelRunner& runner, const Network& network, ModelState& m, ChartS
         throw;
     }
 
-    DrawPathsCurve(s, sub_steps, m.Tmax, m.nbars, m.ntests, m.repair, m.bar_values, sink);
-    ReliabilityAtTimes exact_at;
+    const double* exact_times = nullptr;
+    int exact_points = 0;
     if (exact) {
-        exact_at = [&exact](const double times[], int n, double out[]) {
-            exact->AtTimes(times, n, out);
-        };
+        exact_points = ExactCurveTimes(s, sub_steps, m.Tmax, exact_times);
+        exact->AtTimes(exact_times, exact_points, s.exact_values);
     }
-    DrawExactAndTrials(s, sub_steps, m.Tmax, exact_at, s.trial_times, m.ntests, sink);
+    DrawPathsCurve(s, sub_steps, m.Tmax, m.nbars, m.ntests, m.repair, m.bar_values, sink);
+    DrawExactAndTrials(s, exact_times, exact_points, m.Tmax, s.trial_times, m.ntests, sink);
 }
 
 }  // namespace engine

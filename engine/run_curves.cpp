@@ -84,24 +84,24 @@ void DrawPathsCurve(const RunScratch& s, int sub_steps, double tmax, int nbars, 
     }
 }
 
-void DrawExactAndTrials(RunScratch& s, int sub_steps, double tmax, const ReliabilityAtTimes& exact,
-                        const double trial_times[], int ntests, ChartSink& sink) {
+int ExactCurveTimes(RunScratch& s, int sub_steps, double tmax, const double*& times) {
+    times = s.curve_times;
+    if (sub_steps <= kMostExactPoints) {
+        return sub_steps;
+    }
+    for (int j = 0; j < kMostExactPoints; ++j) {
+        s.exact_times[j] = tmax * j / kMostExactPoints;
+    }
+    times = s.exact_times;
+    return kMostExactPoints;
+}
+
+void DrawExactAndTrials(const RunScratch& s, const double exact_times[], int exact_points,
+                        double tmax, const double trial_times[], int ntests, ChartSink& sink) {
     sink.ClearSeries(SeriesId::Exact);
     sink.ClearSeries(SeriesId::Trials);
-    if (exact) {
-        const double* times = s.curve_times;
-        int n = sub_steps;
-        if (sub_steps > kMostExactPoints) {
-            for (int j = 0; j < kMostExactPoints; ++j) {
-                s.exact_times[j] = tmax * j / kMostExactPoints;
-            }
-            times = s.exact_times;
-            n = kMostExactPoints;
-        }
-        exact(times, n, s.exact_values);
-        for (int i = 0; i < n; ++i) {
-            sink.AddPoint(SeriesId::Exact, times[i], s.exact_values[i], "", UseSeriesColor);
-        }
+    for (int i = 0; i < exact_points; ++i) {
+        sink.AddPoint(SeriesId::Exact, exact_times[i], s.exact_values[i], "", UseSeriesColor);
     }
     double x[kMaxSurvivalPoints];
     double y[kMaxSurvivalPoints];

@@ -33,13 +33,15 @@ void StartChart(ChartSink& sink, double tmax);
 void DrawPathsCurve(const RunScratch& s, int sub_steps, double tmax, int nbars, int ntests,
                     bool repair, double bar_values[kBarEntries], ChartSink& sink);
 
-/// R(t) at each of `n` ascending times into `out`: what an exact method gives the chart.
-using ReliabilityAtTimes = std::function<void(const double times[], int n, double out[])>;
+/// The times the exact curve is drawn at, into `times`: the curve's `sub_steps` times of
+/// CurveTimes or, beyond the points a line shows, evenly spaced times from 0 below `tmax`.
+/// Returns how many; their values go into `s.exact_values`, before the chart hears of them.
+int ExactCurveTimes(RunScratch& s, int sub_steps, double tmax, const double*& times);
 
-/// Clears the exact and the trials' curves, then draws the exact curve when `exact` is given,
-/// at the curve's `sub_steps` times or, beyond the points a line shows, at evenly spaced times up
-/// to `tmax`; then the share of the `ntests` trial times still connected (series Trials).
-void DrawExactAndTrials(RunScratch& s, int sub_steps, double tmax, const ReliabilityAtTimes& exact,
-                        const double trial_times[], int ntests, ChartSink& sink);
+/// Clears the exact and the trials' curves, then draws the exact curve, the first `exact_points`
+/// of ExactCurveTimes' `exact_times` with their values in `s.exact_values` (none without an
+/// exact method), then the share of the `ntests` trial times still connected (series Trials).
+void DrawExactAndTrials(const RunScratch& s, const double exact_times[], int exact_points,
+                        double tmax, const double trial_times[], int ntests, ChartSink& sink);
 
 }  // namespace engine
