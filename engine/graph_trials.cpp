@@ -52,7 +52,9 @@ GraphTrials::Block LocalBlock(const Graph& graph, const SeriesBlock& block,
     }
     b.arcs.resize(b.first.back());
     std::vector<int> next(b.first.begin(), b.first.end() - 1);
-    each_arc([&](int tail, int head, int link) { b.arcs[next[tail]++] = {head, link}; });
+    each_arc([&](int tail, int head, int link) {
+        b.arcs[next[tail]++] = {head, b.node_element[head], link};
+    });
     for (int n : block.nodes) {
         local[n] = -1;
     }
@@ -97,6 +99,7 @@ GraphTrials::GraphTrials(const Graph& graph, int start, int end) {
         node_element[n] = static_cast<int>(rates_.size());
         rates_.push_back(graph.node_rates[n]);
     }
+    node_elements_ = Elements();
     for (int l : part.links) {
         link_element[l] = static_cast<int>(rates_.size());
         rates_.push_back(graph.links[l].rate);

@@ -39,8 +39,9 @@ class GraphTrials {
     /// A block of the chain with more than one link, as its searches walk it.
     struct Block {
         struct Arc {
-            int head;  ///< local number
-            int link;  ///< element
+            int head;          ///< local number
+            int head_element;  ///< the same node as an element
+            int link;          ///< element
         };
         int entry = 0;  ///< local numbers, on which the arcs are indexed
         int exit = 0;
@@ -57,6 +58,7 @@ class GraphTrials {
     /// The nodes and links the trials play: the part's nodes, then its links.
     int Elements() const { return static_cast<int>(rates_.size()); }
     const std::vector<double>& Rates() const { return rates_; }
+    bool IsLink(int element) const { return element >= node_elements_; }
     /// The sum of the rates, and the choice among them.
     const RateSampler& Sampler() const { return sampler_; }
     /// The block an element lies inside, or -1 where its failure alone parts the ends.
@@ -69,6 +71,7 @@ class GraphTrials {
 
   private:
     std::vector<double> rates_;
+    int node_elements_ = 0;
     std::vector<int> block_of_;
     std::vector<int> intact_place_;
     std::vector<Block> blocks_;
