@@ -1,7 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/rate_sampler.h"
 
+#include <cstddef>
+
 namespace engine {
+
+void RateSampler::Reserve(int count) {
+    const auto n = static_cast<std::size_t>(count);
+    for (auto* room : {&id_, &alias_, &small_, &large_}) {
+        room->reserve(n);
+    }
+    share_.reserve(n);
+}
 
 void RateSampler::Build(const double rates[], const int ids[], int count) {
     id_.clear();

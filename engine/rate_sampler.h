@@ -20,6 +20,9 @@ class RateSampler {
     /// elements allocates nothing.
     void Build(const double rates[], const int ids[], int count);
 
+    /// Room for builds of up to `count` elements, so that none of them allocates.
+    void Reserve(int count);
+
     /// The sum of the rates it chooses among.
     double Total() const { return total_; }
 

@@ -37,6 +37,7 @@ TrialPlayer::TrialPlayer(const GraphTrials& plan)
     way_links_.reserve(plan.MostBlockNodes());
     working_rate_.reserve(plan.Elements());
     working_.reserve(plan.Elements());
+    own_sampler_.Reserve(plan.Elements());
 }
 
 void TrialPlayer::Play(std::uint64_t seed, int index, TrialRepair repair, double& time,
