@@ -74,12 +74,70 @@ LocalBlock LocalBlockOf(const Graph& graph, const SeriesBlock& block, const std:
     return b;
 }
 
+// Hops from `from` to every node along `first` and `heads` (nodes - 1 ... where none lead).
+std::vector<int> Hops(const std::vector<int>& first, const std::vector<int>& heads, int from) {
+    const int nodes = static_cast<int>(first.size()) - 1;
+    std::vector<int> hops(nodes, nodes);
+    std::vector<int> queue{from};
+    hops[from] = 0;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const int v = queue[i];
+        for (int a = first[v]; a < first[v + 1]; ++a) {
+            if (hops[heads[a]] == nodes) {
+                hops[heads[a]] = hops[v] + 1;
+                queue.push_back(heads[a]);
+            }
+        }
+    }
+    return hops;
+}
+
+// Whether more than `most` of the block's paths never step back in an order of its nodes from
+// the entry to the exit: by hops from the entry less hops to the exit. Such a path is simple,
+// so they are a part of all paths, counted in one pass where a grid's or a long network's are
+// past any limit at once.
+bool MonotonePathsExceed(const LocalBlock& b, long long most) {
+    const int nodes = static_cast<int>(b.node_rate.size());
+    std::vector<int> heads(b.arcs.size());
+    for (std::size_t a = 0; a < b.arcs.size(); ++a) {
+        heads[a] = b.arcs[a].head;
+    }
+    const std::vector<int> from_entry = Hops(b.first, heads, b.entry);
+    const std::vector<int> to_exit = Hops(b.first_in, b.tails_in, b.exit);
+    std::vector<int> order(nodes);
+    for (int v = 0; v < nodes; ++v) {
+        order[v] = v;
+    }
+    const auto key = [&](int v) { return from_entry[v] - to_exit[v]; };
+    std::sort(order.begin(), order.end(),
+              [&](int x, int y) { return key(x) < key(y) || (key(x) == key(y) && x < y); });
+    std::vector<int> rank(nodes);
+    for (int i = 0; i < nodes; ++i) {
+        rank[order[i]] = i;
+    }
+    std::vector<long long> paths(nodes, 0);
+    paths[b.entry] = 1;
+    for (int v : order) {
+        for (int a = b.first[v]; a < b.first[v + 1] && paths[v] > 0; ++a) {
+            const int w = b.arcs[a].head;
+            if (rank[w] > rank[v]) {
+                paths[w] = std::min(most + 1, paths[w] + paths[v]);
+            }
+        }
+    }
+    return paths[b.exit] > most;
+}
+
 // The rates of the block's paths from its entry to its exit, its own nodes between them and
 // its links, while there are at most `most`. A depth-first search that steps only to nodes from
 // which the exit can still be reached without coming back, so that every branch it takes ends
-// in a path and a count that runs past `most` stops soon.
-std::optional<std::vector<double>> BlockPathRates(const LocalBlock& b, long long most,
-                                                  const std::function<void(long long)>& tick) {
+// in a path and a count that runs past `most` stops soon. `work` counts the arcs and nodes it
+// looks at, up to kMostPathSearchWork.
+SimplePaths BlockPathRates(const LocalBlock& b, long long most, long long& work,
+                           const std::function<void(long long)>& tick) {
+    if (MonotonePathsExceed(b, most)) {
+        return {PathCount::TooMany, {}};
+    }
     const int nodes = static_cast<int>(b.node_rate.size());
     std::vector<char> on_path(nodes, 0);
     std::vector<int> reaches(nodes, 0);  // the search that found it reaching the exit
@@ -122,6 +180,7 @@ std::optional<std::vector<double>> BlockPathRates(const LocalBlock& b, long long
                     }
                 }
             }
+            work += tail;
             if (tick) {
                 tick(tail);
             }
@@ -144,25 +203,28 @@ std::optional<std::vector<double>> BlockPathRates(const LocalBlock& b, long long
         }
         const LocalBlock::Arc arc = steps[frame.next++];
         const double rate = frame.rate + arc.rate;
+        if (++work > kMostPathSearchWork) {
+            return {PathCount::TooLong, {}};
+        }
         if (arc.head == b.exit) {
             if (static_cast<long long>(rates.size()) >= most) {
-                return std::nullopt;
+                return {PathCount::TooMany, {}};
             }
             rates.push_back(rate);
             continue;
         }
         enter(arc.head, rate + b.node_rate[arc.head]);
     }
-    return rates;
+    return {PathCount::Listed, std::move(rates)};
 }
 
 }  // namespace
 
-std::optional<std::vector<double>> SimplePathRates(const Graph& graph, int start, int end, int most,
-                                                   const std::function<void(long long)>& tick) {
+SimplePaths SimplePathRates(const Graph& graph, int start, int end, int most,
+                            const std::function<void(long long)>& tick) {
     const GraphPart part = PartBetween(graph, start, end);
     if (part.nodes.empty()) {
-        return std::vector<double>{};
+        return {};
     }
     std::vector<char> kept(graph.NodeCount(), 0);
     for (int n : part.nodes) {
@@ -188,16 +250,17 @@ std::optional<std::vector<double>> SimplePathRates(const Graph& graph, int start
     });
     std::vector<std::vector<double>> block_rates(blocks.size());
     long long product = 1;
+    long long work = 0;
     for (std::size_t i : order) {
-        std::optional<std::vector<double>> rates = BlockPathRates(blocks[i], most / product, tick);
-        if (!rates) {
-            return std::nullopt;
+        SimplePaths own = BlockPathRates(blocks[i], most / product, work, tick);
+        if (own.count != PathCount::Listed) {
+            return own;
         }
-        if (rates->empty()) {
-            return std::vector<double>{};
+        if (own.rates.empty()) {
+            return {};
         }
-        product *= static_cast<long long>(rates->size());
-        block_rates[i] = std::move(*rates);
+        product *= static_cast<long long>(own.rates.size());
+        block_rates[i] = std::move(own.rates);
     }
 
     std::vector<double> rates{through};
@@ -211,7 +274,7 @@ std::optional<std::vector<double>> SimplePathRates(const Graph& graph, int start
         }
         rates = std::move(longer);
     }
-    return rates;
+    return {PathCount::Listed, std::move(rates)};
 }
 
 }  // namespace engine

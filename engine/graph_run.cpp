@@ -31,12 +31,13 @@ GraphRun RunGraph(const Graph& graph, const GraphRunSettings& settings, ChartSin
     GraphRun result;
     result.settings = settings;
     result.elements = plan.Elements();
-    std::optional<std::vector<double>> path_rates;
+    SimplePaths paths;
     {
         ProgressReports reports(progress, run.ntests);
-        path_rates = SimplePathRates(graph, run.jstart, run.jend, kMaxPaths,
-                                     [&](long long units) { reports.Tick(0, units); });
+        paths = SimplePathRates(graph, run.jstart, run.jend, kMaxPaths,
+                                [&](long long units) { reports.Tick(0, units); });
     }
+    const bool listed = paths.count == PathCount::Listed;
 
     // Default-initialised, not value-initialised: zeroing the storage would map every page of it.
     const std::unique_ptr<RunScratch> scratch(new RunScratch);
@@ -65,9 +66,9 @@ GraphRun RunGraph(const Graph& graph, const GraphRunSettings& settings, ChartSin
     const int sub_steps = CurveTimes(s, result.Tmax, run.nbars);
     {
         ProgressReports reports(progress, run.ntests, run.ntests);
-        if (path_rates) {
-            std::copy(path_rates->begin(), path_rates->end(), s.path_rates);
-            ComputePathsCurve(s, static_cast<int>(path_rates->size()), sub_steps, run.repair,
+        if (listed) {
+            std::copy(paths.rates.begin(), paths.rates.end(), s.path_rates);
+            ComputePathsCurve(s, static_cast<int>(paths.rates.size()), sub_steps, run.repair,
                               [&](long long units) { reports.Tick(run.ntests, units); });
         }
     }
@@ -81,15 +82,16 @@ GraphRun RunGraph(const Graph& graph, const GraphRunSettings& settings, ChartSin
         result.exact_left_out = run.repair ? ExactLeftOut::Repair : ExactLeftOut::NoMethod;
     }
 
-    if (path_rates) {
+    if (listed) {
         // As in the ten-node run, where the curve leaves a bar unwritten it keeps the trials'.
         double bars[kBarEntries];
         std::copy(std::begin(trial_bars), std::end(trial_bars), bars);
-        result.paths = static_cast<int>(path_rates->size());
+        result.paths = static_cast<int>(paths.rates.size());
         DrawPathsCurve(s, sub_steps, result.Tmax, run.nbars, run.ntests, run.repair, bars, sink);
         result.bar_values.assign(bars, bars + run.nbars);
     } else {
-        result.paths_left_out = PathsLeftOut::TooMany;
+        result.paths_left_out =
+            paths.count == PathCount::TooMany ? PathsLeftOut::TooMany : PathsLeftOut::TooLong;
         StartChart(sink, result.Tmax);
     }
     DrawExactAndTrials(s, exact_times, exact_points, result.Tmax, s.trial_times, run.ntests, sink);

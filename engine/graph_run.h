@@ -29,6 +29,7 @@ struct GraphRunSettings {
 /// Why a run has no curve of independent paths, no bars and no path count.
 enum class PathsLeftOut {
     TooMany,  ///< more simple paths than the ten-node path table holds (kMaxPaths)
+    TooLong,  ///< their count was given up after kMostPathSearchWork steps, before it knew
 };
 
 /// Why a run has no exact curve and no exact mean.

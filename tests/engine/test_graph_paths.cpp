@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "engine/graph.h"
@@ -58,15 +57,16 @@ TEST(GraphPathsTest, RatesAreThoseOfEverySimplePath) {
     for (unsigned seed = 1; seed <= 60; ++seed) {
         const Graph g = engine_test::RandomSmallGraph(seed, 8, 15, seed % 3 == 0 ? 0.4 : 0);
         const std::vector<double> expected = EveryPathRate(g, 0, 7);
-        const std::optional<std::vector<double>> got = engine::SimplePathRates(g, 0, 7, 1000000);
-        ASSERT_TRUE(got) << seed;
-        ExpectSameRates(*got, expected);
+        const engine::SimplePaths got = engine::SimplePathRates(g, 0, 7, 1000000);
+        ASSERT_EQ(got.count, engine::PathCount::Listed) << seed;
+        ExpectSameRates(got.rates, expected);
         if (!expected.empty()) {
             ++with_paths;
             // The limit itself fits; one path more does not.
             const auto count = static_cast<int>(expected.size());
-            EXPECT_TRUE(engine::SimplePathRates(g, 0, 7, count));
-            EXPECT_FALSE(engine::SimplePathRates(g, 0, 7, count - 1)) << seed;
+            EXPECT_EQ(engine::SimplePathRates(g, 0, 7, count).count, engine::PathCount::Listed);
+            EXPECT_EQ(engine::SimplePathRates(g, 0, 7, count - 1).count, engine::PathCount::TooMany)
+                << seed;
         }
     }
     EXPECT_GE(with_paths, 40);
@@ -80,17 +80,17 @@ TEST(GraphPathsTest, TheCompleteTenNodeNetworkFillsTheTenNodeTable) {
             g.links.push_back({a, b, 2e-7, false});
         }
     }
-    const std::optional<std::vector<double>> all =
-        engine::SimplePathRates(g, 0, 9, engine::kMaxPaths);
-    ASSERT_TRUE(all);
+    const engine::SimplePaths all = engine::SimplePathRates(g, 0, 9, engine::kMaxPaths);
+    ASSERT_EQ(all.count, engine::PathCount::Listed);
     // 8! / (8 - k)! paths through k of the eight middle nodes.
     int expected = 0;
     for (int k = 0, through = 1; k <= 8; through *= 8 - k, ++k) {
         expected += through;
     }
     EXPECT_EQ(expected, engine::kMaxPaths);
-    EXPECT_EQ(static_cast<int>(all->size()), engine::kMaxPaths);
-    EXPECT_FALSE(engine::SimplePathRates(g, 0, 9, engine::kMaxPaths - 1));
+    EXPECT_EQ(static_cast<int>(all.rates.size()), engine::kMaxPaths);
+    EXPECT_EQ(engine::SimplePathRates(g, 0, 9, engine::kMaxPaths - 1).count,
+              engine::PathCount::TooMany);
 }
 
 // Blocks of two parallel links, one after another: 2^k paths, each at the sum of its nodes and
@@ -109,32 +109,30 @@ Graph ChainOfPairs(int pairs) {
 
 TEST(GraphPathsTest, ChainsOfBlocksMultiplyTheirPaths) {
     const Graph sixteen = ChainOfPairs(16);
-    const std::optional<std::vector<double>> rates =
-        engine::SimplePathRates(sixteen, 0, 16, engine::kMaxPaths);
-    ASSERT_TRUE(rates);
+    const engine::SimplePaths paths = engine::SimplePathRates(sixteen, 0, 16, engine::kMaxPaths);
+    ASSERT_EQ(paths.count, engine::PathCount::Listed);
     // Half the pairs' second links are one-way against the chain: those blocks have one path.
-    ExpectSameRates(*rates, EveryPathRate(sixteen, 0, 16));
-    EXPECT_EQ(rates->size(), 256u);
+    ExpectSameRates(paths.rates, EveryPathRate(sixteen, 0, 16));
+    EXPECT_EQ(paths.rates.size(), 256u);
 
     Graph both_ways = ChainOfPairs(17);
     for (engine::GraphLink& link : both_ways.links) {
         link.one_way = false;
     }
-    EXPECT_FALSE(engine::SimplePathRates(both_ways, 0, 17, engine::kMaxPaths));
+    EXPECT_EQ(engine::SimplePathRates(both_ways, 0, 17, engine::kMaxPaths).count,
+              engine::PathCount::TooMany);
     both_ways.links.pop_back();
     both_ways.links.pop_back();
     both_ways.links.push_back({16, 17, 1e-6, false});
-    const auto halves = engine::SimplePathRates(both_ways, 0, 17, engine::kMaxPaths);
-    ASSERT_TRUE(halves);
-    EXPECT_EQ(halves->size(), 65536u);
+    EXPECT_EQ(engine::SimplePathRates(both_ways, 0, 17, engine::kMaxPaths).rates.size(), 65536u);
 }
 
 TEST(GraphPathsTest, NoPathAgainstTheLinksDirections) {
     Graph g;
     g.node_rates = {1e-5, 1e-5, 1e-5};
     g.links = {{1, 0, 1e-6, true}, {1, 2, 1e-6, false}};
-    EXPECT_TRUE(engine::SimplePathRates(g, 0, 2, 10)->empty());
-    ExpectSameRates(*engine::SimplePathRates(g, 2, 0, 10), {3e-5 + 2e-6});
+    EXPECT_TRUE(engine::SimplePathRates(g, 0, 2, 10).rates.empty());
+    ExpectSameRates(engine::SimplePathRates(g, 2, 0, 10).rates, {3e-5 + 2e-6});
 }
 
 }  // namespace
