@@ -23,6 +23,7 @@ struct GraphRunSettings {
     double horizon = 20000;
     /// Trial i draws from stream i of the seed, whatever the number of threads.
     std::uint64_t seed = 1;
+    /// The trials are shared out over up to this many threads, the calling one among them.
     int threads = 1;
 };
 
@@ -30,6 +31,7 @@ struct GraphRunSettings {
 enum class PathsLeftOut {
     TooMany,  ///< more simple paths than the ten-node path table holds (kMaxPaths)
     TooLong,  ///< their count was given up after kMostPathSearchWork steps, before it knew
+              ///< whether they fit
 };
 
 /// Why a run has no exact curve and no exact mean.
