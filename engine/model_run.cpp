@@ -2,35 +2,23 @@
 #include "engine/model_run.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <optional>
-#include <string>
 
 #include "engine/exact_reliability.h"
 #include "engine/failure_elements.h"
-#include "engine/float_ops.h"
 #include "engine/network_checks.h"
 #include "engine/path_rates.h"
 #include "engine/path_search.h"
 #include "engine/progress_reports.h"
+#include "engine/run_curves.h"
 #include "engine/run_scratch.h"
 #include "engine/run_settings.h"
-#include "engine/survival_curve.h"
 #include "engine/trials.h"
 
 namespace engine {
 
 namespace {
-
-// With repair the curve is drawn from rates scaled by this and on a time scale stretched by
-// kRepairStretch; the bars sample it at their own positions.
-constexpr double kRepairRateScale = 0.97;
-constexpr double kRepairStretch = 5;
-constexpr double kSubStep = 0.2;  // of a bar width
-constexpr int kSubStepsPerBar = 5;
-// A line shows no more points than this; the exact curve is drawn at most at so many times.
-constexpr int kMostExactPoints = 1000;
 
 // What a run writes into the model state, kept so that a stop after the trials changes none.
 struct RunResults {
@@ -63,32 +51,6 @@ void Restore(ModelState& m, const RunResults& r) {
     std::copy(std::begin(r.bar_counts), std::end(r.bar_counts), m.bar_counts);
 }
 
-void DrawExact(RunScratch& s, const ModelState& m, const ExactReliability& exact, int sub_steps,
-               ChartSink& sink) {
-    const double* times = s.curve_times;
-    int n = sub_steps;
-    if (sub_steps > kMostExactPoints) {
-        for (int j = 0; j < kMostExactPoints; ++j) {
-            s.exact_times[j] = m.Tmax * j / kMostExactPoints;
-        }
-        times = s.exact_times;
-        n = kMostExactPoints;
-    }
-    exact.AtTimes(times, n, s.exact_values);
-    for (int i = 0; i < n; ++i) {
-        sink.AddPoint(SeriesId::Exact, times[i], s.exact_values[i], "", UseSeriesColor);
-    }
-}
-
-void DrawTrials(const RunScratch& s, const ModelState& m, ChartSink& sink) {
-    double x[kMaxSurvivalPoints];
-    double y[kMaxSurvivalPoints];
-    const int n = SurvivalCurve(s.trial_times, m.ntests, m.Tmax, x, y);
-    for (int i = 0; i < n; ++i) {
-        sink.AddPoint(SeriesId::Trials, x[i], y[i], "", UseSeriesColor);
-    }
-}
-
 }  // namespace
 
 void RunModel(ModelState& m, ChartSink& sink, RunProgress* progress) {
@@ -115,72 +77,26 @@ void RunModel(ModelRunner& runner, const Network& network, ModelState& m, ChartS
     // is, after the trials, can still leave every result and the chart as they were.
     RunScratch& s = runner.Scratch();
     int sub_steps = 0;
-    double bar_width = 0;
     try {
         ProgressReports reports(progress, m.ntests, m.ntests);
         const auto tick = [&](long long units) { reports.Tick(m.ntests, units); };
         m.Texact = exact ? exact->Mttf() : std::numeric_limits<double>::quiet_NaN();
-        bar_width = Divide(m.Tmax, static_cast<double>(m.nbars));
         m.npaths = ComputePathRates(network, m, s.path_rates);
-        const FailureProduct failed(s.path_rates, m.npaths, s.rate_groups, s.rate_slots);
-
-        // The time grows by repeated addition, so rounding decides whether the loop makes
-        // 5 * nbars or 5 * nbars + 1 sub-steps; the cap only stops a bar width too small to
-        // move the time at all.
-        const int max_sub_steps = kSubStepsPerBar * m.nbars + 1;
-        for (double time = 0; time < m.Tmax && sub_steps < max_sub_steps;
-             time = kSubStep * bar_width + time) {
-            s.curve_times[sub_steps++] = time;
-        }
-        failed.Along(s.curve_times, sub_steps, m.repair ? kRepairRateScale : 1.0, 1,
-                     s.curve_products, s.group_along, tick);
-        if (m.repair) {
-            int bars = 0;
-            for (int i = 0; i < sub_steps; i += kSubStepsPerBar) {
-                s.bar_times[bars++] = s.curve_times[i];
-            }
-            failed.Along(s.bar_times, bars, kSubStep, kRepairRateScale, s.bar_products,
-                         s.group_along, tick);
-        }
+        sub_steps = CurveTimes(s, m.Tmax, m.nbars);
+        ComputePathsCurve(s, m.npaths, sub_steps, m.repair, tick);
     } catch (const RunStopped&) {
         Restore(m, before);
         throw;
     }
 
-    sink.ClearSeries(SeriesId::Bars);
-    sink.ClearSeries(SeriesId::Curve);
-    sink.SetBottomAxisMaximum(m.Tmax);
-
-    double bar_sum = 0;
-    int bar_index = 0;
-    for (int i = 0; i < sub_steps; ++i) {
-        const double time = s.curve_times[i];
-        const double product = s.curve_products[i];
-        sink.AddPoint(SeriesId::Curve, m.repair ? kRepairStretch * time : time, 1 - product, "",
-                      UseSeriesColor);
-        if (i % kSubStepsPerBar == 0) {
-            const double value = m.repair ? 1 - s.bar_products[i / kSubStepsPerBar] : 1 - product;
-            if (bar_index < kBarEntries) {
-                m.bar_values[bar_index] = value;
-            }
-            bar_sum = value + bar_sum;
-            ++bar_index;
-        }
-    }
-
-    double time = 0;
-    for (int k = 0; k < m.nbars; ++k) {
-        const int count = TruncToInt(Divide(m.ntests * m.bar_values[k], bar_sum));
-        sink.AddPoint(SeriesId::Bars, time, m.bar_values[k], std::to_string(count), UseSeriesColor);
-        time = time + bar_width;
-    }
-
-    sink.ClearSeries(SeriesId::Exact);
-    sink.ClearSeries(SeriesId::Trials);
+    const double* exact_times = nullptr;
+    int exact_points = 0;
     if (exact) {
-        DrawExact(s, m, *exact, sub_steps, sink);
+        exact_points = ExactCurveTimes(s, sub_steps, m.Tmax, exact_times);
+        exact->AtTimes(exact_times, exact_points, s.exact_values);
     }
-    DrawTrials(s, m, sink);
+    DrawPathsCurve(s, sub_steps, m.Tmax, m.nbars, m.ntests, m.repair, m.bar_values, sink);
+    DrawExactAndTrials(s, exact_times, exact_points, m.Tmax, s.trial_times, m.ntests, sink);
 }
 
 }  // namespace engine

@@ -19,11 +19,15 @@ void ApplySettings(ModelState& model, const RunSettings& s) {
 }
 
 void CheckSettingRanges(const RunSettings& s) {
-    if (s.jstart < 0 || s.jstart >= kNodes) {
-        throw SettingsError::StartNode();
+    CheckSettingRanges(s, kNodes);
+}
+
+void CheckSettingRanges(const RunSettings& s, int nodes) {
+    if (s.jstart < 0 || s.jstart >= nodes) {
+        throw SettingsError::StartNodeOf(nodes);
     }
-    if (s.jend < 0 || s.jend >= kNodes) {
-        throw SettingsError::EndNode();
+    if (s.jend < 0 || s.jend >= nodes) {
+        throw SettingsError::EndNodeOf(nodes);
     }
     if (s.ntests < 1 || s.ntests > kMaxTrials) {
         throw SettingsError::Trials();
@@ -38,7 +42,11 @@ void CheckSettingRanges(const RunSettings& s) {
 }
 
 void CheckRunSettings(const RunSettings& s) {
-    CheckSettingRanges(s);
+    CheckRunSettings(s, kNodes);
+}
+
+void CheckRunSettings(const RunSettings& s, int nodes) {
+    CheckSettingRanges(s, nodes);
     if (s.jstart == s.jend) {
         throw SettingsError::SameEnds(s.jstart);
     }

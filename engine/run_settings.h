@@ -37,9 +37,12 @@ void ApplySettings(ModelState& model, const RunSettings& settings);
 /// 1..kMaxBars bars, and, with repair on, the repair rate lies within kSlowestRepair ..
 /// kFastestRepair: what settings may hold, as a document keeps them.
 void CheckSettingRanges(const RunSettings& settings);
+/// The same for a graph of `nodes` nodes: both ends 0 .. nodes - 1.
+void CheckSettingRanges(const RunSettings& settings, int nodes);
 
 /// CheckSettingRanges, and then that the two nodes differ: what a run may start from.
 void CheckRunSettings(const RunSettings& settings);
+void CheckRunSettings(const RunSettings& settings, int nodes);
 
 /// Throws SettingsError unless the mission time `t` is a finite number of at least 0 and
 /// `max_cut_order` lies within kLeastCutOrder .. kGreatestCutOrder: what an analysis takes

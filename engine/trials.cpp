@@ -13,14 +13,13 @@
 #include "engine/random.h"
 #include "engine/run_scratch.h"
 #include "engine/run_settings.h"
+#include "engine/trial_statistics.h"
 
 namespace engine {
 
 namespace {
 
 constexpr double kLongestInterval = 1e10;
-constexpr double kTminStart = 268435455.0;
-constexpr double kConfidence95 = 1.96;
 
 // -ln(u) for every possible draw, u = (r + 0.5) / 32768: the middle of the draw's slice of
 // (0, 1), so no wait is 0 or negative and the longest is 11.1 / rate, and the mean over the
@@ -38,83 +37,19 @@ const std::array<double, kRandomMax + 1>& MinusLogTable() {
     return table;
 }
 
-// nbars * time / Tmax truncated, as if the product were formed without rounding, so that a
-// time equal to Tmax gives exactly nbars. Doubles are off by a few parts in 1e16, which moves
-// the truncation only for a quotient next to a whole number; that one is formed again in
-// extended precision. Indices a negative time could give are held at bar 0.
-int HistogramIndex(int nbars, double time, double tmax) {
-    constexpr double kWholeNumberMargin = 1e-9;
-    const double q = nbars * time / tmax;
-    if (q >= 0 && q < nbars) {
-        const double below = std::floor(q);
-        if (q - below > kWholeNumberMargin && below + 1 - q > kWholeNumberMargin) {
-            return static_cast<int>(below);
-        }
-    }
-    const long double exact =
-        Divide(static_cast<long double>(nbars) * time, static_cast<long double>(tmax));
-    return std::clamp(TruncToInt(exact), 0, nbars);
-}
-
-// What the trials leave before the statistics: the results are written only once every trial
-// is over, so a stopped run changes none of them.
-struct TrialTotals {
-    double time_sum = 0;
-    double tmax = 0;
-    double tmin = kTminStart;
-    double before_t = 0;
-};
-
-void ComputeStatistics(const RunScratch& scratch, ModelState& m, const TrialTotals& totals,
-                       int ntests, int nbars) {
-    const double* trial_times = scratch.trial_times;
-    const double* repair_times = scratch.repair_times;
-    std::fill(std::begin(m.bar_values), std::end(m.bar_values), 0.0);
-    std::fill(std::begin(m.bar_counts), std::end(m.bar_counts), 0);
-    m.Tmax = totals.tmax;
-    m.Tmin = totals.tmin;
-
-    const double tests = static_cast<double>(ntests);
-    const double mean = Divide(totals.time_sum, tests);
-    double sum_times = 0;
-    double sum_cycles = 0;
-    // The spread is summed in units of the longest time, so that squares of times near the
-    // smallest doubles neither vanish nor those of the largest overflow.
-    const double scale = totals.tmax > 0 ? totals.tmax : 1;
-    double squares = 0;
-    m.Trep = 0;
-    for (int i = 0; i < ntests; ++i) {
-        ++m.bar_counts[HistogramIndex(nbars, trial_times[i], m.Tmax)];
-        sum_times += trial_times[i];
-        sum_cycles += trial_times[i] + repair_times[i];
-        m.Trep += repair_times[i];
-        const double deviation = (trial_times[i] - mean) / scale;
-        squares += deviation * deviation;
-    }
-    m.Kr = Divide(sum_times, sum_cycles);
-    m.Trep = Divide(m.Trep, tests);
-    m.Tc_ci = ntests >= 2 ? kConfidence95 * scale * std::sqrt(squares / (tests - 1) / tests)
-                          : std::numeric_limits<double>::quiet_NaN();
-
-    double maximum = 0;
-    int mode = 0;
-    for (int i = 0; i < nbars; ++i) {
-        if (m.bar_counts[i] != 0) {
-            m.bar_values[i] = Divide(static_cast<double>(m.bar_counts[i]), tests);
-        }
-        if (m.bar_values[i] > maximum) {
-            maximum = m.bar_values[i];
-            mode = i;
-        }
-    }
-    for (int i = 0; i < nbars; ++i) {
-        if (i < mode && m.bar_values[i] < m.bar_values[mode]) {
-            m.bar_values[i] = m.bar_values[mode];
-        }
-        m.bar_values[i] = Divide(m.bar_values[i], maximum);
-    }
-    m.Pc = 1 - Divide(totals.before_t, tests);
-    m.Tc = mean;
+// Written only once every trial is over, so that a stopped run changes none of the results.
+void WriteStatistics(const RunScratch& scratch, ModelState& m, const TrialTotals& totals,
+                     int ntests, int nbars) {
+    const TrialStatistics s =
+        ComputeTrialStatistics(scratch.trial_times, scratch.repair_times, ntests, nbars, totals,
+                               m.bar_values, m.bar_counts);
+    m.Tmax = s.Tmax;
+    m.Tmin = s.Tmin;
+    m.Kr = s.Kr;
+    m.Trep = s.Trep;
+    m.Tc_ci = s.Tc_ci;
+    m.Pc = s.Pc;
+    m.Tc = s.Tc;
 }
 
 void CheckTrialBounds(int jstart, int jend, int ntests, int nbars) {
@@ -294,22 +229,13 @@ void RunListedTrials(ModelRunner& runner, const Network& network, ModelState& m,
             }
         }
 
-        if (time > totals.tmax) {
-            totals.tmax = time;
-        }
-        if (i == 0 || time < totals.tmin) {
-            totals.tmin = time;
-        }
         trial_times[i] = time;
         repair_times[i] = longest_repair;
-        totals.time_sum += time;
-        if (horizon > time) {
-            totals.before_t += 1;
-        }
+        totals.Add(i, time, horizon);
     }
     m.total_rate = total_rate;
 
-    ComputeStatistics(scratch, m, totals, ntests, nbars);
+    WriteStatistics(scratch, m, totals, ntests, nbars);
 }
 
 }  // namespace engine

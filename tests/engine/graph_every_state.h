@@ -116,6 +116,32 @@ class GraphEveryState {
         return mean[all];
     }
 
+    // The same with the trials' repair: every step, from a set of working elements that
+    // connects, waits I at their total rate W and draws a repair time R at `repair_rate`; R < I
+    // spares the step, which still lasts I. A step lasts 1 / W on average and fails an element
+    // with the chance W / (W + repair_rate), independently of the steps before, so the failure
+    // comes after (W + repair_rate) / W^2 on average and is each one's in proportion to its rate.
+    // Every element plays, so the graph must hold only elements between the ends.
+    long double MttfWithStepRepair(long double repair_rate) const {
+        std::vector<long double> mean(connected_.size(), 0);
+        for (std::size_t up = 0; up < connected_.size(); ++up) {
+            if (!connected_[up]) {
+                continue;
+            }
+            long double total = 0;
+            long double sum = 0;
+            for (int i = 0; i < Elements(); ++i) {
+                if ((up >> i & 1u) != 0 && rates_[i] > 0) {
+                    total += rates_[i];
+                    sum += rates_[i] * mean[up & ~(std::size_t{1} << i)];
+                }
+            }
+            mean[up] = total == 0 ? std::numeric_limits<long double>::infinity()
+                                  : (total + repair_rate) / (total * total) + sum / total;
+        }
+        return mean.back();
+    }
+
     // Every set of at most `order` elements that can fail whose failure disconnects while no
     // smaller part of it does, as bit sets of element indexes.
     std::vector<std::uint64_t> MinimalCuts(int order) const {
