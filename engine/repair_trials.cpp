@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/history_draws.h"
 #include "engine/parallel_work.h"
 #include "engine/progress_reports.h"
+#include "engine/random.h"
 
 namespace engine {
 
@@ -99,12 +99,12 @@ struct HistoryPlayer {
           up(static_cast<std::size_t>(played.ElementCount()) + 1, 1),
           watch(stop_watch) {}
 
-    RepairHistory Play(double horizon, HistoryDraws& draws) {
+    RepairHistory Play(double horizon, TrialRandom& draws) {
         const int elements = part.ElementCount();
         std::fill(up.begin(), up.end(), 1);
         queue.Clear();
         for (int e = 0; e < elements; ++e) {
-            queue.Add(draws.Exponential(part.elements[e].failure_rate), e);
+            queue.Add(draws.Exponential() / part.elements[e].failure_rate, e);
         }
         queue.Order();
 
@@ -127,9 +127,9 @@ struct HistoryPlayer {
             const RepairPart::Element& element = part.elements[e];
             up[e] = static_cast<char>(!up[e]);
             if (up[e]) {
-                queue.Reschedule(time + draws.Exponential(element.failure_rate));
+                queue.Reschedule(time + draws.Exponential() / element.failure_rate);
             } else if (element.repair_rate > 0) {
-                queue.Reschedule(time + draws.Exponential(element.repair_rate));
+                queue.Reschedule(time + draws.Exponential() / element.repair_rate);
             } else {
                 queue.Reschedule(std::numeric_limits<double>::infinity());
             }
@@ -181,7 +181,7 @@ RepairTrials RunRepairTrials(const RepairPart& part, const RepairTrialSettings& 
             return HistoryPlayer(part, watch);
         },
         [&](HistoryPlayer& player, int i) {
-            HistoryDraws draws(settings.seed, static_cast<std::uint32_t>(i));
+            TrialRandom draws(settings.seed, i);
             trials.histories[i] = player.Play(settings.horizon, draws);
             ++done;
             player.watch.Look(1);

@@ -30,7 +30,7 @@ struct RepairTrials {
 /// Plays the histories of `part`: in each, every element fails after a waiting time drawn at its
 /// failure rate and, once failed, is back after one at its repair rate (never where that is 0),
 /// and so on to the horizon; the terminals' connection is searched anew only where an event can
-/// change it. History i draws from HistoryDraws(seed, i). `progress`, when given, hears how many
+/// change it. History i draws from TrialRandom(seed, i). `progress`, when given, hears how many
 /// histories are over and may stop the run with RunStopped, which returns nothing. Throws
 /// std::invalid_argument for settings outside their bounds.
 RepairTrials RunRepairTrials(const RepairPart& part, const RepairTrialSettings& settings,

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/graph.h"
-#include "engine/history_draws.h"
+#include "engine/random.h"
 #include "engine/repair_chain.h"
 #include "engine/repair_part.h"
 #include "engine/repair_trials.h"
@@ -176,11 +176,11 @@ std::vector<engine::RepairHistory> Replay(const Graph& graph, const std::vector<
     }
     std::vector<engine::RepairHistory> histories;
     for (int i = 0; i < settings.histories; ++i) {
-        engine::HistoryDraws draws(settings.seed, static_cast<std::uint32_t>(i));
+        engine::TrialRandom draws(settings.seed, i);
         std::uint64_t up = (std::uint64_t{1} << every.Elements()) - 1;
         std::set<std::pair<double, int>> events;
         for (int e = 0; e < n; ++e) {
-            events.insert({draws.Exponential(part.elements[e].failure_rate), e});
+            events.insert({draws.Exponential() / part.elements[e].failure_rate, e});
         }
         engine::RepairHistory history;
         bool connected = every.Connected(up);
@@ -194,9 +194,9 @@ std::vector<engine::RepairHistory> Replay(const Graph& graph, const std::vector<
             up ^= std::uint64_t{1} << bit_of[e];
             const double repair = part.elements[e].repair_rate;
             if ((up >> bit_of[e] & 1u) != 0) {
-                events.insert({time + draws.Exponential(part.elements[e].failure_rate), e});
+                events.insert({time + draws.Exponential() / part.elements[e].failure_rate, e});
             } else if (repair > 0) {
-                events.insert({time + draws.Exponential(repair), e});
+                events.insert({time + draws.Exponential() / repair, e});
             }
             if (every.Connected(up) != connected) {
                 connected = !connected;
