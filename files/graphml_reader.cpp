@@ -102,8 +102,11 @@ class GraphMlReader {
             xml_.readNext();
         }
         if (xml_.hasError()) {
-            Refuse(Tr(QT_TRANSLATE_NOOP("NetworkImport", "ошибка XML: %1"))
-                       .arg(xml_.errorString()));
+            QString fault = xml_.errorString();
+            if (fault.endsWith(u'.')) {
+                fault.chop(1);
+            }
+            Refuse(Tr(QT_TRANSLATE_NOOP("NetworkImport", "ошибка XML: %1")).arg(fault));
         }
         if (graphs == 0) {
             RefuseImport(shown_, 0, Tr(QT_TRANSLATE_NOOP("NetworkImport", "в файле нет графа")));
