@@ -30,7 +30,8 @@ QString Tr(const char* text) {
 constexpr int kNone = -1;
 
 // The first column named any of `names`, or kNone.
-int ColumnOf(const std::vector<std::string>& columns, std::initializer_list<std::string_view> names) {
+int ColumnOf(const std::vector<std::string>& columns,
+             std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
         const auto found = std::find(columns.begin(), columns.end(), name);
         if (found != columns.end()) {
@@ -42,7 +43,8 @@ int ColumnOf(const std::vector<std::string>& columns, std::initializer_list<std:
 
 // A number as spreadsheets of many languages write it, with a comma for its decimal point.
 std::string_view WithPoint(std::string_view text, std::string& scratch) {
-    if (text.find('.') != std::string_view::npos || std::count(text.begin(), text.end(), ',') != 1) {
+    if (text.find('.') != std::string_view::npos ||
+        std::count(text.begin(), text.end(), ',') != 1) {
         return text;
     }
     scratch.assign(text);
@@ -138,9 +140,9 @@ class EdgeListReader {
         if (!table.records.ReadHeader(table.columns, [](const std::vector<std::string>& columns) {
                 return ColumnOf(columns, {"name"}) != kNone;
             })) {
-            RefuseImport(table.shown, 0,
-                         Tr(QT_TRANSLATE_NOOP("NetworkImport",
-                                              "в первой строке нет столбца «name»")));
+            RefuseImport(
+                table.shown, 0,
+                Tr(QT_TRANSLATE_NOOP("NetworkImport", "в первой строке нет столбца «name»")));
         }
         const std::vector<std::string>& columns = table.columns;
         const int name_column = ColumnOf(columns, {"name"});
@@ -155,10 +157,11 @@ class EdgeListReader {
             const QString text = table.Text(name);
             const auto [place, added] = ids_.try_emplace(Kept(name), assembly_.NodeCount());
             if (!added) {
-                table.Refuse(Tr(QT_TRANSLATE_NOOP("NetworkImport", "узел «%1» уже есть в строке %2"))
-                                 .arg(QuotedText(name),
-                                      QString::number(
-                                          node_lines_[static_cast<std::size_t>(place->second)])));
+                table.Refuse(
+                    Tr(QT_TRANSLATE_NOOP("NetworkImport", "узел «%1» уже есть в строке %2"))
+                        .arg(
+                            QuotedText(name),
+                            QString::number(node_lines_[static_cast<std::size_t>(place->second)])));
             }
             const int node = assembly_.AddNode(table.records.Line());
             node_lines_.push_back(table.records.Line());
@@ -181,9 +184,9 @@ class EdgeListReader {
             if (const std::string_view field = table.Field(rate_column); !field.empty()) {
                 const std::optional<double> rate = RateOfText(WithPoint(field, table.scratch));
                 if (!rate) {
-                    table.Refuse(RateFault(Tr(QT_TRANSLATE_NOOP("NetworkImport", "узла «%1»"))
-                                               .arg(QuotedText(name)),
-                                           QuotedText(field)));
+                    table.Refuse(RateFault(
+                        Tr(QT_TRANSLATE_NOOP("NetworkImport", "узла «%1»")).arg(QuotedText(name)),
+                        QuotedText(field)));
                 }
                 assembly_.SetRate(node, *rate);
             }

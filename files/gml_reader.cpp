@@ -47,9 +47,9 @@ class GmlReader {
             }
         }
         if (graphs == 0) {
-            RefuseImport(shown_, 0,
-                         Tr(QT_TRANSLATE_NOOP("NetworkImport",
-                                              "в файле нет графа (списка «graph [ … ]»)")));
+            RefuseImport(
+                shown_, 0,
+                Tr(QT_TRANSLATE_NOOP("NetworkImport", "в файле нет графа (списка «graph [ … ]»)")));
         }
         if (graphs > 1) {
             assembly_.NoteOtherGraphs(graphs);
@@ -170,11 +170,11 @@ class GmlReader {
                 const std::string_view id = end == 0 ? edge.source : edge.target;
                 const auto node = ids_.find(id);
                 if (node == ids_.end()) {
-                    RefuseImport(shown_, edge.line,
-                                 Tr(QT_TRANSLATE_NOOP(
-                                        "NetworkImport",
-                                        "связь ведёт к узлу с id «%1», которого нет в графе"))
-                                     .arg(QuotedText(id)));
+                    RefuseImport(
+                        shown_, edge.line,
+                        Tr(QT_TRANSLATE_NOOP("NetworkImport",
+                                             "связь ведёт к узлу с id «%1», которого нет в графе"))
+                            .arg(QuotedText(id)));
                 }
                 ends[end] = node->second;
             }
@@ -219,9 +219,9 @@ class GmlReader {
             {"y", Coordinate::Y}};
         engine::NodePosition graphics{std::nan(""), std::nan("")};
         while (const std::optional<GmlToken> key = NextKey(line)) {
-            std::optional<Given>* field = key->Is("id")      ? &id
-                                          : key->Is("label") ? &label
-                                          : key->Is("name")  ? &name
+            std::optional<Given>* field = key->Is("id")                                ? &id
+                                          : key->Is("label")                           ? &label
+                                          : key->Is("name")                            ? &name
                                           : key->Is("rate") || key->Is("failure_rate") ? &rate
                                                                                        : nullptr;
             for (int c = 0; c < 4 && !field; ++c) {
@@ -244,12 +244,11 @@ class GmlReader {
         }
         const auto [place, added] = ids_.try_emplace(id->value.text, assembly_.NodeCount());
         if (!added) {
-            RefuseImport(shown_, id->key.line,
-                         Tr(QT_TRANSLATE_NOOP("NetworkImport",
-                                              "узел с id «%1» уже есть в строке %2"))
-                             .arg(Quoted(id->value),
-                                  QString::number(
-                                      node_lines_[static_cast<std::size_t>(place->second)])));
+            RefuseImport(
+                shown_, id->key.line,
+                Tr(QT_TRANSLATE_NOOP("NetworkImport", "узел с id «%1» уже есть в строке %2"))
+                    .arg(Quoted(id->value),
+                         QString::number(node_lines_[static_cast<std::size_t>(place->second)])));
         }
         const int node = assembly_.AddNode(line);
         node_lines_.push_back(line);
@@ -279,10 +278,11 @@ class GmlReader {
         if (rate && !IsBlank(rate->value.text)) {
             const std::optional<double> value = RateOfText(rate->value.text);
             if (!value) {
-                RefuseImport(shown_, rate->key.line,
-                             RateFault(Tr(QT_TRANSLATE_NOOP("NetworkImport", "узла с id «%1»"))
-                                           .arg(shown_id),
-                                       Quoted(rate->value)));
+                RefuseImport(
+                    shown_, rate->key.line,
+                    RateFault(
+                        Tr(QT_TRANSLATE_NOOP("NetworkImport", "узла с id «%1»")).arg(shown_id),
+                        Quoted(rate->value)));
             }
             assembly_.SetRate(node, *value);
         }

@@ -38,8 +38,8 @@ Meaning MeaningOf(QStringView name, bool on_node) {
         return Meaning::Other;
     }
     constexpr std::pair<const char*, Meaning> kNodeKeys[] = {
-        {"label", Meaning::Label},         {"name", Meaning::Name}, {"longitude", Meaning::Longitude},
-        {"latitude", Meaning::Latitude},   {"x", Meaning::X},       {"y", Meaning::Y}};
+        {"label", Meaning::Label},       {"name", Meaning::Name}, {"longitude", Meaning::Longitude},
+        {"latitude", Meaning::Latitude}, {"x", Meaning::X},       {"y", Meaning::Y}};
     for (const auto& [word, meaning] : kNodeKeys) {
         if (is(word)) {
             return meaning;
@@ -85,8 +85,7 @@ class GraphMlReader {
         while (!xml_.atEnd() && xml_.readNext() != QXmlStreamReader::StartElement) {
         }
         if (xml_.hasError() || xml_.name() != u"graphml") {
-            RefuseImport(shown_, 0,
-                         Tr(QT_TRANSLATE_NOOP("NetworkImport", "это не файл GraphML")));
+            RefuseImport(shown_, 0, Tr(QT_TRANSLATE_NOOP("NetworkImport", "это не файл GraphML")));
         }
         int graphs = 0;
         while (xml_.readNextStartElement()) {
@@ -195,12 +194,13 @@ class GraphMlReader {
     void ReadValues(Meaning Key::*meaning, Values& values, NodeGraphics* graphics) {
         while (xml_.readNextStartElement()) {
             if (xml_.name() == u"graph") {
-                Refuse(Tr(QT_TRANSLATE_NOOP(
-                    "NetworkImport", "граф внутри узла или связи: вложенные графы не "
-                                     "поддерживаются")));
+                Refuse(Tr(QT_TRANSLATE_NOOP("NetworkImport",
+                                            "граф внутри узла или связи: вложенные графы не "
+                                            "поддерживаются")));
             }
-            const Key* key =
-                xml_.name() == u"data" ? KeyOf(xml_.attributes().value(QLatin1String("key"))) : nullptr;
+            const Key* key = xml_.name() == u"data"
+                                 ? KeyOf(xml_.attributes().value(QLatin1String("key")))
+                                 : nullptr;
             const Meaning what = key ? key->*meaning : Meaning::Other;
             if (what == Meaning::NodeGraphics && graphics) {
                 ReadNodeGraphics(*graphics);
@@ -261,7 +261,7 @@ class GraphMlReader {
         const auto value = [&](Meaning meaning) -> const std::optional<QString>& {
             return values[static_cast<int>(meaning)];
         };
-        if (const auto& name = value(Meaning::Label) ? value(Meaning::Label)
+        if (const auto& name = value(Meaning::Label)  ? value(Meaning::Label)
                                : value(Meaning::Name) ? value(Meaning::Name)
                                                       : graphics.label) {
             assembly_.SetName(node, *name);
@@ -295,10 +295,10 @@ class GraphMlReader {
             text && !IsBlank(QStringView(*text))) {
             const std::optional<double> rate = RateOfText(QStringView(*text));
             if (!rate) {
-                RefuseImport(shown_, line,
-                             RateFault(Tr(QT_TRANSLATE_NOOP("NetworkImport", "узла «%1»"))
-                                           .arg(shown_id),
-                                       QuotedText(QStringView(*text))));
+                RefuseImport(
+                    shown_, line,
+                    RateFault(Tr(QT_TRANSLATE_NOOP("NetworkImport", "узла «%1»")).arg(shown_id),
+                              QuotedText(QStringView(*text))));
             }
             assembly_.SetRate(node, *rate);
         }

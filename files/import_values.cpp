@@ -57,9 +57,9 @@ void RefuseImport(const QString& shown, qint64 line, const QString& fault) {
 
 void RefuseIfBlank(const QByteArray& bytes, const QString& file_name) {
     if (IsBlank(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        throw DocumentError(
-            Tr(QT_TRANSLATE_NOOP("NetworkImport", "Файл «%1» пуст.")).arg(ShownName(file_name))
-                .toStdString());
+        throw DocumentError(Tr(QT_TRANSLATE_NOOP("NetworkImport", "Файл «%1» пуст."))
+                                .arg(ShownName(file_name))
+                                .toStdString());
     }
 }
 

@@ -14,10 +14,10 @@ namespace files {
 namespace {
 
 [[noreturn]] void TooLarge(const QString& path) {
-    throw DocumentError(QCoreApplication::translate(
-                            "NetworkImport", "Файл «%1» слишком велик: он больше 256 МБ.")
-                            .arg(ShownName(path))
-                            .toStdString());
+    throw DocumentError(
+        QCoreApplication::translate("NetworkImport", "Файл «%1» слишком велик: он больше 256 МБ.")
+            .arg(ShownName(path))
+            .toStdString());
 }
 
 }  // namespace
@@ -62,8 +62,7 @@ QByteArray ReadImportedFile(const QString& path) {
     return bytes;
 }
 
-ImportedNetwork ImportNetwork(const QString& path, ImportFormat format,
-                              const QString& nodes_path) {
+ImportedNetwork ImportNetwork(const QString& path, ImportFormat format, const QString& nodes_path) {
     switch (format) {
         case ImportFormat::GraphMl:
             return ReadGraphMl(path);

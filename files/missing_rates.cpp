@@ -127,8 +127,7 @@ QStringList FillMissingRates(GraphDocument& document, const RateDefaults& defaul
         notes << Tr(QT_TRANSLATE_NOOP("NetworkImport",
                                       "Связям без своей интенсивности отказов (%1 из %2) взята "
                                       "интенсивность по длине: %3 на км."))
-                     .arg(QString::number(measured), link_count,
-                          Number(defaults.link_rate_per_km));
+                     .arg(QString::number(measured), link_count, Number(defaults.link_rate_per_km));
     }
     if (short_links > 0) {
         notes << Tr(QT_TRANSLATE_NOOP("NetworkImport",

@@ -69,9 +69,9 @@ void NetworkAssembly::SetRate(int node, double rate) {
 
 int NetworkAssembly::AddLink(int from, int to, bool one_way, double rate, qint64 line) {
     if (links_.size() >= static_cast<std::size_t>(engine::kMostGraphLinks)) {
-        RefuseImport(
-            shown_, line,
-            Tr(QT_TRANSLATE_NOOP("NetworkImport", "связей больше %1")).arg(engine::kMostGraphLinks));
+        RefuseImport(shown_, line,
+                     Tr(QT_TRANSLATE_NOOP("NetworkImport", "связей больше %1"))
+                         .arg(engine::kMostGraphLinks));
     }
     links_.push_back({from, to, rate, one_way});
     link_lines_.push_back(line);
@@ -89,11 +89,11 @@ void NetworkAssembly::NoteOtherGraphs(int count) {
 
 ImportedNetwork NetworkAssembly::Finish() {
     if (NodeCount() < engine::kLeastGraphNodes) {
-        RefuseImport(shown_, 0,
-                     Tr(QT_TRANSLATE_NOOP("NetworkImport",
-                                          "узлов в графе: %1, а нужно не меньше %2"))
-                         .arg(NodeCount())
-                         .arg(engine::kLeastGraphNodes));
+        RefuseImport(
+            shown_, 0,
+            Tr(QT_TRANSLATE_NOOP("NetworkImport", "узлов в графе: %1, а нужно не меньше %2"))
+                .arg(NodeCount())
+                .arg(engine::kLeastGraphNodes));
     }
     ImportedNetwork network;
     GraphDocument& document = network.document;
@@ -151,8 +151,7 @@ QStringList NetworkAssembly::FinishNames() {
         names_[n] = std::move(name);
     }
     if (cut > 0) {
-        Note(Tr(QT_TRANSLATE_NOOP("NetworkImport",
-                                  "Имена длиннее %1 знаков укорочены до %1: %2."))
+        Note(Tr(QT_TRANSLATE_NOOP("NetworkImport", "Имена длиннее %1 знаков укорочены до %1: %2."))
                  .arg(kLongestNodeName)
                  .arg(cut));
     }
@@ -245,8 +244,9 @@ void NetworkAssembly::FinishPositions(ImportedNetwork& network) const {
         }
     }
     if (unplaced > 0) {
-        network.notes << Tr(QT_TRANSLATE_NOOP("NetworkImport",
-                                              "Узлов без координат: %1 из %2; их место неизвестно."))
+        network.notes << Tr(QT_TRANSLATE_NOOP(
+                                "NetworkImport",
+                                "Узлов без координат: %1 из %2; их место неизвестно."))
                              .arg(unplaced)
                              .arg(nodes);
     }

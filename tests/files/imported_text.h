@@ -31,9 +31,8 @@ inline QString GraphText(const files::GraphDocument& document) {
         words << "geo";
     }
     for (int n = 0; n < graph.NodeCount(); ++n) {
-        QString word = document.names.isEmpty() || document.names[n].isEmpty()
-                           ? QString("#")
-                           : document.names[n];
+        QString word = document.names.isEmpty() || document.names[n].isEmpty() ? QString("#")
+                                                                               : document.names[n];
         if (!graph.positions.empty()) {
             const engine::NodePosition& place = graph.positions[n];
             word += place.Known() ? QString("@%1,%2").arg(Number(place.x), Number(place.y))
@@ -64,11 +63,12 @@ inline QString UnorderedGraphText(files::GraphDocument document) {
         }
     }
     std::vector<engine::GraphLink>& links = document.graph.links;
-    std::sort(links.begin(), links.end(), [](const engine::GraphLink& a, const engine::GraphLink& b) {
-        return std::tie(a.from, a.to, a.one_way) < std::tie(b.from, b.to, b.one_way) ||
-               (std::tie(a.from, a.to, a.one_way) == std::tie(b.from, b.to, b.one_way) &&
-                std::less<double>()(a.rate, b.rate));
-    });
+    std::sort(links.begin(), links.end(),
+              [](const engine::GraphLink& a, const engine::GraphLink& b) {
+                  return std::tie(a.from, a.to, a.one_way) < std::tie(b.from, b.to, b.one_way) ||
+                         (std::tie(a.from, a.to, a.one_way) == std::tie(b.from, b.to, b.one_way) &&
+                          std::less<double>()(a.rate, b.rate));
+              });
     return GraphText(document);
 }
 

@@ -64,8 +64,10 @@ void GmlReaderTest::reads_data() {
     target 2
   ]
 ]
-)") << "geo Berlin@13.4,52.5:1e-05 Köln & Bonn – \"West\" <> '&unknown; &#0;@6.96,50.94 Wien@? | "
-       "0-1:2e-07 1-2"
+)")
+        << "geo Berlin@13.4,52.5:1e-05 Köln & Bonn – \"West\" <> '&unknown; &#0;@6.96,50.94 Wien@? "
+           "| "
+           "0-1:2e-07 1-2"
         << QStringList{"Узлов без координат: 1 из 3; их место неизвестно."};
     QTest::newRow("directed: every edge one-way, an edge twice, arcs both ways")
         << Gml({"directed 1", "multigraph 1", kTwoNodes[0], kTwoNodes[1],
@@ -104,8 +106,9 @@ graph
 )") << "A@10.5,-20 B@? | 0>1"
         << QStringList{"Узлов без координат: 1 из 2; их место неизвестно."};
     QTest::newRow("name, x and y, failure_rate and keys in any case, comments")
-        << Gml({"# a comment, even with [ in it", "node [ ID 5 NAME \"five\" X 1 Y 2 "
-                                                  "FAILURE_RATE 0.25 ]",
+        << Gml({"# a comment, even with [ in it",
+                "node [ ID 5 NAME \"five\" X 1 Y 2 "
+                "FAILURE_RATE 0.25 ]",
                 "node [ id 6 label \"six\" name \"not this\" x -1.5 y 2e1 rate \"3e-6\" ]",
                 "edge [ source 5 target 6 failure_rate 0 # a comment after a value", "]"})
         << "five@1,2:0.25 six@-1.5,20:3e-06 | 0-1:0" << QStringList();
@@ -115,17 +118,19 @@ graph
                 "edge [ source 0 target 1 LinkSpeed \"10\" LinkSpeedRaw 1e10 id \"e1\" ]"})
         << "# # | 0-1" << QStringList();
     QTest::newRow("edges before their nodes, numbered as the nodes are listed")
-        << Gml({"edge [ source 9 target 4 ]", "node [ id 4 ]", "node [ id 9 ]"})
-        << "# # | 1-0" << QStringList();
+        << Gml({"edge [ source 9 target 4 ]", "node [ id 4 ]", "node [ id 9 ]"}) << "# # | 1-0"
+        << QStringList();
     QTest::newRow("UTF-8 labels, and ISO 8859-1 ones when they are not UTF-8")
-        << QByteArray("graph [\nnode [ id 0 label \"Z\xC3\xBCrich\" ]\n"
-                      "node [ id 1 label \"M\xFC"
-                      "nchen\" ]\nedge [ source 0 target 1 ]\n]\n")
+        << QByteArray(
+               "graph [\nnode [ id 0 label \"Z\xC3\xBCrich\" ]\n"
+               "node [ id 1 label \"M\xFC"
+               "nchen\" ]\nedge [ source 0 target 1 ]\n]\n")
         << "Zürich München | 0-1" << QStringList();
     QTest::newRow("a self-loop is left out, only the first graph is read")
-        << QByteArray("graph [ node [ id 0 ] node [ id 1 ]\n"
-                      "edge [ source 1 target 1 ] edge [ source 0 target 1 ] ]\n"
-                      "graph [ node [ id 0 ] node [ id 0 ] ]\n")
+        << QByteArray(
+               "graph [ node [ id 0 ] node [ id 1 ]\n"
+               "edge [ source 1 target 1 ] edge [ source 0 target 1 ] ]\n"
+               "graph [ node [ id 0 ] node [ id 0 ] ]\n")
         << "# # | 0-1"
         << QStringList{"В файле графов: 2; прочитан только первый.",
                        "Пропущено петель (связей узла с самим собой): 1; первая — в строке 2."};
@@ -144,9 +149,7 @@ void GmlReaderTest::refuses_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
 
-    const auto with = [](const QString& extra) {
-        return Gml({kTwoNodes[0], kTwoNodes[1], extra});
-    };
+    const auto with = [](const QString& extra) { return Gml({kTwoNodes[0], kTwoNodes[1], extra}); };
     QTest::newRow("empty") << QByteArray("\n\t\n") << "Файл «net.gml» пуст.";
     QTest::newRow("no graph") << QByteArray("Creator \"me\"\nnetwork [ node [ id 0 ] ]\n")
                               << "Файл «net.gml»: в файле нет графа (списка «graph [ … ]»).";
@@ -165,17 +168,15 @@ void GmlReaderTest::refuses_data() {
         << with("node [ id ]") << "Файл «net.gml», строка 4: у ключа «id» нет значения.";
     QTest::newRow("a key followed by a key")
         << with("node [ label id 2 ]") << "Файл «net.gml», строка 4: у ключа «label» нет значения.";
-    QTest::newRow("a quote left open")
-        << with("node [ id 2 label \"Berlin ]\n]\n")
-        << "Файл «net.gml», строка 4: кавычка не закрыта.";
+    QTest::newRow("a quote left open") << with("node [ id 2 label \"Berlin ]\n]\n")
+                                       << "Файл «net.gml», строка 4: кавычка не закрыта.";
     QTest::newRow("a character that begins no word")
         << with("node [ id 2 ] ; edge [ source 0 target 1 ]")
         << "Файл «net.gml», строка 4: знак «;» здесь не к месту.";
     QTest::newRow("a node without an id")
         << with("node [\nlabel \"x\" ]") << "Файл «net.gml», строка 4: у узла нет ключа «id».";
-    QTest::newRow("an id twice")
-        << Gml({"node [ id 0 ]", "node [ id 1 ]", "node [", "id 0", "]"})
-        << "Файл «net.gml», строка 5: узел с id «0» уже есть в строке 2.";
+    QTest::newRow("an id twice") << Gml({"node [ id 0 ]", "node [ id 1 ]", "node [", "id 0", "]"})
+                                 << "Файл «net.gml», строка 5: узел с id «0» уже есть в строке 2.";
     QTest::newRow("an edge without a source")
         << with("edge [ target 1 ]") << "Файл «net.gml», строка 4: у связи нет ключа «source».";
     QTest::newRow("an edge to no node")

@@ -22,12 +22,11 @@ QByteArray GraphMl(const QStringList& keys, const QStringList& body,
     return lines.join('\n').toUtf8();
 }
 
-const QStringList kKeys = {
-    R"(<key id="l" for="node" attr.name="label" attr.type="string"/>)",
-    R"(<key id="lon" for="node" attr.name="Longitude" attr.type="double"/>)",
-    R"(<key id="lat" for="node" attr.name="Latitude" attr.type="double"/>)",
-    R"(<key id="t" for="node" attr.name="type" attr.type="string"/>)",
-    R"(<key id="r" for="all" attr.name="rate" attr.type="double"/>)"};
+const QStringList kKeys = {R"(<key id="l" for="node" attr.name="label" attr.type="string"/>)",
+                           R"(<key id="lon" for="node" attr.name="Longitude" attr.type="double"/>)",
+                           R"(<key id="lat" for="node" attr.name="Latitude" attr.type="double"/>)",
+                           R"(<key id="t" for="node" attr.name="type" attr.type="string"/>)",
+                           R"(<key id="r" for="all" attr.name="rate" attr.type="double"/>)"};
 
 QString Node(const char* id, const char* label) {
     return QString(R"(<node id="%1"><data key="l">%2</data></node>)").arg(id, label);
@@ -51,13 +50,13 @@ void GraphMlReaderTest::reads_data() {
     QTest::addColumn<QStringList>("notes");
 
     QTest::newRow("labels, geographic places, rates, a node without a place")
-        << GraphMl(kKeys,
-                   {R"(<node id="a"><data key="l">Berlin</data><data key="lon">13.4</data>)"
-                    R"(<data key="lat">52.5</data><data key="r">1e-05</data></node>)",
-                    R"(<node id="b"><data key="t">PoP</data><data key="l"> Paris </data>)"
-                    R"(<data key="lon">2.35</data><data key="lat">48.86</data></node>)",
-                    Node("c", "Wien"), R"(<edge source="a" target="b"><data key="r">2e-07</data></edge>)",
-                    R"(<edge source="b" target="c"><data key="r"> </data></edge>)"})
+        << GraphMl(kKeys, {R"(<node id="a"><data key="l">Berlin</data><data key="lon">13.4</data>)"
+                           R"(<data key="lat">52.5</data><data key="r">1e-05</data></node>)",
+                           R"(<node id="b"><data key="t">PoP</data><data key="l"> Paris </data>)"
+                           R"(<data key="lon">2.35</data><data key="lat">48.86</data></node>)",
+                           Node("c", "Wien"),
+                           R"(<edge source="a" target="b"><data key="r">2e-07</data></edge>)",
+                           R"(<edge source="b" target="c"><data key="r"> </data></edge>)"})
         << "geo Berlin@13.4,52.5:1e-05 Paris@2.35,48.86 Wien@? | 0-1:2e-07 1-2"
         << QStringList{"Узлов без координат: 1 из 3; их место неизвестно."};
     QTest::newRow("name, x and y, failure_rate in any case, a rate of 0")
@@ -80,10 +79,11 @@ void GraphMlReaderTest::reads_data() {
                     R"(<edge source="a" target="b"/>)"})
         << "label only a name | 0-1" << QStringList();
     QTest::newRow("a directed graph: arcs both ways, an edge said two-way, parallel edges")
-        << GraphMl({}, {R"(<node id="a"/>)", R"(<node id="b"/>)", R"(<node id="c"/>)",
-                        R"(<edge source="a" target="b"/>)", R"(<edge source="b" target="a"/>)",
-                        R"(<edge source="a" target="b" directed="false"/>)",
-                        R"(<edge source="b" target="c"/>)", R"(<edge source="b" target="c"/>)"},
+        << GraphMl({},
+                   {R"(<node id="a"/>)", R"(<node id="b"/>)", R"(<node id="c"/>)",
+                    R"(<edge source="a" target="b"/>)", R"(<edge source="b" target="a"/>)",
+                    R"(<edge source="a" target="b" directed="false"/>)",
+                    R"(<edge source="b" target="c"/>)", R"(<edge source="b" target="c"/>)"},
                    "directed")
         << "# # # | 0>1 1>0 0-1 1>2 1>2" << QStringList();
     QTest::newRow("an undirected graph with one directed edge")
@@ -99,8 +99,9 @@ void GraphMlReaderTest::reads_data() {
                     R"(<edge source="a" target="c"/>)",
                     R"(<edge source="b" target="c"><data key="r">0</data></edge>)"})
         << "Site:3e-06 Site (2):3e-06 Hub:1e-05 | 0-2:3e-06 1-2:0"
-        << QStringList{"Повторяющиеся имена сделаны различными (переименовано узлов: 1), "
-                       "например «Site» → «Site (2)»."};
+        << QStringList{
+               "Повторяющиеся имена сделаны различными (переименовано узлов: 1), "
+               "например «Site» → «Site (2)»."};
     QTest::newRow("edges before the nodes they join, numbered as the nodes are listed")
         << GraphMl({}, {R"(<edge source="c" target="a"/>)", R"(<node id="a"/>)",
                         R"(<node id="c"/>)", R"(<edge source="a" target="c"/>)"})
@@ -133,17 +134,19 @@ void GraphMlReaderTest::reads_data() {
   </graph>
   <data key="d0"><y:Resources/></data>
 </graphml>
-)")
-        << "Москва@30,35 #@115,15 | 0>1" << QStringList();
+)") << "Москва@30,35 #@115,15 | 0>1"
+        << QStringList();
 
     QTest::newRow("self-loops are left out")
-        << GraphMl({}, {R"(<node id="a"/>)", R"(<node id="b"/>)", R"(<edge source="a" target="a"/>)",
-                        R"(<edge source="a" target="b"/>)", R"(<edge source="b" target="b"/>)"})
+        << GraphMl({},
+                   {R"(<node id="a"/>)", R"(<node id="b"/>)", R"(<edge source="a" target="a"/>)",
+                    R"(<edge source="a" target="b"/>)", R"(<edge source="b" target="b"/>)"})
         << "# # | 0-1"
         << QStringList{"Пропущено петель (связей узла с самим собой): 2; первая — в строке 5."};
     QTest::newRow("only the first of several graphs")
-        << QByteArray("<graphml>\n<graph><node id=\"a\"/><node id=\"b\"/></graph>\n"
-                      "<graph><node id=\"c\"/><node id=\"c\"/></graph>\n</graphml>\n")
+        << QByteArray(
+               "<graphml>\n<graph><node id=\"a\"/><node id=\"b\"/></graph>\n"
+               "<graph><node id=\"c\"/><node id=\"c\"/></graph>\n</graphml>\n")
         << "# # |" << QStringList{"В файле графов: 2; прочитан только первый."};
     QTest::newRow("blank and repeated labels")
         << GraphMl(kKeys, {Node("a", "Berlin"), Node("b", "Berlin"), Node("c", "Berlin (2)"),
@@ -176,7 +179,8 @@ void GraphMlReaderTest::refuses_data() {
     QTest::newRow("empty") << QByteArray(" \n") << "Файл «net.graphml» пуст.";
     QTest::newRow("not XML") << QByteArray("{\"format\": 1}")
                              << "Файл «net.graphml»: это не файл GraphML.";
-    QTest::newRow("other XML") << QByteArray("<svg/>") << "Файл «net.graphml»: это не файл GraphML.";
+    QTest::newRow("other XML") << QByteArray("<svg/>")
+                               << "Файл «net.graphml»: это не файл GraphML.";
     QTest::newRow("no graph") << QByteArray("<graphml>\n<key id=\"k\"/>\n</graphml>")
                               << "Файл «net.graphml»: в файле нет графа.";
     QTest::newRow("broken XML")
@@ -190,7 +194,8 @@ void GraphMlReaderTest::refuses_data() {
         << GraphMl({}, nodes(R"(<hyperedge><endpoint node="a"/><endpoint node="b"/></hyperedge>)"))
         << "Файл «net.graphml», строка 5: гиперсвязь (hyperedge): такие связи не поддерживаются.";
     QTest::newRow("a node without an id")
-        << GraphMl({}, nodes("<node/>")) << "Файл «net.graphml», строка 5: у узла нет атрибута «id».";
+        << GraphMl({}, nodes("<node/>"))
+        << "Файл «net.graphml», строка 5: у узла нет атрибута «id».";
     QTest::newRow("a node listed twice")
         << GraphMl({}, nodes(R"(<node id="b"/>)"))
         << "Файл «net.graphml», строка 5: узел «b» уже есть в строке 4.";
