@@ -24,7 +24,7 @@ QString Tr(const char* text) {
 }
 
 QString Number(double value) {
-    return QString::fromLatin1(NumberText(value));
+    return std::isfinite(value) ? QString::fromLatin1(NumberText(value)) : QString::number(value);
 }
 
 // "0 или от 1e-30 до 1e30", the rates a document takes.
