@@ -155,13 +155,12 @@ class EdgeListReader {
         while (table.Next()) {
             const std::string_view name = table.Name(name_column, "name");
             const QString text = table.Text(name);
-            const auto [place, added] = ids_.try_emplace(Kept(name), assembly_.NodeCount());
-            if (!added) {
+            if (const int known = ids_.Insert(Kept(name), assembly_.NodeCount());
+                known < assembly_.NodeCount()) {
                 table.Refuse(
                     Tr(QT_TRANSLATE_NOOP("NetworkImport", "узел «%1» уже есть в строке %2"))
-                        .arg(
-                            QuotedText(name),
-                            QString::number(node_lines_[static_cast<std::size_t>(place->second)])));
+                        .arg(QuotedText(name),
+                             QString::number(node_lines_[static_cast<std::size_t>(known)])));
             }
             const int node = assembly_.AddNode(table.records.Line());
             node_lines_.push_back(table.records.Line());
@@ -232,8 +231,8 @@ class EdgeListReader {
 
     // The node a link names: a row of the nodes file, or without one a node first named here.
     int NodeNamed(const Table& table, std::string_view name) {
-        if (const auto found = ids_.find(name); found != ids_.end()) {
-            return found->second;
+        if (const int found = ids_.Find(name); found >= 0) {
+            return found;
         }
         if (!nodes_name_.isEmpty()) {
             table.Refuse(Tr(QT_TRANSLATE_NOOP("NetworkImport", "узла «%1» нет в файле узлов «%2»"))
@@ -241,7 +240,7 @@ class EdgeListReader {
         }
         const QString text = table.Text(name);
         const int node = assembly_.AddNode(table.records.Line());
-        ids_.emplace(Kept(name), node);
+        ids_.Insert(Kept(name), node);
         assembly_.SetName(node, text);
         return node;
     }

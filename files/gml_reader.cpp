@@ -168,15 +168,15 @@ class GmlReader {
             int ends[2] = {};
             for (int end = 0; end < 2; ++end) {
                 const std::string_view id = end == 0 ? edge.source : edge.target;
-                const auto node = ids_.find(id);
-                if (node == ids_.end()) {
+                const int node = ids_.Find(id);
+                if (node < 0) {
                     RefuseImport(
                         shown_, edge.line,
                         Tr(QT_TRANSLATE_NOOP("NetworkImport",
                                              "связь ведёт к узлу с id «%1», которого нет в графе"))
                             .arg(QuotedText(id)));
                 }
-                ends[end] = node->second;
+                ends[end] = node;
             }
             assembly_.AddLink(ends[0], ends[1], directed, edge.rate, edge.line);
         }
@@ -242,13 +242,13 @@ class GmlReader {
             RefuseImport(shown_, line,
                          Tr(QT_TRANSLATE_NOOP("NetworkImport", "у узла нет ключа «id»")));
         }
-        const auto [place, added] = ids_.try_emplace(id->value.text, assembly_.NodeCount());
-        if (!added) {
+        if (const int known = ids_.Insert(id->value.text, assembly_.NodeCount());
+            known < assembly_.NodeCount()) {
             RefuseImport(
                 shown_, id->key.line,
                 Tr(QT_TRANSLATE_NOOP("NetworkImport", "узел с id «%1» уже есть в строке %2"))
                     .arg(Quoted(id->value),
-                         QString::number(node_lines_[static_cast<std::size_t>(place->second)])));
+                         QString::number(node_lines_[static_cast<std::size_t>(known)])));
         }
         const int node = assembly_.AddNode(line);
         node_lines_.push_back(line);

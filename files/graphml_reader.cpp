@@ -114,14 +114,14 @@ class GraphMlReader {
             assembly_.NoteOtherGraphs(graphs);
         }
         for (const PendingEnd& end : pending_) {
-            const auto node = nodes_.find(QStringView(end.id));
-            if (node == nodes_.end()) {
+            const int node = nodes_.Find(QStringView(end.id));
+            if (node < 0) {
                 RefuseImport(shown_, end.line,
                              Tr(QT_TRANSLATE_NOOP("NetworkImport",
                                                   "связь ведёт к узлу «%1», которого нет в графе"))
                                  .arg(QuotedText(QStringView(end.id))));
             }
-            assembly_.SetLinkEnd(end.link, end.to_end, node->second);
+            assembly_.SetLinkEnd(end.link, end.to_end, node);
         }
         return assembly_.Finish();
     }
@@ -246,11 +246,11 @@ class GraphMlReader {
         if (id.isEmpty()) {
             Refuse(Tr(QT_TRANSLATE_NOOP("NetworkImport", "у узла нет атрибута «id»")));
         }
-        const auto [place, added] = nodes_.try_emplace(id, assembly_.NodeCount());
-        if (!added) {
+        if (const int known = nodes_.Insert(id, assembly_.NodeCount());
+            known < assembly_.NodeCount()) {
             Refuse(Tr(QT_TRANSLATE_NOOP("NetworkImport", "узел «%1» уже есть в строке %2"))
                        .arg(QuotedText(QStringView(id)),
-                            QString::number(node_lines_[static_cast<std::size_t>(place->second)])));
+                            QString::number(node_lines_[static_cast<std::size_t>(known)])));
         }
         const int node = assembly_.AddNode(line);
         node_lines_.push_back(line);
@@ -356,8 +356,7 @@ class GraphMlReader {
         }
         int nodes[2];
         for (int end = 0; end < 2; ++end) {
-            const auto found = nodes_.find(QStringView(ends[end]));
-            nodes[end] = found == nodes_.end() ? -1 : found->second;
+            nodes[end] = nodes_.Find(QStringView(ends[end]));
         }
         const int link = assembly_.AddLink(nodes[0], nodes[1], one_way, rate, line);
         for (int end = 0; end < 2; ++end) {

@@ -101,15 +101,21 @@ std::optional<double> NumberOfText(std::string_view text) {
 }
 
 std::optional<double> NumberOfText(QStringView text) {
-    std::string ascii;
-    ascii.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar c : text) {
-        if (c.unicode() > 0x7F) {
+    // Numbers are short: a longer text, however it pads its number, takes a string.
+    char buffer[64];
+    std::string long_text;
+    char* ascii = buffer;
+    if (text.size() > qsizetype(sizeof buffer)) {
+        long_text.resize(static_cast<std::size_t>(text.size()));
+        ascii = long_text.data();
+    }
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text[k].unicode() > 0x7F) {
             return std::nullopt;
         }
-        ascii.push_back(static_cast<char>(c.unicode()));
+        ascii[k] = static_cast<char>(text[k].unicode());
     }
-    return NumberOfText(std::string_view(ascii));
+    return NumberOfText(std::string_view(ascii, static_cast<std::size_t>(text.size())));
 }
 
 bool IsBlank(std::string_view text) {
