@@ -136,9 +136,10 @@ QStringList FillMissingRates(GraphDocument& document, const RateDefaults& defaul
                      .arg(short_links);
     }
     if (by_default > 0 && by_length) {
-        notes << Tr(QT_TRANSLATE_NOOP("NetworkImport",
-                                      "Связей без координат обоих концов: %1 из %2; им взята "
-                                      "интенсивность по умолчанию %3."))
+        notes << Tr(QT_TRANSLATE_NOOP(
+                        "NetworkImport",
+                        "Связей без координат хотя бы одного конца: %1 из %2; им взята "
+                        "интенсивность по умолчанию %3."))
                      .arg(QString::number(by_default), link_count, Number(defaults.link_rate));
     } else if (by_default > 0) {
         notes << Tr(QT_TRANSLATE_NOOP("NetworkImport",

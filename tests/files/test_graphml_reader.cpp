@@ -106,6 +106,11 @@ void GraphMlReaderTest::reads_data() {
         << GraphMl({}, {R"(<edge source="c" target="a"/>)", R"(<node id="a"/>)",
                         R"(<node id="c"/>)", R"(<edge source="a" target="c"/>)"})
         << "# # | 1-0 0-1" << QStringList();
+    QTest::newRow("ids that are numbers, with leading zeros, large, and not")
+        << GraphMl({}, {R"(<node id="00"/>)", R"(<node id="0"/>)", R"(<node id="900000000"/>)",
+                        R"(<node id="1e3"/>)", R"(<edge source="0" target="900000000"/>)",
+                        R"(<edge source="1e3" target="00"/>)"})
+        << "# # # # | 1-2 3-0" << QStringList();
     QTest::newRow("yEd: the node label and the centre of the node's box")
         << QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="no"?>
 <graphml xmlns="http://graphml.graphdrawing.org/xmlns" xmlns:y="http://www.yworks.com/xml/graphml">

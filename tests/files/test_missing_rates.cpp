@@ -127,14 +127,15 @@ void MissingRatesTest::ratesFromLengths() {
     files::GraphDocument& document = network.document;
     const double per_km = 1e-7;
     const QStringList notes = files::FillMissingRates(document, {1e-5, 3e-6, per_km});
-    QCOMPARE(notes,
-             QStringList({"Узлам без своей интенсивности отказов (9 из 9) взята интенсивность "
-                          "по умолчанию 1e-05.",
-                          "Связям без своей интенсивности отказов (7 из 9) взята интенсивность по "
-                          "длине: 1e-07 на км.",
-                          "Связей короче 1 км: 1; их интенсивность отказов взята как для 1 км.",
-                          "Связей без координат обоих концов: 1 из 9; им взята интенсивность по "
-                          "умолчанию 3e-06."}));
+    QCOMPARE(
+        notes,
+        QStringList({"Узлам без своей интенсивности отказов (9 из 9) взята интенсивность "
+                     "по умолчанию 1e-05.",
+                     "Связям без своей интенсивности отказов (7 из 9) взята интенсивность по "
+                     "длине: 1e-07 на км.",
+                     "Связей короче 1 км: 1; их интенсивность отказов взята как для 1 км.",
+                     "Связей без координат хотя бы одного конца: 1 из 9; им взята интенсивность по "
+                     "умолчанию 3e-06."}));
     const std::vector<engine::GraphLink>& links = document.graph.links;
     const std::vector<engine::NodePosition>& places = document.graph.positions;
     for (const int l : {0, 1, 2, 3, 5, 8}) {
@@ -162,7 +163,7 @@ void MissingRatesTest::byLengthWithoutGeographicPlaces() {
     document.graph.positions = {{0, 0}, {3, 4}};
     const QStringList notes = files::FillMissingRates(document, {1e-5, 2e-7, 1e-7});
     QCOMPARE(GraphText(document), "#@0,0:0 #@3,4:0 | 0-1:2e-07 1>0:2e-07");
-    QCOMPARE(notes, QStringList({"Связей без координат обоих концов: 2 из 2; им взята "
+    QCOMPARE(notes, QStringList({"Связей без координат хотя бы одного конца: 2 из 2; им взята "
                                  "интенсивность по умолчанию 2e-07."}));
     QVERIFY(std::isnan(files::LinkLengthKm(document, 0)));
 }
