@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "files/file_access.h"
 #include "files/import_values.h"
 
 namespace files {
@@ -91,6 +92,14 @@ bool CsvRecords::Next(std::vector<std::string_view>& fields) {
         }
     }
     return false;
+}
+
+bool CsvRecords::NextOrNothing(std::vector<std::string_view>& fields) {
+    try {
+        return Next(fields);
+    } catch (const DocumentError&) {
+        return false;
+    }
 }
 
 std::string_view CsvRecords::QuotedField(std::size_t field) {

@@ -33,7 +33,7 @@ class CsvRecords {
             const std::size_t at = at_;
             const qint64 line = line_;
             std::vector<std::string_view> fields;
-            if (Next(fields)) {
+            if (NextOrNothing(fields)) {
                 columns.clear();
                 for (const std::string_view field : fields) {
                     columns.push_back(Lowered(field));
@@ -59,6 +59,9 @@ class CsvRecords {
 
   private:
     static std::string Lowered(std::string_view text);
+    // Next, with a record that this delimiter cannot split ("a";"b" split at commas) taken for
+    // none.
+    bool NextOrNothing(std::vector<std::string_view>& fields);
     std::string_view QuotedField(std::size_t field);
 
     std::string_view text_;

@@ -146,6 +146,7 @@ QStringList NetworkAssembly::FinishNames() {
             ++cut;
             name.truncate(name[kLongestNodeName - 1].isHighSurrogate() ? kLongestNodeName - 1
                                                                        : kLongestNodeName);
+            name = name.trimmed();
         }
         any = any || !name.isEmpty();
         names_[n] = std::move(name);

@@ -38,6 +38,9 @@ void EdgeListReaderTest::reads_data() {
     QTest::newRow("semicolons and decimal commas")
         << QByteArray("from;to;rate;one_way\na;b;1,5e-07;0\nb;c;0,25;false\nc;a;;нет\n")
         << QByteArray() << "a b c | 0-1:1.5e-07 1-2:0.25 2-0" << QStringList();
+    QTest::newRow("quoted fields between semicolons, as spreadsheets write them")
+        << QByteArray("\"from\";\"to\";\"rate\"\r\n\"a\";\"b;c\";\"2,5E-07\"\r\n") << QByteArray()
+        << "a b;c | 0-1:2.5e-07" << QStringList();
     QTest::newRow("tabs, source and target, failure_rate")
         << QByteArray("source\ttarget\tfailure_rate\nx\ty\t3e-6\ny\tz\t\n") << QByteArray()
         << "x y z | 0-1:3e-06 1-2" << QStringList();
