@@ -965,6 +965,257 @@
     </message>
 </context>
 <context>
+    <name>NetworkImport</name>
+    <message>
+        <source>текст не в кодировке UTF-8: похоже, он записан в UTF-16 или UTF-32. Сохраните его в UTF-8</source>
+        <translation>the text is not in UTF-8 encoding: it seems to be written in UTF-16 or UTF-32. Save it in UTF-8</translation>
+    </message>
+    <message>
+        <source>кавычка, открытая в этой строке, не закрыта</source>
+        <translation>the quotation mark opened on this line is not closed</translation>
+    </message>
+    <message>
+        <source>после закрывающей кавычки должен быть разделитель полей или конец строки</source>
+        <translation>a closing quotation mark must be followed by a field delimiter or the end of the line</translation>
+    </message>
+    <message>
+        <source>полей в строке: %1, а столбцов в заголовке: %2</source>
+        <translation>fields in the line: %1, but columns in the header: %2</translation>
+    </message>
+    <message>
+        <source>пустое поле «%1»</source>
+        <translation>the field “%1” is empty</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8. Сохраните файл в UTF-8</source>
+        <translation>the text is not in UTF-8 encoding. Save the file in UTF-8</translation>
+    </message>
+    <message>
+        <source>в первой строке нет столбца «name»</source>
+        <translation>the first line has no column “name”</translation>
+    </message>
+    <message>
+        <source>узел «%1» уже есть в строке %2</source>
+        <translation>the node “%1” is already on line %2</translation>
+    </message>
+    <message>
+        <source>узла «%1»</source>
+        <translation>of the node “%1”</translation>
+    </message>
+    <message>
+        <source>в первой строке нет столбцов «from» и «to»</source>
+        <translation>the first line has no columns “from” and “to”</translation>
+    </message>
+    <message>
+        <source>связи «%1» – «%2»</source>
+        <translation>of the link “%1” – “%2”</translation>
+    </message>
+    <message>
+        <source>узла «%1» нет в файле узлов «%2»</source>
+        <translation>the node “%1” is not in the nodes file “%2”</translation>
+    </message>
+    <message>
+        <source>в столбце «one_way» должно быть 1 или 0, true или false, а не «%1»</source>
+        <translation>the column “one_way” must hold 1 or 0, true or false, not “%1”</translation>
+    </message>
+    <message>
+        <source>в файле нет графа (списка «graph [ … ]»)</source>
+        <translation>the file has no graph (no list “graph [ … ]”)</translation>
+    </message>
+    <message>
+        <source>список, открытый в этой строке, не закрыт знаком «]»</source>
+        <translation>the list opened on this line is not closed with “]”</translation>
+    </message>
+    <message>
+        <source>лишний знак «]»</source>
+        <translation>an extra “]”</translation>
+    </message>
+    <message>
+        <source>ожидался ключ, а не «%1»</source>
+        <translation>a key was expected, not “%1”</translation>
+    </message>
+    <message>
+        <source>у ключа «%1» нет значения</source>
+        <translation>the key “%1” has no value</translation>
+    </message>
+    <message>
+        <source>значение ключа «%1» должно быть числом или строкой, а не списком</source>
+        <translation>the value of the key “%1” must be a number or a string, not a list</translation>
+    </message>
+    <message>
+        <source>значение ключа «directed» должно быть 0 или 1, а не «%1»</source>
+        <translation>the value of the key “directed” must be 0 or 1, not “%1”</translation>
+    </message>
+    <message>
+        <source>связь ведёт к узлу с id «%1», которого нет в графе</source>
+        <translation>a link leads to the node with id “%1”, which is not in the graph</translation>
+    </message>
+    <message>
+        <source>у узла нет ключа «id»</source>
+        <translation>a node has no key “id”</translation>
+    </message>
+    <message>
+        <source>узел с id «%1» уже есть в строке %2</source>
+        <translation>the node with id “%1” is already on line %2</translation>
+    </message>
+    <message>
+        <source>узла с id «%1»</source>
+        <translation>of the node with id “%1”</translation>
+    </message>
+    <message>
+        <source>у связи нет ключа «%1»</source>
+        <translation>a link has no key “%1”</translation>
+    </message>
+    <message>
+        <source>кавычка не закрыта</source>
+        <translation>a quotation mark is not closed</translation>
+    </message>
+    <message>
+        <source>знак «%1» здесь не к месту</source>
+        <translation>the character “%1” is out of place here</translation>
+    </message>
+    <message>
+        <source>это не файл GraphML</source>
+        <translation>it is not a GraphML file</translation>
+    </message>
+    <message>
+        <source>ошибка XML: %1</source>
+        <translation>XML error: %1</translation>
+    </message>
+    <message>
+        <source>в файле нет графа</source>
+        <translation>the file has no graph</translation>
+    </message>
+    <message>
+        <source>связь ведёт к узлу «%1», которого нет в графе</source>
+        <translation>a link leads to the node “%1”, which is not in the graph</translation>
+    </message>
+    <message>
+        <source>атрибут «edgedefault» должен быть «directed» или «undirected», а не «%1»</source>
+        <translation>the attribute “edgedefault” must be “directed” or “undirected”, not “%1”</translation>
+    </message>
+    <message>
+        <source>гиперсвязь (hyperedge): такие связи не поддерживаются</source>
+        <translation>a hyperedge: such links are not supported</translation>
+    </message>
+    <message>
+        <source>граф внутри узла или связи: вложенные графы не поддерживаются</source>
+        <translation>a graph inside a node or a link: nested graphs are not supported</translation>
+    </message>
+    <message>
+        <source>у узла нет атрибута «id»</source>
+        <translation>a node has no attribute “id”</translation>
+    </message>
+    <message>
+        <source>у связи нет атрибута «%1»</source>
+        <translation>a link has no attribute “%1”</translation>
+    </message>
+    <message>
+        <source>атрибут «directed» должен быть «true» или «false», а не «%1»</source>
+        <translation>the attribute “directed” must be “true” or “false”, not “%1”</translation>
+    </message>
+    <message>
+        <source>Файл «%1», строка %2: %3.</source>
+        <translation>File “%1”, line %2: %3.</translation>
+    </message>
+    <message>
+        <source>Файл «%1»: %2.</source>
+        <translation>File “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» пуст.</source>
+        <translation>File “%1” is empty.</translation>
+    </message>
+    <message>
+        <source>интенсивность отказов %1 должна быть 0 или числом от %2 до %3, а не «%4»</source>
+        <translation>the failure rate %1 must be 0 or a number from %2 to %3, not “%4”</translation>
+    </message>
+    <message>
+        <source>координата «%1» узла «%2» должна быть числом, а не «%3»</source>
+        <translation>the coordinate “%1” of the node “%2” must be a number, not “%3”</translation>
+    </message>
+    <message>
+        <source>широта узла «%1» должна быть числом от -90 до 90, а не «%2»</source>
+        <translation>the latitude of the node “%1” must be a number from -90 to 90, not “%2”</translation>
+    </message>
+    <message>
+        <source>Файл «%1» слишком велик: он больше 256 МБ.</source>
+        <translation>File “%1” is too large: it is larger than 256 MB.</translation>
+    </message>
+    <message>
+        <source>0 или от %1 до %2</source>
+        <translation>0 or from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Интенсивность отказов по умолчанию для узла %1: %2, а допускается %3.</source>
+        <translation>Default failure rate for node %1: %2, where %3 is allowed.</translation>
+    </message>
+    <message>
+        <source>Интенсивность отказов связи %1 по её длине: %2 на км × %3 км = %4, а допускается %5.</source>
+        <translation>Failure rate of link %1 by its length: %2 per km × %3 km = %4, where %5 is allowed.</translation>
+    </message>
+    <message>
+        <source>Интенсивность отказов по умолчанию для связи %1: %2, а допускается %3.</source>
+        <translation>Default failure rate for link %1: %2, where %3 is allowed.</translation>
+    </message>
+    <message>
+        <source>Узлам без своей интенсивности отказов (%1 из %2) взята интенсивность по умолчанию %3.</source>
+        <translation>Nodes without a failure rate of their own (%1 of %2) take the default rate %3.</translation>
+    </message>
+    <message>
+        <source>Связям без своей интенсивности отказов (%1 из %2) взята интенсивность по длине: %3 на км.</source>
+        <translation>Links without a failure rate of their own (%1 of %2) take a rate by their length: %3 per km.</translation>
+    </message>
+    <message>
+        <source>Связей короче 1 км: %1; их интенсивность отказов взята как для 1 км.</source>
+        <translation>Links shorter than 1 km: %1; their failure rate is taken as for 1 km.</translation>
+    </message>
+    <message>
+        <source>Связям без своей интенсивности отказов (%1 из %2) взята интенсивность по умолчанию %3.</source>
+        <translation>Links without a failure rate of their own (%1 of %2) take the default rate %3.</translation>
+    </message>
+    <message>
+        <source>узлов больше %1</source>
+        <translation>more than %1 nodes</translation>
+    </message>
+    <message>
+        <source>связей больше %1</source>
+        <translation>more than %1 links</translation>
+    </message>
+    <message>
+        <source>В файле графов: %1; прочитан только первый.</source>
+        <translation>Graphs in the file: %1; only the first is read.</translation>
+    </message>
+    <message>
+        <source>узлов в графе: %1, а нужно не меньше %2</source>
+        <translation>nodes in the graph: %1, but at least %2 are needed</translation>
+    </message>
+    <message>
+        <source>Пропущено петель (связей узла с самим собой): %1; первая — в строке %2.</source>
+        <translation>Self-loops (links of a node to itself) left out: %1; the first on line %2.</translation>
+    </message>
+    <message>
+        <source>Имена длиннее %1 знаков укорочены до %1: %2.</source>
+        <translation>Names longer than %1 characters cut to %1: %2.</translation>
+    </message>
+    <message>
+        <source>Узлов с пустым именем: %1; вместо имени у них показан номер.</source>
+        <translation>Nodes with an empty name: %1; their number is shown instead.</translation>
+    </message>
+    <message>
+        <source>Повторяющиеся имена сделаны различными (переименовано узлов: %1), например «%2» → «%3».</source>
+        <translation>Repeated names made unique (nodes renamed: %1), for example “%2” → “%3”.</translation>
+    </message>
+    <message>
+        <source>Узлов без координат: %1 из %2; их место неизвестно.</source>
+        <translation>Nodes without coordinates: %1 of %2; their place is unknown.</translation>
+    </message>
+    <message>
+        <source>Связей без координат хотя бы одного конца: %1 из %2; им взята интенсивность по умолчанию %3.</source>
+        <translation>Links with an end without coordinates: %1 of %2; they take the default rate %3.</translation>
+    </message>
+</context>
+<context>
     <name>NetworkPicture</name>
     <message>
         <source>Сеть: %1, %2</source>
