@@ -24,6 +24,7 @@
 #include "cli/request.h"
 #include "cli/run_words.h"
 #include "cli/tool_text.h"
+#include "engine/graph_run.h"
 #include "engine/model_run.h"
 #include "engine/model_runner.h"
 #include "engine/network.h"
@@ -56,6 +57,18 @@ int Threads(const Request& request) {
     return std::min(request.threads.value_or(cores), cores);
 }
 
+QByteArray Report(const files::RunReport& report, Format format) {
+    switch (format) {
+        case Format::Json:
+            return files::ReportJson(report);
+        case Format::Csv:
+            return files::ReportCsv(report);
+        case Format::Text:
+            break;
+    }
+    return files::ReportText(report, RunWords()).toUtf8();
+}
+
 QByteArray RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
     const auto model = std::make_unique<engine::ModelState>();
     engine::ApplySettings(*model, loaded.settings);
@@ -66,15 +79,24 @@ QByteArray RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
     if (request.curve) {
         report.series = recorder.Series();
     }
-    switch (request.format) {
-        case Format::Json:
-            return files::ReportJson(report);
-        case Format::Csv:
-            return files::ReportCsv(report);
-        case Format::Text:
-            break;
+    return Report(report, request.format);
+}
+
+// A network beyond the ten-node form, by the engines that need no path table.
+QByteArray RunGraphOne(const files::GraphDocument& document, const Request& request,
+                       unsigned seed) {
+    engine::CheckGraphRun(document.graph, document.settings);
+    engine::GraphRunSettings settings;
+    settings.run = document.settings;
+    settings.seed = seed;
+    settings.threads = Threads(request);
+    files::SeriesRecorder recorder;
+    const engine::GraphRun run = engine::RunGraph(document.graph, settings, recorder);
+    files::RunReport report = files::ReportOf(run, seed);
+    if (request.curve) {
+        report.series = recorder.Series();
     }
-    return files::ReportText(report, RunWords()).toUtf8();
+    return Report(report, request.format);
 }
 
 QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned seed) {
@@ -124,9 +146,18 @@ QByteArray Run(const Request& request) {
     const Input input = LoadInput(request);
     const auto* ten = std::get_if<files::NetworkDocument>(&input.document);
     if (ten == nullptr) {
+        if (request.analysis || request.all_pairs) {
+            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--analysis and --all-pairs take only a network of ten "
+                                        "nodes and one link rate for now")));
+        }
+        return RunGraphOne(std::get<files::GraphDocument>(input.document), request, seed);
+    }
+    // A single run of the ten-node program has no work to share out.
+    if (request.threads && !request.analysis && !request.all_pairs) {
         Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                    "a network beyond ten nodes and one link rate cannot be run "
-                                    "yet")));
+                                    "--threads is an option of --all-pairs, --analysis and the "
+                                    "runs of networks beyond ten nodes and one link rate")));
     }
     const Loaded loaded{files::NetworkOf(*ten), ten->settings};
     // Every pair has its own start and end, so only the other settings are checked for all of

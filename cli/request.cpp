@@ -148,9 +148,10 @@ Request Parse(const QStringList& arguments) {
     const QCommandLineOption threads(
         QStringLiteral("threads"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "The threads --all-pairs and --analysis work on, 1 or more, and no "
-                             "more than the cores (one for each core by default); the output is "
-                             "the same for any number.")),
+                             "The threads --all-pairs, --analysis and the trials of a network "
+                             "beyond ten nodes and one link rate work on, 1 or more, and no more "
+                             "than the cores (one for each core by default); the output is the "
+                             "same for any number.")),
         QStringLiteral("N"));
     // Read before the parser is built, by SpeakAsAsked; listed here for the help and so that
     // the parser knows it.
@@ -224,11 +225,6 @@ Request Parse(const QStringList& arguments) {
     if ((request.time || request.cut_order) && !request.analysis) {
         Refuse(Tr(
             QT_TRANSLATE_NOOP("CommandLine", "--time and --cut-order are options of --analysis")));
-    }
-    // A single run has no work to share out.
-    if (request.threads && !request.analysis && !request.all_pairs) {
-        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                    "--threads is an option of --all-pairs and --analysis")));
     }
     if (request.analysis && request.all_pairs) {
         Refuse(

@@ -15,6 +15,8 @@ QString RunWords::Word(const char* name) const {
         QT_TRANSLATE_NOOP("RunText", "seed"),   QT_TRANSLATE_NOOP("RunText", "paths"),
         QT_TRANSLATE_NOOP("RunText", "on"),     QT_TRANSLATE_NOOP("RunText", "off"),
         QT_TRANSLATE_NOOP("RunText", "time"),   QT_TRANSLATE_NOOP("RunText", "value"),
+        QT_TRANSLATE_NOOP("RunText", "exact"),  QT_TRANSLATE_NOOP("RunText", "frontier_width"),
+        QT_TRANSLATE_NOOP("RunText", "none"),   QT_TRANSLATE_NOOP("RunText", "diagram"),
     };
     for (const char* word : kWords) {
         if (std::strcmp(word, name) == 0) {

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "files/conversions.h"
+#include "files/json_writing.h"
 #include "files/number_text.h"
 #include "files/text_table.h"
 
@@ -55,13 +58,40 @@ std::vector<Entry> SettingAndSeedEntries(const RunReport& r) {
     return entries;
 }
 
+bool PathsLeftOut(const RunReport& r) {
+    return r.method && r.method->paths_left_out;
+}
+
+// A count that was not made is a value that does not exist: null in JSON, empty in CSV.
 std::vector<Entry> ResultEntries(const RunReport& r) {
+    const Entry paths = PathsLeftOut(r)
+                            ? Entry{"paths", std::numeric_limits<double>::quiet_NaN()}
+                            : Entry{"paths", static_cast<double>(r.paths), Entry::Whole};
     return {
-        {"Tmin", r.Tmin},     {"Tmax", r.Tmax},
-        {"Tc", r.Tc},         {"Tc_ci", r.Tc_ci},
-        {"Texact", r.Texact}, {"Trep", r.Trep},
-        {"Kr", r.Kr},         {"paths", static_cast<double>(r.paths), Entry::Whole},
+        {"Tmin", r.Tmin},     {"Tmax", r.Tmax}, {"Tc", r.Tc}, {"Tc_ci", r.Tc_ci},
+        {"Texact", r.Texact}, {"Trep", r.Trep}, {"Kr", r.Kr}, paths,
     };
+}
+
+// How a report names its method and why values are missing, in CSV and JSON alike.
+const char* ExactCode(engine::ExactLeftOut why) {
+    switch (why) {
+        case engine::ExactLeftOut::NoMethod:
+            return "no_method";
+        case engine::ExactLeftOut::Repair:
+            return "repair";
+    }
+    return "";
+}
+
+const char* PathsCode(engine::PathsLeftOut why) {
+    switch (why) {
+        case engine::PathsLeftOut::TooMany:
+            return "too_many";
+        case engine::PathsLeftOut::TooLong:
+            return "too_long";
+    }
+    return "";
 }
 
 QByteArray WholeText(double value) {
@@ -167,6 +197,52 @@ QString SeriesName(SeriesId series) {
     return {};
 }
 
+RunReport ReportOf(const engine::GraphRun& run, std::optional<unsigned> seed) {
+    RunReport report;
+    report.Tmin = run.Tmin;
+    report.Tmax = run.Tmax;
+    report.Tc = run.Tc;
+    report.Tc_ci = run.Tc_ci;
+    report.Texact = run.Texact.value_or(std::numeric_limits<double>::quiet_NaN());
+    report.Trep = run.Trep;
+    report.Kr = run.Kr;
+    report.paths = run.paths.value_or(0);
+    report.settings = run.settings.run;
+    report.seed = seed;
+    RunMethod method;
+    method.exact_left_out = run.exact_left_out;
+    method.paths_left_out = run.paths_left_out;
+    report.method = method;
+    return report;
+}
+
+QString ExactLeftOutText(engine::ExactLeftOut why) {
+    switch (why) {
+        case engine::ExactLeftOut::NoMethod:
+            return QCoreApplication::translate("RunMethod", "точного метода для этой сети нет");
+        case engine::ExactLeftOut::Repair:
+            return QCoreApplication::translate("RunMethod",
+                                               "точные значения бывают только без восстановления");
+    }
+    return {};
+}
+
+QString PathsLeftOutText(engine::PathsLeftOut why) {
+    switch (why) {
+        case engine::PathsLeftOut::TooMany:
+            return QCoreApplication::translate(
+                       "RunMethod",
+                       "простых путей больше %1: кривой независимых путей и столбцов нет")
+                .arg(engine::kMaxPaths);
+        case engine::PathsLeftOut::TooLong:
+            return QCoreApplication::translate(
+                "RunMethod",
+                "простых путей так много, что их подсчёт прерван: кривой независимых путей и "
+                "столбцов нет");
+    }
+    return {};
+}
+
 RunReport ReportOf(const engine::ModelState& model, std::optional<unsigned> seed) {
     RunReport report;
     static_cast<RunResults&>(report) = ShownResults(model);
@@ -207,6 +283,18 @@ QByteArray ReportCsv(const RunReport& report) {
     };
     rows("setting", SettingAndSeedEntries(report));
     rows("result", ResultEntries(report));
+    if (report.method) {
+        const RunMethod& m = *report.method;
+        out += QByteArray("method,exact,,") + (m.diagram ? "diagram" : "none") + '\n';
+        out += "method,frontier_width,," +
+               (m.frontier_width ? QByteArray::number(*m.frontier_width) : QByteArray()) + '\n';
+        if (m.exact_left_out) {
+            out += QByteArray("method,exact_left_out,,") + ExactCode(*m.exact_left_out) + '\n';
+        }
+        if (m.paths_left_out) {
+            out += QByteArray("method,paths_left_out,,") + PathsCode(*m.paths_left_out) + '\n';
+        }
+    }
     for (const ReportSeries& series : report.series) {
         const QByteArray name = series.name.toUtf8();
         for (const ReportPoint& point : series.points) {
@@ -217,7 +305,23 @@ QByteArray ReportCsv(const RunReport& report) {
 }
 
 QByteArray ReportJson(const RunReport& report) {
-    QByteArray out = "{\n    \"settings\": {\n";
+    QByteArray out = "{\n";
+    if (report.method) {
+        const RunMethod& m = *report.method;
+        out += QByteArray("    \"exact\": \"") + (m.diagram ? "diagram" : "none") + "\",\n";
+        out += "    \"frontier_width\": " +
+               (m.frontier_width ? QByteArray::number(*m.frontier_width) : QByteArray("null")) +
+               ",\n";
+        if (m.exact_left_out) {
+            out += "    \"exact_left_out\": " + JsonString(ExactLeftOutText(*m.exact_left_out)) +
+                   ",\n";
+        }
+        if (m.paths_left_out) {
+            out += "    \"paths_left_out\": " + JsonString(PathsLeftOutText(*m.paths_left_out)) +
+                   ",\n";
+        }
+    }
+    out += "    \"settings\": {\n";
     AppendMembers(out, SettingEntries(report), "        ");
     out += "    },\n";
     if (report.seed) {
@@ -260,8 +364,26 @@ QString ReportText(const RunReport& report, const ReportWords& words) {
     rows.push_back({});
     for (const Entry& entry : ResultEntries(report)) {
         // The interval follows Tc on its line, to the digits that mean something.
-        if (std::string_view(entry.name) != "Tc_ci") {
-            rows.push_back({words.Word(entry.name), ShownValue(entry, report, words)});
+        if (std::string_view(entry.name) == "Tc_ci") {
+            continue;
+        }
+        QString value = ShownValue(entry, report, words);
+        if (std::string_view(entry.name) == "paths" && PathsLeftOut(report)) {
+            value = kNoResult + QStringLiteral(" (") +
+                    PathsLeftOutText(*report.method->paths_left_out) + QLatin1Char(')');
+        }
+        if (std::string_view(entry.name) == "Texact" && report.method &&
+            report.method->exact_left_out) {
+            value = kNoResult + QStringLiteral(" (") +
+                    ExactLeftOutText(*report.method->exact_left_out) + QLatin1Char(')');
+        }
+        rows.push_back({words.Word(entry.name), value});
+    }
+    if (report.method) {
+        const RunMethod& m = *report.method;
+        rows.push_back({words.Word("exact"), words.Word(m.diagram ? "diagram" : "none")});
+        if (m.frontier_width) {
+            rows.push_back({words.Word("frontier_width"), QString::number(*m.frontier_width)});
         }
     }
     QString out = Table(rows);

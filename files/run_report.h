@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QString>
 
+#include "engine/graph_run.h"
 #include "engine/model_run.h"
 #include "engine/network.h"
 #include "engine/run_settings.h"
@@ -43,12 +44,26 @@ struct ReportSeries {
     std::vector<ReportPoint> points;
 };
 
+/// How a run of a network beyond the ten-node form found its values, which its reports say and
+/// the ten-node program's, made by its exact counting method, do not: whether a decision diagram
+/// gave the exact values and how wide it was, and why values are missing.
+struct RunMethod {
+    bool diagram = false;
+    std::optional<int> frontier_width;
+    /// Why there is no exact curve or mean; none when there is.
+    std::optional<engine::ExactLeftOut> exact_left_out;
+    /// Why there is no path count, no curve of independent paths and no bars; none when counted.
+    std::optional<engine::PathsLeftOut> paths_left_out;
+};
+
 /// What one completed run settled: the settings it ran with, the seed when it is known, the
-/// results as they are shown, and the chart's series when they were kept.
+/// results as they are shown, the chart's series when they were kept, and for a network beyond
+/// the ten-node form how it got them.
 struct RunReport : RunResults {
     engine::RunSettings settings;
     std::optional<unsigned> seed;
     std::vector<ReportSeries> series;
+    std::optional<RunMethod> method;
 };
 
 /// The name a series goes by in every form of a report.
@@ -57,6 +72,12 @@ QString SeriesName(engine::SeriesId series);
 /// Fills a report from a completed run's model state with its ShownResults; its series stay
 /// empty.
 RunReport ReportOf(const engine::ModelState& model, std::optional<unsigned> seed);
+/// The same for a completed run on a graph, with its method.
+RunReport ReportOf(const engine::GraphRun& run, std::optional<unsigned> seed);
+
+/// Why a run has no exact values or no path count, in the words of the program's language.
+QString ExactLeftOutText(engine::ExactLeftOut why);
+QString PathsLeftOutText(engine::PathsLeftOut why);
 
 /// A ChartSink that keeps every point a run hands it, per series, for a report.
 class SeriesRecorder final : public engine::ChartSink {

@@ -214,10 +214,6 @@
         <translation>--time и --cut-order — параметры --analysis</translation>
     </message>
     <message>
-        <source>--threads is an option of --all-pairs and --analysis</source>
-        <translation>--threads — параметр --all-pairs и --analysis</translation>
-    </message>
-    <message>
         <source>--analysis and --all-pairs cannot be combined</source>
         <translation>--analysis и --all-pairs нельзя задавать вместе</translation>
     </message>
@@ -234,16 +230,8 @@
         <translation>не удалось записать результаты</translation>
     </message>
     <message>
-        <source>The threads --all-pairs and --analysis work on, 1 or more, and no more than the cores (one for each core by default); the output is the same for any number.</source>
-        <translation>Число потоков для --all-pairs и --analysis, 1 или больше, но не больше числа ядер (по умолчанию по одному на ядро); результат от числа потоков не зависит.</translation>
-    </message>
-    <message>
         <source>not enough memory for this run</source>
         <translation>не хватает памяти для этого запуска</translation>
-    </message>
-    <message>
-        <source>a network beyond ten nodes and one link rate cannot be run yet</source>
-        <translation>сеть больше десяти узлов или с разными интенсивностями отказов связей пока нельзя моделировать</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: the network has no node named &apos;%2&apos;</source>
@@ -252,6 +240,18 @@
     <message>
         <source>&apos;%1&apos; is neither the index nor the name of a node of the network</source>
         <translation>«%1» — не номер и не имя узла сети</translation>
+    </message>
+    <message>
+        <source>--analysis and --all-pairs take only a network of ten nodes and one link rate for now</source>
+        <translation>--analysis и --all-pairs пока принимают только сеть из десяти узлов с одной интенсивностью отказов связей</translation>
+    </message>
+    <message>
+        <source>--threads is an option of --all-pairs, --analysis and the runs of networks beyond ten nodes and one link rate</source>
+        <translation>--threads — параметр --all-pairs, --analysis и моделирования сетей больше десяти узлов или с разными интенсивностями отказов связей</translation>
+    </message>
+    <message>
+        <source>The threads --all-pairs, --analysis and the trials of a network beyond ten nodes and one link rate work on, 1 or more, and no more than the cores (one for each core by default); the output is the same for any number.</source>
+        <translation>Число потоков для --all-pairs, --analysis и испытаний сети больше десяти узлов или с разными интенсивностями отказов связей: 1 или больше, но не больше числа ядер (по умолчанию по одному на ядро); результат не зависит от их числа.</translation>
     </message>
 </context>
 <context>
@@ -338,6 +338,22 @@
     <message>
         <source>%1: %2 points</source>
         <translation>%1: точек — %2</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>точный метод</translation>
+    </message>
+    <message>
+        <source>frontier_width</source>
+        <translation>ширина фронта</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>diagram</source>
+        <translation>диаграмма решений</translation>
     </message>
 </context>
 </TS>

@@ -1479,6 +1479,25 @@
     </message>
 </context>
 <context>
+    <name>RunMethod</name>
+    <message>
+        <source>точного метода для этой сети нет</source>
+        <translation>there is no exact method for this network</translation>
+    </message>
+    <message>
+        <source>точные значения бывают только без восстановления</source>
+        <translation>exact values exist only without repair</translation>
+    </message>
+    <message>
+        <source>простых путей больше %1: кривой независимых путей и столбцов нет</source>
+        <translation>more than %1 simple paths: no curve of independent paths and no bars</translation>
+    </message>
+    <message>
+        <source>простых путей так много, что их подсчёт прерван: кривой независимых путей и столбцов нет</source>
+        <translation>so many simple paths that their count was given up: no curve of independent paths and no bars</translation>
+    </message>
+</context>
+<context>
     <name>RunProgressDialog</name>
     <message>
         <source>Моделирование: испытания…</source>

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// irventa-cli on networks beyond the ten-node form: a version-2 file in that form runs as its
+// version-1 twin, byte for byte; any other runs the trials that need no paths, its ends found by
+// index or name, and says how it got its values.
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "../engine/graph_every_state.h"
+#include "cli_run.h"
+#include "engine/graph.h"
+#include "files/any_document.h"
+#include "files/document_schema.h"
+#include "files/graph_document.h"
+#include "files/graph_document_schema.h"
+#include "files/network_document.h"
+
+namespace {
+
+// The bridge of five links between A and D with a spur: parallel links A-B, a one-way link C->B
+// that no path from A to D can take back, and every element at a rate of its own.
+files::GraphDocument Bridge() {
+    files::GraphDocument d;
+    d.graph.node_rates = {1e-5, 2e-5, 3e-5, 1.5e-5, 4e-5};
+    d.graph.links = {{0, 1, 1e-4, false}, {0, 1, 2e-4, false},   {0, 2, 3e-4, false},
+                     {1, 2, 1e-4, false}, {1, 3, 2.5e-4, false}, {2, 3, 1.5e-4, false},
+                     {2, 1, 5e-5, true},  {3, 4, 1e-4, false}};
+    d.names = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+               QStringLiteral("101")};
+    d.settings.jstart = 0;
+    d.settings.jend = 3;
+    d.settings.ntests = 20000;
+    return d;
+}
+
+// The simple paths from `start` to `end`, links told apart, by trying every one.
+int SimplePaths(const engine::Graph& g, int start, int end) {
+    std::vector<char> on(g.NodeCount(), 0);
+    std::function<int(int)> walk = [&](int a) {
+        if (a == end) {
+            return 1;
+        }
+        int count = 0;
+        on[a] = 1;
+        for (const engine::GraphLink& link : g.links) {
+            const int b = link.from == a                    ? link.to
+                          : (link.to == a && !link.one_way) ? link.from
+                                                            : -1;
+            if (b >= 0 && !on[b]) {
+                count += walk(b);
+            }
+        }
+        on[a] = 0;
+        return count;
+    };
+    return walk(start);
+}
+
+// A grid of nodes, corner to corner: more simple paths than the path table holds from 6 x 6 on.
+files::GraphDocument Grid(int side) {
+    files::GraphDocument d;
+    d.graph.node_rates.assign(side * side, 1e-5);
+    for (int r = 0; r < side; ++r) {
+        for (int c = 0; c < side; ++c) {
+            if (c + 1 < side) {
+                d.graph.links.push_back({r * side + c, r * side + c + 1, 1e-6, false});
+            }
+            if (r + 1 < side) {
+                d.graph.links.push_back({r * side + c, (r + 1) * side + c, 1e-6, false});
+            }
+        }
+    }
+    d.settings.jstart = 0;
+    d.settings.jend = side * side - 1;
+    d.settings.ntests = 2000;
+    return d;
+}
+
+}  // namespace
+
+class CliGraphTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void theTenNodeFormRunsAsItsVersionOneTwin_data();
+    void theTenNodeFormRunsAsItsVersionOneTwin();
+    void aGraphRunsItsTrialsAgainstTheExactMean();
+    void theEndsByIndexOrName_data();
+    void theEndsByIndexOrName();
+    void sameBytesOnAnyThreads();
+    void tooManyPathsLeaveTheCurveOut();
+
+  private:
+    QString Write(const QString& name, const QByteArray& bytes);
+    QTemporaryDir folder_;
+    QString bridge_;
+};
+
+QString CliGraphTest::Write(const QString& name, const QByteArray& bytes) {
+    const QString path = folder_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    return path;
+}
+
+void CliGraphTest::initTestCase() {
+    QVERIFY(folder_.isValid());
+    bridge_ = Write(QStringLiteral("bridge.irventa.json"), files::SerializeGraphDocument(Bridge()));
+}
+
+void CliGraphTest::theTenNodeFormRunsAsItsVersionOneTwin_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("text") << QStringList{};
+    QTest::newRow("json with the curves") << QStringList{"--format", "json", "--curve"};
+    QTest::newRow("csv with repair") << QStringList{"--format", "csv", "--repair", "0.002"};
+    QTest::newRow("analysis") << QStringList{"--analysis", "--format", "json"};
+    QTest::newRow("all pairs") << QStringList{"--all-pairs"};
+}
+
+void CliGraphTest::theTenNodeFormRunsAsItsVersionOneTwin() {
+    QFETCH(QStringList, options);
+    files::NetworkDocument ten = files::DefaultNetworkDocument({});
+    ten.connectivity[5][9] = ten.connectivity[9][5] = 1;
+    ten.connectivity[3][6] = 1;  // one way, with a link element
+    const QString one =
+        Write(QStringLiteral("one.irventa.json"), files::SerializeNetworkDocument(ten));
+    const QString two = Write(QStringLiteral("two.irventa.json"),
+                              files::SerializeGraphDocument(files::GraphDocumentOf(ten)));
+    const QStringList seeded = options + QStringList{"--seed", "17"};
+    const Outcome from_one = Run(QStringList{one} + seeded);
+    const Outcome from_two = Run(QStringList{two} + seeded);
+    QCOMPARE(from_one.status, 0);
+    QCOMPARE(from_two.err, QByteArray());
+    QCOMPARE(from_two.out, from_one.out);
+}
+
+void CliGraphTest::aGraphRunsItsTrialsAgainstTheExactMean() {
+    const Outcome outcome = Run({bridge_, "--seed", "5", "--format", "json"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    const QJsonObject top = Json(outcome);
+    QCOMPARE(top["exact"].toString(), QStringLiteral("none"));
+    QVERIFY(top["frontier_width"].isNull());
+    QVERIFY(!top["exact_left_out"].toString().isEmpty());
+    const QJsonObject results = top["results"].toObject();
+    QVERIFY(results["Texact"].isNull());
+    const files::GraphDocument bridge = Bridge();
+    QCOMPARE(results["paths"].toInt(), SimplePaths(bridge.graph, 0, 3));
+    // The trials' mean within four of its standard errors of the mean over every state.
+    const double exact =
+        static_cast<double>(engine_test::GraphEveryState(bridge.graph, 0, 3).MttfByFailureOrder());
+    const double tc = results["Tc"].toDouble();
+    const double half_width = results["Tc_ci"].toDouble();
+    QVERIFY2(std::abs(tc - exact) < 4 * half_width / 1.96,
+             qPrintable(QStringLiteral("Tc %1, exact %2").arg(tc).arg(exact)));
+    // A seeded run repeats.
+    QCOMPARE(Run({bridge_, "--seed", "5", "--format", "json"}).out, outcome.out);
+}
+
+void CliGraphTest::theEndsByIndexOrName_data() {
+    QTest::addColumn<QStringList>("ends");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("indexes") << QStringList{"--from", "1", "--to", "2"} << 0 << 1 << 2 << QString();
+    QTest::newRow("names") << QStringList{"--from", "B", "--to", "D"} << 0 << 1 << 3 << QString();
+    QTest::newRow("a name that is a number")
+        << QStringList{"--to", "=101"} << 0 << 0 << 4 << QString();
+    QTest::newRow("the number is an index")
+        << QStringList{"--from", "4", "--to", "0"} << 0 << 4 << 0 << QString();
+    QTest::newRow("no such name") << QStringList{"--from", "Z"} << 2 << 0 << 0
+                                  << QStringLiteral(
+                                         "irventa-cli: 'Z' is neither the index nor "
+                                         "the name of a node of the network\n");
+    QTest::newRow("no such name after =")
+        << QStringList{"--from", "=7"} << 2 << 0 << 0
+        << QStringLiteral("irventa-cli: '=7': the network has no node named '7'\n");
+    QTest::newRow("an index beyond the nodes")
+        << QStringList{"--to", "5"} << 2 << 0 << 0
+        << QStringLiteral("irventa-cli: --to: the node number must be from 0 to 4\n");
+}
+
+void CliGraphTest::theEndsByIndexOrName() {
+    QFETCH(QStringList, ends);
+    QFETCH(int, status);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, refusal);
+    const Outcome outcome =
+        Run(QStringList{bridge_, "--format", "json", "--trials", "10", "--lang", "en"} + ends);
+    QCOMPARE(outcome.status, status);
+    if (status != 0) {
+        QCOMPARE(QString::fromUtf8(outcome.err), refusal);
+        QCOMPARE(outcome.out, QByteArray());
+        return;
+    }
+    const QJsonObject settings = Json(outcome)["settings"].toObject();
+    QCOMPARE(settings["start"].toInt(), start);
+    QCOMPARE(settings["end"].toInt(), end);
+}
+
+void CliGraphTest::sameBytesOnAnyThreads() {
+    const QStringList run = {bridge_, "--seed", "9", "--format", "csv", "--curve"};
+    const Outcome one = Run(run + QStringList{"--threads", "1"});
+    QCOMPARE(one.status, 0);
+    QCOMPARE(Run(run + QStringList{"--threads", "3"}).out, one.out);
+    QCOMPARE(Run(run).out, one.out);
+}
+
+void CliGraphTest::tooManyPathsLeaveTheCurveOut() {
+    // 8 x 8 corner to corner: far more simple paths than the table holds.
+    const QString grid =
+        Write(QStringLiteral("grid.irventa.json"), files::SerializeGraphDocument(Grid(8)));
+    const Outcome outcome = Run({grid, "--seed", "2", "--format", "json", "--curve"});
+    QCOMPARE(outcome.err, QByteArray());
+    const QJsonObject top = Json(outcome);
+    QVERIFY(!top["paths_left_out"].toString().isEmpty());
+    QVERIFY(top["results"].toObject()["paths"].isNull());
+    const QJsonObject series = top["series"].toObject();
+    QCOMPARE(series["bars"].toArray().size(), 0);
+    QCOMPARE(series["curve"].toArray().size(), 0);
+    QVERIFY(series["trials"].toArray().size() > 100);
+    const Outcome csv = Run({grid, "--seed", "2", "--format", "csv"});
+    QVERIFY(csv.out.contains("\nresult,paths,,\n"));
+    QVERIFY(csv.out.contains("\nmethod,paths_left_out,,too_many\n") ||
+            csv.out.contains("\nmethod,paths_left_out,,too_long\n"));
+}
+
+QTEST_GUILESS_MAIN(CliGraphTest)
+#include "test_cli_graph.moc"
