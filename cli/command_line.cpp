@@ -133,7 +133,7 @@ QByteArray RunAnalysis(const Loaded& loaded, const Request& request) {
     return AnalysisText(analysis, settings.jstart, settings.jend, cut_order).toUtf8();
 }
 
-QByteArray Run(const Request& request) {
+QByteArray Run(const Request& request, QStringList& notes) {
     if (request.help) {
         return request.help_text.toUtf8();
     }
@@ -144,6 +144,7 @@ QByteArray Run(const Request& request) {
     // printed all the same, so that any run can be repeated with --seed.
     const unsigned seed = request.seed.value_or(static_cast<unsigned>(std::time(nullptr)));
     const Input input = LoadInput(request);
+    notes = input.notes;
     const auto* ten = std::get_if<files::NetworkDocument>(&input.document);
     if (ten == nullptr) {
         if (request.analysis || request.all_pairs) {
@@ -237,43 +238,47 @@ void Complain(QIODevice& err, const char* message) {
 
 int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err) {
     QByteArray output;
+    // What was made of a file, said whether the run goes on to succeed or not.
+    QStringList notes;
+    const auto fail = [&](const QByteArray& message, int status) {
+        for (const QString& note : notes) {
+            Complain(err, note.toUtf8().constData());
+        }
+        Complain(err, message.constData());
+        return status;
+    };
+    const auto words = [](const char* text) { return Tr(text).toUtf8(); };
     try {
         SpeakAsAsked(arguments);
-        output = Run(Parse(arguments));
+        output = Run(Parse(arguments), notes);
     } catch (const InputError& error) {
-        Complain(err, error.what());
-        return kBadInput;
+        return fail(error.what(), kBadInput);
     } catch (const ConversionError& error) {
-        Complain(err, error.what());
-        return kBadInput;
+        return fail(error.what(), kBadInput);
     } catch (const files::DocumentError& error) {
-        Complain(err, error.what());
-        return kBadInput;
+        return fail(error.what(), kBadInput);
     } catch (const engine::SettingsError& error) {
         // The window's words for the tool's options, with a decimal point as the tool reads
         // numbers.
-        Complain(err, files::RefusalText(error.refusal(), QStringLiteral("."), files::Speaker::Tool)
-                          .toUtf8()
-                          .constData());
-        return kBadInput;
+        return fail(files::RefusalText(error.refusal(), QStringLiteral("."), files::Speaker::Tool)
+                        .toUtf8(),
+                    kBadInput);
     } catch (const std::bad_alloc&) {
         // What was taken is given back on the way here, so the message itself finds room.
-        Complain(err, Tr(QT_TRANSLATE_NOOP("CommandLine", "not enough memory for this run"))
-                          .toUtf8()
-                          .constData());
-        return kModellingFailed;
+        return fail(words(QT_TRANSLATE_NOOP("CommandLine", "not enough memory for this run")),
+                    kModellingFailed);
     } catch (const std::exception& error) {
-        Complain(err, error.what());
-        return kModellingFailed;
+        return fail(error.what(), kModellingFailed);
     } catch (...) {
-        Complain(err, Tr(QT_TRANSLATE_NOOP("CommandLine", "modelling failed for an unknown reason"))
-                          .toUtf8()
-                          .constData());
-        return kModellingFailed;
+        return fail(words(QT_TRANSLATE_NOOP("CommandLine",
+                                            "modelling failed for an unknown reason")),
+                    kModellingFailed);
+    }
+    for (const QString& note : notes) {
+        Complain(err, note.toUtf8().constData());
     }
     if (out.write(output) != output.size()) {
-        Complain(err, Tr(QT_TRANSLATE_NOOP("CommandLine", "the results could not be written"))
-                          .toUtf8()
+        Complain(err, words(QT_TRANSLATE_NOOP("CommandLine", "the results could not be written"))
                           .constData());
         return kModellingFailed;
     }

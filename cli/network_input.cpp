@@ -6,6 +6,8 @@
 #include "cli/tool_text.h"
 #include "engine/network.h"
 #include "files/conversions.h"
+#include "files/imported_network.h"
+#include "files/missing_rates.h"
 
 namespace cli {
 
@@ -33,6 +35,58 @@ engine::RunSettings Overridden(engine::RunSettings settings, const Request& requ
 
 void SetSettings(files::AnyDocument& document, const engine::RunSettings& settings) {
     std::visit([&](auto& d) { d.settings = settings; }, document);
+}
+
+// The format FILE is read in: the one named, or the one its extension says; none for a network
+// document.
+std::optional<files::ImportFormat> ImportFormatOf(const Request& request) {
+    if (request.input_format) {
+        const auto named = files::ImportFormatNamed(*request.input_format);
+        if (!named) {
+            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                        "'%1' is not a valid input format: graphml, gml or csv"))
+                       .arg(*request.input_format));
+        }
+        return named;
+    }
+    return request.file ? files::ImportFormatOfPath(*request.file) : std::nullopt;
+}
+
+bool AsksForRates(const Request& request) {
+    return request.node_rate || request.link_rate || request.link_rate_per_km;
+}
+
+// Another program's file, its missing rates filled as the options say, with every note.
+Input Imported(const Request& request, files::ImportFormat format) {
+    if (request.nodes_file && format != files::ImportFormat::EdgeList) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--nodes belongs to an edge list (csv)")));
+    }
+    files::ImportedNetwork imported =
+        files::ImportNetwork(*request.file, format, request.nodes_file.value_or(QString()));
+    files::RateDefaults rates = files::DefaultNetworkRates();
+    rates.node_rate = request.node_rate.value_or(rates.node_rate);
+    rates.link_rate = request.link_rate.value_or(rates.link_rate);
+    rates.link_rate_per_km = request.link_rate_per_km.value_or(rates.link_rate_per_km);
+    Input input;
+    input.notes = imported.notes;
+    input.notes += files::FillMissingRates(imported.document, rates);
+    input.document = files::Simplest(std::move(imported.document));
+    return input;
+}
+
+Input Read(const Request& request) {
+    if (const auto format = ImportFormatOf(request)) {
+        return Imported(request, *format);
+    }
+    if (request.nodes_file || AsksForRates(request)) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--nodes, --node-rate, --link-rate and --link-rate-per-km "
+                                    "belong to a file of another program: a network document "
+                                    "gives every rate itself")));
+    }
+    return {request.file ? files::ReadAnyDocument(*request.file)
+                         : files::AnyDocument(files::DefaultNetworkDocument({})),
+            {}};
 }
 
 }  // namespace
@@ -68,12 +122,14 @@ int NodeOf(const QString& text, const files::AnyDocument& document) {
 }
 
 Input LoadInput(const Request& request) {
-    Input input{request.file ? files::ReadAnyDocument(*request.file)
-                             : files::AnyDocument(files::DefaultNetworkDocument({})),
-                {}};
+    Input input = Read(request);
     SetSettings(input.document,
                 Overridden(files::SettingsOf(input.document), request, input.document));
+    if (request.save_as) {
+        files::WriteAnyDocument(*request.save_as, input.document);
+    }
     return input;
 }
+
 
 }  // namespace cli

@@ -161,8 +161,47 @@ Request Parse(const QStringList& arguments) {
                              "The language of the output: ru or en (by default the system's: "
                              "Russian for a Russian system, English otherwise).")),
         QStringLiteral("LANG"));
+    const QCommandLineOption input_format(
+        QStringLiteral("input-format"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "How FILE is read: graphml, gml or csv (an edge list); by default "
+                             "its extension says (.graphml, .gml, .csv, .tsv, .txt), and any "
+                             "other file is a network document.")),
+        QStringLiteral("FORMAT"));
+    const QCommandLineOption nodes_file(
+        QStringLiteral("nodes"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The nodes of an edge list: a CSV file with the columns name, rate "
+                             "and optionally x and y.")),
+        QStringLiteral("FILE"));
+    const QCommandLineOption node_rate(
+        QStringLiteral("node-rate"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The failure rate of every node an imported file gives none (by "
+                             "default the default network's mean node rate).")),
+        QStringLiteral("R"));
+    const QCommandLineOption link_rate(
+        QStringLiteral("link-rate"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The failure rate of every link an imported file gives none (by "
+                             "default the default network's link rate).")),
+        QStringLiteral("R"));
+    const QCommandLineOption link_rate_per_km(
+        QStringLiteral("link-rate-per-km"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "A link of an imported file without a rate whose ends have "
+                             "geographic places fails at R times its great-circle length in km "
+                             "(at least 1 km); the others take --link-rate.")),
+        QStringLiteral("R"));
+    const QCommandLineOption save_as(
+        QStringLiteral("save-as"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Also write the network read, with the rates and settings the run "
+                             "takes, as a network document to FILE.")),
+        QStringLiteral("FILE"));
     parser.addOptions({from, to, trials, bars, repair, no_repair, seed, format, curve, all_pairs,
-                       analysis, time, cut_order, threads, lang});
+                       analysis, time, cut_order, threads, input_format, nodes_file, node_rate,
+                       link_rate, link_rate_per_km, save_as, lang});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -191,6 +230,18 @@ Request Parse(const QStringList& arguments) {
     }
     if (!files.isEmpty()) {
         request.file = files[0];
+    }
+    if (parser.isSet(input_format)) {
+        request.input_format = parser.value(input_format);
+    }
+    if (parser.isSet(nodes_file)) {
+        request.nodes_file = parser.value(nodes_file);
+    }
+    request.node_rate = RealOption(parser, node_rate);
+    request.link_rate = RealOption(parser, link_rate);
+    request.link_rate_per_km = RealOption(parser, link_rate_per_km);
+    if (parser.isSet(save_as)) {
+        request.save_as = parser.value(save_as);
     }
     if (parser.isSet(from)) {
         request.from = parser.value(from);

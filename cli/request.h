@@ -38,6 +38,14 @@ struct Request {
     std::optional<double> time;
     std::optional<int> cut_order;
     std::optional<int> threads;
+    /// How FILE is read: a network document, or another program's file in the format named
+    /// ("graphml", "gml", "csv") or its extension says.
+    std::optional<QString> input_format;
+    std::optional<QString> nodes_file;
+    std::optional<double> node_rate;
+    std::optional<double> link_rate;
+    std::optional<double> link_rate_per_km;
+    std::optional<QString> save_as;
 };
 
 /// Reads `arguments`, the program's name first; throws InputError for an unknown option, a bad

@@ -253,6 +253,42 @@
         <source>The threads --all-pairs, --analysis and the trials of a network beyond ten nodes and one link rate work on, 1 or more, and no more than the cores (one for each core by default); the output is the same for any number.</source>
         <translation>Число потоков для --all-pairs, --analysis и испытаний сети больше десяти узлов или с разными интенсивностями отказов связей: 1 или больше, но не больше числа ядер (по умолчанию по одному на ядро); результат не зависит от их числа.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid input format: graphml, gml or csv</source>
+        <translation>«%1» — недопустимый формат входного файла: graphml, gml или csv</translation>
+    </message>
+    <message>
+        <source>--nodes belongs to an edge list (csv)</source>
+        <translation>--nodes относится к списку связей (csv)</translation>
+    </message>
+    <message>
+        <source>--nodes, --node-rate, --link-rate and --link-rate-per-km belong to a file of another program: a network document gives every rate itself</source>
+        <translation>--nodes, --node-rate, --link-rate и --link-rate-per-km относятся к файлу другой программы: файл сети сам задаёт все интенсивности</translation>
+    </message>
+    <message>
+        <source>How FILE is read: graphml, gml or csv (an edge list); by default its extension says (.graphml, .gml, .csv, .tsv, .txt), and any other file is a network document.</source>
+        <translation>Как читать FILE: graphml, gml или csv (список связей); по умолчанию по расширению (.graphml, .gml, .csv, .tsv, .txt), а любой другой файл — файл сети.</translation>
+    </message>
+    <message>
+        <source>The nodes of an edge list: a CSV file with the columns name, rate and optionally x and y.</source>
+        <translation>Узлы списка связей: файл CSV со столбцами name, rate и, по желанию, x и y.</translation>
+    </message>
+    <message>
+        <source>The failure rate of every node an imported file gives none (by default the default network&apos;s mean node rate).</source>
+        <translation>Интенсивность отказов каждого узла, которой нет во входном файле (по умолчанию — средняя интенсивность отказов узлов сети по умолчанию).</translation>
+    </message>
+    <message>
+        <source>The failure rate of every link an imported file gives none (by default the default network&apos;s link rate).</source>
+        <translation>Интенсивность отказов каждой связи, которой нет во входном файле (по умолчанию — интенсивность отказов связей сети по умолчанию).</translation>
+    </message>
+    <message>
+        <source>A link of an imported file without a rate whose ends have geographic places fails at R times its great-circle length in km (at least 1 km); the others take --link-rate.</source>
+        <translation>Связь входного файла без интенсивности, у обоих концов которой есть географические координаты, отказывает с интенсивностью R, умноженной на её длину по большому кругу в км (не меньше 1 км); остальные берут --link-rate.</translation>
+    </message>
+    <message>
+        <source>Also write the network read, with the rates and settings the run takes, as a network document to FILE.</source>
+        <translation>Записать прочитанную сеть с интенсивностями и настройками моделирования ещё и в файл сети FILE.</translation>
+    </message>
 </context>
 <context>
     <name>Conversions</name>
