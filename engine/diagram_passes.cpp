@@ -30,6 +30,19 @@ std::size_t WidestLevel(const FrontierDiagram& diagram) {
     return widest;
 }
 
+// to[l] += scale[l] * from[l]; no two of them overlap.
+inline void AddScaled(double* __restrict to, const double* __restrict scale,
+                      const double* __restrict from) {
+    for (int l = 0; l < kLanes; ++l) {
+        to[l] += scale[l] * from[l];
+    }
+}
+
+// The lanes are one wide vector where the processor has them: the spreading is most of a pass.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && \
+    !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
 void Spread(const std::vector<DiagramNode>& nodes, const Lanes alive, const Lanes dead,
             const double* from, double* to, double* connected, double* parted) {
     const auto target = [&](std::uint32_t branch) {
@@ -47,11 +60,8 @@ void Spread(const std::vector<DiagramNode>& nodes, const Lanes alive, const Lane
             }
             continue;
         }
-        double* high = target(nodes[i].high);
-        for (int l = 0; l < kLanes; ++l) {
-            low[l] += dead[l] * f[l];
-            high[l] += alive[l] * f[l];
-        }
+        AddScaled(low, dead, f);
+        AddScaled(target(nodes[i].high), alive, f);
     }
 }
 

@@ -36,7 +36,8 @@ class DiagramBuilder {
           states_(states),
           limit_(limit),
           diagram_(diagram),
-          words_(states.Words()) {}
+          words_(states.Words()),
+          most_so_far_(limit.most_nodes) {}
 
     void Build() {
         DiagramSize& size = diagram_.size_;
@@ -60,6 +61,17 @@ class DiagramBuilder {
             made.nodes.resize(static_cast<std::size_t>(current_count_));
             kept_bytes_ += static_cast<std::int64_t>(current_count_ * sizeof(DiagramNode));
             kept_nodes_ += static_cast<std::int64_t>(current_count_);
+            // The nodes levels 0 .. level + 1 may hold together.
+            const std::vector<std::int64_t>& pace = limit_.most_nodes_by_level;
+            const std::size_t below = static_cast<std::size_t>(level) + 1;
+            most_so_far_ = limit_.most_nodes;
+            if (static_cast<std::size_t>(level) < pace.size() && kept_nodes_ > pace[level]) {
+                Give(DiagramStop::Nodes);
+                return;
+            }
+            if (below < pace.size()) {
+                most_so_far_ = std::min(most_so_far_, pace[below]);
+            }
             StartNext();
             for (std::size_t i = 0; i < current_count_; ++i) {
                 const std::uint64_t* parent =
@@ -112,7 +124,7 @@ class DiagramBuilder {
         DiagramStop stop = DiagramStop::None;
         if (bytes > limit_.most_bytes) {
             stop = DiagramStop::Memory;
-        } else if (total_nodes > limit_.most_nodes ||
+        } else if (total_nodes > most_so_far_ ||
                    next_count_ + nodes > std::numeric_limits<std::uint32_t>::max() - kFirstNode) {
             stop = DiagramStop::Nodes;
         }
@@ -121,6 +133,13 @@ class DiagramBuilder {
             return true;
         }
         size.bytes = std::max(size.bytes, Held());
+        Give(stop);
+        return false;
+    }
+
+    // Stops the build where it is, keeping only how far it came.
+    void Give(DiagramStop stop) {
+        DiagramSize& size = diagram_.size_;
         diagram_.stop_ = stop;
         size.nodes = kept_nodes_ + static_cast<std::int64_t>(next_count_);
         size.widest_level = std::max(size.widest_level, static_cast<std::int64_t>(next_count_));
@@ -129,7 +148,6 @@ class DiagramBuilder {
         current_ = {};
         next_ = {};
         table_ = {};
-        return false;
     }
 
     void StartNext() {
@@ -202,6 +220,7 @@ class DiagramBuilder {
     std::size_t mask_ = 0;
     std::int64_t kept_bytes_ = 0;
     std::int64_t kept_nodes_ = 0;
+    std::int64_t most_so_far_;
 };
 
 FrontierDiagram::FrontierDiagram(const DiagramNetwork& network, const std::vector<int>& order,

@@ -33,6 +33,9 @@ struct DiagramLevel {
 struct DiagramLimit {
     std::int64_t most_bytes = std::int64_t{2} << 30;
     std::int64_t most_nodes = std::int64_t{1} << 32;
+    /// When not empty: no more nodes in levels 0 .. k together than most_nodes_by_level[k], to
+    /// give up early on an order that does worse than one already made.
+    std::vector<std::int64_t> most_nodes_by_level;
     /// No diagram is tried at all.
     bool off = false;
 };

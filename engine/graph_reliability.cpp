@@ -19,9 +19,11 @@ namespace {
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 // Times evaluated together: their chances for every element of a block are held at once.
 constexpr int kTimesPerBatch = 32 * kDiagramLanes;
-// Orders guessed to cost more than this many times the cheapest are not tried.
-constexpr double kOrdersTried = 4;
-constexpr std::size_t kMostOrdersTried = 4;
+// An order tried after the first goes on while its levels so far hold fewer nodes than the best
+// one's, from where those hold this share of its nodes on.
+constexpr std::int64_t kKeepingUpFrom = 100;
+// Steps of the search for the nodes on simple paths through a block with one-way links.
+constexpr long long kPathSteps = 1 << 22;
 
 // Whether the terminals are joined by nodes and links that never fail.
 bool JoinedByWhatLasts(const Graph& graph, const std::vector<int>& terminals) {
@@ -73,6 +75,60 @@ std::vector<char> ReachedWithin(const Graph& graph, const std::vector<int>& link
     return reached;
 }
 
+// The nodes on some simple path from `entry` to `exit` along `links`, found by following every
+// such path until each node of `candidates` lies on one; empty when that takes more than
+// `budget` steps. A node reached from the entry that reaches the exit may lie on none: every
+// walk through it comes back to a node it passed.
+std::vector<char> OnSimplePaths(const Graph& graph, const std::vector<int>& links,
+                                const std::vector<int>& candidates, int entry, int exit,
+                                long long budget) {
+    std::vector<std::vector<int>> ahead(graph.NodeCount());
+    for (int l : links) {
+        const GraphLink& link = graph.links[l];
+        ahead[link.from].push_back(link.to);
+        if (!link.one_way) {
+            ahead[link.to].push_back(link.from);
+        }
+    }
+    std::vector<char> on(graph.NodeCount(), 0);
+    std::vector<char> in_path(graph.NodeCount(), 0);
+    std::vector<int> path{entry};
+    std::vector<std::size_t> next{0};
+    in_path[entry] = 1;
+    std::size_t unmarked = candidates.size();
+    const auto mark = [&](int n) {
+        if (!on[n]) {
+            on[n] = 1;
+            unmarked -= std::binary_search(candidates.begin(), candidates.end(), n) ? 1 : 0;
+        }
+    };
+    while (!path.empty() && unmarked > 0) {
+        if (--budget < 0) {
+            return {};
+        }
+        const int v = path.back();
+        if (v == exit || next.back() == ahead[v].size()) {
+            if (v == exit) {
+                for (int n : path) {
+                    mark(n);
+                }
+            }
+            in_path[v] = 0;
+            path.pop_back();
+            next.pop_back();
+            continue;
+        }
+        const int w = ahead[v][next.back()++];
+        if (!in_path[w]) {
+            in_path[w] = 1;
+            path.push_back(w);
+            next.push_back(0);
+        }
+    }
+    on[entry] = on[exit] = 1;
+    return on;
+}
+
 }  // namespace
 
 GraphReliability::GraphReliability(const Graph& graph, const std::vector<int>& terminals,
@@ -122,6 +178,15 @@ GraphReliability::GraphReliability(const Graph& graph, const std::vector<int>& t
                     return;
                 }
                 std::erase_if(kept_nodes, [&](int n) { return !ahead[n] || !behind[n]; });
+                // Where the paths are few enough to follow, only the nodes on one matter.
+                const std::vector<char> on = OnSimplePaths(graph, block.links, kept_nodes,
+                                                           block.entry, block.exit, kPathSteps);
+                if (!on.empty()) {
+                    std::erase_if(kept_nodes, [&](int n) { return !on[n]; });
+                    std::erase_if(kept_links, [&](int l) {
+                        return !on[graph.links[l].from] || !on[graph.links[l].to];
+                    });
+                }
                 std::erase_if(kept_links, [&](int l) {
                     const GraphLink& link = graph.links[l];
                     return !ahead[link.from] || !behind[link.from] || !ahead[link.to] ||
@@ -210,12 +275,12 @@ void GraphReliability::AddBlock(const Graph& graph, const std::vector<int>& node
     for (const auto& [cost, i] : costs) {
         const bool repeated = std::any_of(tried.begin(), tried.end(),
                                           [&](std::size_t j) { return orders[j] == orders[i]; });
-        if (!repeated && cost.first == costs.front().first.first &&
-            cost.second <= kOrdersTried * costs.front().first.second &&
-            tried.size() < kMostOrdersTried) {
+        if (!repeated && cost.first == costs.front().first.first) {
             tried.push_back(i);
         }
     }
+    // The first is built within the limit; each after it only while it stays below the best so
+    // far, level by level.
     DiagramLimit within = limit;
     for (std::size_t t = 0; t < tried.size(); ++t) {
         FrontierDiagram diagram(block.network, orders[tried[t]], within);
@@ -225,7 +290,16 @@ void GraphReliability::AddBlock(const Graph& graph, const std::vector<int>& node
         if (!block.diagram.Made()) {
             break;
         }
-        within.most_nodes = block.diagram.Size().nodes - 1;
+        const std::vector<DiagramLevel>& levels = block.diagram.Levels();
+        within.most_nodes_by_level.resize(levels.size());
+        std::int64_t so_far = 0;
+        const std::int64_t total = block.diagram.Size().nodes;
+        for (std::size_t k = 0; k < levels.size(); ++k) {
+            so_far += static_cast<std::int64_t>(levels[k].nodes.size());
+            // The first levels are small whatever the order: a bad one shows only later.
+            within.most_nodes_by_level[k] =
+                so_far < total / kKeepingUpFrom ? total - 1 : so_far - 1;
+        }
     }
 
     const DiagramSize& made = block.diagram.Size();

@@ -13,13 +13,28 @@ PartitionStates::PartitionStates(const FrontierSchedule& schedule)
 }
 
 void PartitionStates::Unpack(const std::uint64_t* state, Blocks& b) const {
-    BitReader reader(state);
-    for (int s = 0; s < width_; ++s) {
-        b.label[s] = static_cast<std::uint8_t>(reader.Get(label_bits_));
-    }
-    b.terminal[0] = false;
-    for (int id = 1; id <= width_; ++id) {
-        b.terminal[id] = reader.Get(1) != 0;
+    if (words_ == 1) {
+        // One word: the fields by shifts alone.
+        std::uint64_t word = state[0];
+        const std::uint64_t mask = (std::uint64_t{1} << label_bits_) - 1;
+        for (int s = 0; s < width_; ++s) {
+            b.label[s] = static_cast<std::uint8_t>(word & mask);
+            word >>= label_bits_;
+        }
+        b.terminal[0] = false;
+        for (int id = 1; id <= width_; ++id) {
+            b.terminal[id] = (word & 1u) != 0;
+            word >>= 1;
+        }
+    } else {
+        BitReader reader(state);
+        for (int s = 0; s < width_; ++s) {
+            b.label[s] = static_cast<std::uint8_t>(reader.Get(label_bits_));
+        }
+        b.terminal[0] = false;
+        for (int id = 1; id <= width_; ++id) {
+            b.terminal[id] = reader.Get(1) != 0;
+        }
     }
     b.terminal[width_ + 1] = false;
 }
@@ -35,6 +50,18 @@ void PartitionStates::Pack(Blocks& b, std::uint64_t* state) const {
             renamed[id] = static_cast<std::uint8_t>(++ids);
             terminal[ids] = b.terminal[id];
         }
+    }
+    if (words_ == 1) {
+        std::uint64_t word = 0;
+        int at = 0;
+        for (int s = 0; s < width_; ++s, at += label_bits_) {
+            word |= std::uint64_t{renamed[b.label[s]]} << at;
+        }
+        for (int id = 1; id <= ids; ++id) {
+            word |= terminal[id] ? std::uint64_t{1} << (at + id - 1) : 0;
+        }
+        state[0] = word;
+        return;
     }
     std::fill(state, state + words_, std::uint64_t{0});
     BitWriter writer(state);
@@ -117,22 +144,30 @@ StepEnd PartitionStates::Apply(const FrontierOp* first, const FrontierOp* last, 
 StepEnd PartitionStates::Reduce(int boundary, Blocks& b) const {
     const FrontierBoundary& at = schedule_.Boundary(boundary);
     const FutureLink* future = schedule_.Future(at);
+    const int ids = width_ + 2;
     constexpr int kNone = -1;
-    for (bool changed = true; changed;) {
-        changed = false;
+    for (;;) {
+        bool dropped = false;
+        int members[kMostIds] = {};
+        for (int s = 0; s < width_; ++s) {
+            ++members[b.label[s]];
+        }
         // For each block, the first thing its members' links lead to and whether there is a
         // second: a block without a terminal helps only as a way between two others.
         int first_way[kMostIds];
         bool two_ways[kMostIds] = {};
-        std::fill(first_way, first_way + kMostIds, kNone);
+        std::fill(first_way, first_way + ids, kNone);
         for (int f = 0; f < at.future_count;) {
             const int slot = future[f].slot;
             const int id = b.label[slot];
+            if (id == 0) {
+                while (f < at.future_count && future[f].slot == slot) {
+                    ++f;
+                }
+                continue;
+            }
             bool useful = false;
             for (; f < at.future_count && future[f].slot == slot; ++f) {
-                if (id == 0) {
-                    continue;
-                }
                 const int other = future[f].other_slot;
                 int way;
                 if (other < 0) {
@@ -149,9 +184,10 @@ StepEnd PartitionStates::Reduce(int boundary, Blocks& b) const {
                     two_ways[id] = true;
                 }
             }
-            if (id != 0 && !useful) {
-                changed = true;
-                if (Drop(slot, b)) {
+            if (!useful) {
+                b.label[slot] = 0;
+                dropped = true;
+                if (--members[id] == 0 && b.terminal[id]) {
                     return StepEnd::Parted;
                 }
             }
@@ -160,11 +196,13 @@ StepEnd PartitionStates::Reduce(int boundary, Blocks& b) const {
             const int id = b.label[s];
             if (id != 0 && !b.terminal[id] && !two_ways[id]) {
                 b.label[s] = 0;
-                changed = true;
+                dropped = true;
             }
         }
+        if (!dropped) {
+            return StepEnd::State;
+        }
     }
-    return StepEnd::State;
 }
 
 StepEnd PartitionStates::Root(std::uint64_t* state) const {
