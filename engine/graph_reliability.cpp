@@ -17,8 +17,10 @@ namespace engine {
 namespace {
 
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
-// Times evaluated together: their chances for every element of a block are held at once.
+// Times evaluated together: their chances for every element of a block are held at once, in
+// at most about kChancesBytes.
 constexpr int kTimesPerBatch = 32 * kDiagramLanes;
+constexpr std::size_t kChancesBytes = std::size_t{64} << 20;
 // An order tried after the first goes on while its levels so far hold fewer nodes than the best
 // one's, from where those hold this share of its nodes on.
 constexpr std::int64_t kKeepingUpFrom = 100;
@@ -324,12 +326,19 @@ void GraphReliability::AtTimes(const double times[], int n, double reliability[]
         std::fill(unreliability, unreliability + n, kNotANumber);
         return;
     }
+    std::size_t most_elements = 1;
+    for (const SeriesDiagram& block : blocks_) {
+        most_elements = std::max(most_elements, block.elements.size());
+    }
+    const int per_batch = static_cast<int>(std::clamp<std::size_t>(
+        kChancesBytes / (2 * sizeof(double) * most_elements) / kDiagramLanes * kDiagramLanes,
+        kDiagramLanes, kTimesPerBatch));
     std::vector<double> alive;
     std::vector<double> dead;
-    std::vector<double> block_connected(kTimesPerBatch);
-    std::vector<double> block_parted(kTimesPerBatch);
-    for (int first = 0; first < n; first += kTimesPerBatch) {
-        const int count = std::min(kTimesPerBatch, n - first);
+    std::vector<double> block_connected(static_cast<std::size_t>(per_batch));
+    std::vector<double> block_parted(static_cast<std::size_t>(per_batch));
+    for (int first = 0; first < n; first += per_batch) {
+        const int count = std::min(per_batch, n - first);
         const double* t = times + first;
         double* r = reliability + first;
         double* q = unreliability + first;

@@ -74,9 +74,11 @@ TEST_P(GraphEveryStateTest, AgreesWithTheSumOverEveryState) {
 std::vector<RandomCase> RandomCases() {
     std::vector<RandomCase> cases;
     for (unsigned seed = 1; seed <= 12; ++seed) {
-        cases.push_back({seed, 4 + static_cast<int>(seed % 4), 9 + static_cast<int>(seed % 4), 0, 2});
+        cases.push_back(
+            {seed, 4 + static_cast<int>(seed % 4), 9 + static_cast<int>(seed % 4), 0, 2});
         cases.push_back({100 + seed, 4 + static_cast<int>(seed % 3), 10, 0.5, 2});
-        cases.push_back({200 + seed, 5 + static_cast<int>(seed % 3), 10, 0, 3 + static_cast<int>(seed % 2)});
+        cases.push_back(
+            {200 + seed, 5 + static_cast<int>(seed % 3), 10, 0, 3 + static_cast<int>(seed % 2)});
     }
     return cases;
 }
@@ -119,11 +121,10 @@ TEST(GraphReliabilityTest, ParallelRoutesFailOnlyTogether) {
     g.links = {{0, 1, 1e-4}, {1, 0, 2e-4}, {0, 1, 5e-5}, {0, 2, 1e-5}, {2, 1, 4e-5}};
     const GraphReliability exact(g, 0, 1);
     for (double t : kTimes) {
-        const long double direct = (1 - Survival(1e-4, t)) * (1 - Survival(2e-4, t)) *
-                                   (1 - Survival(5e-5, t));
+        const long double direct =
+            (1 - Survival(1e-4, t)) * (1 - Survival(2e-4, t)) * (1 - Survival(5e-5, t));
         const long double via = Survival(1e-5 + 2e-4 + 4e-5, t);
-        const long double expected =
-            Survival(1e-5 + 3e-5, t) * (1 - direct * (1 - via));
+        const long double expected = Survival(1e-5 + 3e-5, t) * (1 - direct * (1 - via));
         EXPECT_NEAR(exact.At(t), static_cast<double>(expected), 1e-13L * expected) << t;
     }
 }

@@ -46,9 +46,19 @@ std::vector<TenNodeCase> TenNodeCases() {
     using namespace engine_test;
     std::vector<TenNodeCase> cases = {
         {"Default", [] { return DefaultNetwork(); }},
-        {"DefaultPlus59", [] { return WithLinks(DefaultNetwork(), {{5, 9}}); }},
-        {"DefaultPlus59And36", [] { return WithLinks(DefaultNetwork(), {{5, 9}, {3, 6}}); }},
-        {"DefaultTo9", [] { return WithLinks(DefaultNetwork(0, 9), {{5, 9}, {3, 6}, {1, 7}}); }},
+        {"DefaultPlus59",
+         [] {
+             return WithLinks(DefaultNetwork(), {{5, 9}});
+         }},
+        {"DefaultPlus59And36",
+         [] {
+             return WithLinks(DefaultNetwork(), {{5, 9}, {3, 6}});
+         }},
+        {"DefaultTo9",
+         [] {
+             return WithLinks(DefaultNetwork(0, 9), {{5, 9}, {3, 6}, {1, 7}});
+         }},
+        {"Complete", [] { return CompleteNetwork(); }},
         {"CompleteWithPerfectLinks", [] { return CompleteNetwork(0); }},
         {"Chain", [] { return Chain(); }},
         {"ParallelPair", [] { return ParallelPair(1e-5, 2e-4); }},
@@ -60,9 +70,8 @@ std::vector<TenNodeCase> TenNodeCases() {
     // that are no link, the diagonal.
     for (unsigned seed = 1; seed <= 30; ++seed) {
         const int nodes = 4 + static_cast<int>(seed % 7);
-        cases.push_back({"Random" + std::to_string(seed), [seed, nodes] {
-                             return RandomSmallNetwork(seed * 101, nodes, 22);
-                         }});
+        cases.push_back({"Random" + std::to_string(seed),
+                         [seed, nodes] { return RandomSmallNetwork(seed * 101, nodes, 22); }});
     }
     return cases;
 }
