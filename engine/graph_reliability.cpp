@@ -237,7 +237,7 @@ GraphReliability::GraphReliability(const Graph& graph, const std::vector<int>& t
 
 void GraphReliability::AddBlock(const Graph& graph, const std::vector<int>& nodes,
                                 const std::vector<int>& links, const std::vector<int>& joints,
-                                bool directed, const DiagramLimit& limit) {
+                                bool directed, DiagramLimit& limit) {
     SeriesDiagram block;
     std::vector<int> local(graph.NodeCount(), -1);
     for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
@@ -316,6 +316,9 @@ void GraphReliability::AddBlock(const Graph& graph, const std::vector<int>& node
         blocks_.clear();
         return;
     }
+    // What this block keeps is no longer there for the next.
+    limit.most_bytes -= made.nodes * static_cast<std::int64_t>(sizeof(DiagramNode));
+    limit.most_nodes -= made.nodes;
     blocks_.push_back(std::move(block));
 }
 

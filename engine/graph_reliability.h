@@ -58,7 +58,7 @@ class GraphReliability {
 
   private:
     void AddBlock(const Graph& graph, const std::vector<int>& nodes, const std::vector<int>& links,
-                  const std::vector<int>& joints, bool directed, const DiagramLimit& limit);
+                  const std::vector<int>& joints, bool directed, DiagramLimit& limit);
 
     std::vector<double> rates_;  // each element's
     std::vector<SeriesDiagram> blocks_;
