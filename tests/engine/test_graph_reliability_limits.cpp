@@ -166,6 +166,38 @@ TEST(GraphReliabilityLimitTest, TheBuildStopsAtTheFirstLevelPastTheLimit) {
     EXPECT_EQ(GraphReliability(one_way, {0, 5, 35}).Stop(), engine::DiagramStop::OneWay);
 }
 
+TEST(GraphReliabilityLimitTest, BlocksInSeriesShareTheLimit) {
+    // Two 4 x 4 grids joined at node 15, the end of the first and the start of the second.
+    engine::Graph two = Grid(4, 4);
+    const engine::Graph second = Grid(4, 4);
+    two.node_rates.resize(31);
+    for (int v = 1; v < 16; ++v) {
+        two.node_rates[15 + v] = second.node_rates[v];
+    }
+    for (engine::GraphLink link : second.links) {
+        link.from += 15;
+        link.to += 15;
+        two.links.push_back(link);
+    }
+    const GraphReliability whole(two, 0, 30);
+    ASSERT_TRUE(whole.Exact());
+    ASSERT_EQ(whole.Blocks().size(), 2u);
+    EXPECT_EQ(whole.SeriesNodes().size(), 3u);
+    const engine::GraphReliability alone(Grid(4, 4), 0, 15);
+    // Both grids have Grid's rates: the series is the product of the two, but for the second
+    // one's first node (at the rate of Grid's node 0), which here is the first one's last.
+    const double t = 3000;
+    EXPECT_NEAR(whole.At(t),
+                alone.At(t) * alone.At(t) / engine_test::Survival(two.node_rates[0], t), 1e-13);
+
+    // Room for the first block's nodes and most of the second's, not all.
+    engine::DiagramLimit limit;
+    limit.most_nodes = whole.Size().nodes - 1;
+    const GraphReliability short_of(two, 0, 30, limit);
+    EXPECT_EQ(short_of.Stop(), engine::DiagramStop::Nodes);
+    EXPECT_TRUE(short_of.Blocks().empty());
+}
+
 TEST(GraphReliabilityLimitTest, AWideFrontierGivesUpWithinTheLimit) {
     engine::DiagramLimit limit;
     limit.most_bytes = 8 << 20;
