@@ -206,6 +206,76 @@ std::vector<SeriesBlock> BlocksBetween(const Graph& graph, int start, int end) {
     return chain;
 }
 
+BlocksJoining BlocksSpanning(const Graph& graph, const std::vector<int>& terminals) {
+    BlocksJoining joining;
+    std::vector<int> distinct = terminals;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    if (distinct.size() < 2) {
+        return joining;
+    }
+    const Adjacency adjacency = UndirectedAdjacency(graph);
+    const BlockSearch search = SearchBlocks(graph, adjacency, terminals[0]);
+    // A path from a terminal to the first crosses the blocks between them in the tree of
+    // blocks; the search tree's paths cross them all, and together they span the terminals.
+    std::vector<char> on_path(graph.NodeCount(), 0);
+    std::vector<int> block_place;
+    std::vector<int> used;
+    on_path[terminals[0]] = 1;
+    for (int t : distinct) {
+        if (search.order[t] < 0) {
+            return {};
+        }
+        for (int v = t; !on_path[v]; v = search.parent[v]) {
+            on_path[v] = 1;
+            const int block = search.block_of_link[search.parent_link[v]];
+            if (block >= static_cast<int>(block_place.size())) {
+                block_place.resize(static_cast<std::size_t>(block) + 1, -1);
+            }
+            if (block_place[block] < 0) {
+                block_place[block] = static_cast<int>(used.size());
+                used.push_back(block);
+            }
+        }
+    }
+    joining.blocks.resize(used.size());
+    for (int l = 0; l < graph.LinkCount(); ++l) {
+        const int block = search.block_of_link[l];
+        if (block >= 0 && block < static_cast<int>(block_place.size()) && block_place[block] >= 0) {
+            joining.blocks[block_place[block]].links.push_back(l);
+        }
+    }
+    std::vector<int> blocks_of_node(graph.NodeCount(), 0);
+    for (JoiningBlock& block : joining.blocks) {
+        for (int l : block.links) {
+            block.nodes.push_back(graph.links[l].from);
+            block.nodes.push_back(graph.links[l].to);
+        }
+        std::sort(block.nodes.begin(), block.nodes.end());
+        block.nodes.erase(std::unique(block.nodes.begin(), block.nodes.end()), block.nodes.end());
+        for (int n : block.nodes) {
+            ++blocks_of_node[n];
+        }
+    }
+    std::vector<char> terminal(graph.NodeCount(), 0);
+    for (int t : distinct) {
+        terminal[t] = 1;
+    }
+    for (JoiningBlock& block : joining.blocks) {
+        for (int n : block.nodes) {
+            if (terminal[n] || blocks_of_node[n] > 1) {
+                block.joints.push_back(n);
+            }
+        }
+    }
+    for (int n = 0; n < graph.NodeCount(); ++n) {
+        if (blocks_of_node[n] > 1) {
+            joining.cut_nodes.push_back(n);
+        }
+    }
+    return joining;
+}
+
 bool HasOneWayLink(const Graph& graph) {
     return std::any_of(graph.links.begin(), graph.links.end(),
                        [](const GraphLink& link) { return link.one_way; });

@@ -26,6 +26,26 @@ struct SeriesBlock {
 /// Linear in the part of the graph the start reaches.
 std::vector<SeriesBlock> BlocksBetween(const Graph& graph, int start, int end);
 
+/// One block of what joins a set of terminals: its nodes and links, in increasing order, and the
+/// nodes where it must be joined, the terminals in it and the cut nodes it shares with the other
+/// blocks that matter.
+struct JoiningBlock {
+    std::vector<int> nodes;
+    std::vector<int> links;
+    std::vector<int> joints;
+};
+
+/// The blocks of the graph, directions set aside, that a connection of all `terminals` crosses:
+/// the part of the tree of blocks and cut nodes that spans them; and the cut nodes between those
+/// blocks, which every such connection passes. No blocks when some terminal cannot be reached
+/// from the first, or fewer than two distinct terminals are given. The graph must pass
+/// CheckGraph and the terminals be nodes of it.
+struct BlocksJoining {
+    std::vector<JoiningBlock> blocks;
+    std::vector<int> cut_nodes;
+};
+BlocksJoining BlocksSpanning(const Graph& graph, const std::vector<int>& terminals);
+
 /// The nodes and links of a graph that can matter to a connection, in increasing order.
 struct GraphPart {
     std::vector<int> nodes;

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+/// @file
+/// The exact reliability of any network, every element at its own rate: a decision diagram for
+/// each block between the terminals, the blocks and the cut nodes in series, R(t) and 1 - R(t)
+/// each as a sum of positive terms at many times in one pass, and the exact mean by the same
+/// integral as the ten-node engine's.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/diagram_network.h"
+#include "engine/frontier_diagram.h"
+#include "engine/graph.h"
+
+namespace engine {
+
+/// One block in series: the part of the graph it holds, numbered on its own, and its diagram
+/// over that part's elements (element i of the diagram is the graph's element elements[i]:
+/// node v is element v, link l element NodeCount() + l).
+struct SeriesDiagram {
+    DiagramNetwork network;
+    std::vector<int> elements;
+    FrontierDiagram diagram;
+};
+
+/// Elements fail independently, each at its rate, for good. With two terminals, connected means
+/// a path from the first to the second along the links' directions; with more, all terminals
+/// joined, and one-way links are refused (none is made). The graph must pass CheckGraph.
+class GraphReliability {
+  public:
+    GraphReliability(const Graph& graph, const std::vector<int>& terminals,
+                     const DiagramLimit& limit = {});
+    GraphReliability(const Graph& graph, int start, int end, const DiagramLimit& limit = {})
+        : GraphReliability(graph, std::vector<int>{start, end}, limit) {}
+
+    /// Whether every diagram was made: only then are the values below meaningful.
+    bool Exact() const { return stop_ == DiagramStop::None; }
+    /// Why not: the first block whose diagram was not made.
+    DiagramStop Stop() const { return stop_; }
+    /// The widest frontier of the orders taken (of the block that stopped, when one did), the
+    /// nodes of all diagrams (or reached) and the most memory a build held.
+    const DiagramSize& Size() const { return size_; }
+
+    /// The chance that the terminals are connected at each time, and that they are not, each a
+    /// sum of positive terms: 1 and 0 up to time 0, 0 and 1 without any connection.
+    void AtTimes(const double times[], int n, double reliability[], double unreliability[]) const;
+    double At(double t) const;
+    /// The integral of At over [0, infinity) by IntegrateSurvivalBatches on TimeScale: 0 without
+    /// a connection, +infinity when the terminals are joined by elements that never fail.
+    double Mean() const;
+    /// The mean time to the first failure of any element that matters.
+    double TimeScale() const { return total_rate_ > 0 ? 1 / total_rate_ : 0; }
+
+    /// The blocks in series, and the nodes in series with them (the terminals and the cut nodes).
+    const std::vector<SeriesDiagram>& Blocks() const { return blocks_; }
+    const std::vector<int>& SeriesNodes() const { return series_nodes_; }
+
+  private:
+    void AddBlock(const Graph& graph, const std::vector<int>& nodes, const std::vector<int>& links,
+                  const std::vector<int>& joints, bool directed, DiagramLimit& limit);
+
+    std::vector<double> rates_;  // each element's
+    std::vector<SeriesDiagram> blocks_;
+    std::vector<int> series_nodes_;
+    bool connected_ = false;
+    bool lasting_ = false;
+    double total_rate_ = 0;
+    DiagramStop stop_ = DiagramStop::None;
+    DiagramSize size_;
+};
+
+}  // namespace engine
