@@ -24,6 +24,8 @@
 #include "cli/request.h"
 #include "cli/run_words.h"
 #include "cli/tool_text.h"
+#include "engine/diagram_source.h"
+#include "engine/graph_reliability.h"
 #include "engine/graph_run.h"
 #include "engine/model_run.h"
 #include "engine/model_runner.h"
@@ -82,7 +84,8 @@ QByteArray RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
     return Report(report, request.format);
 }
 
-// A network beyond the ten-node form, by the engines that need no path table.
+// A network beyond the ten-node form, by the engines that need no path table, its exact
+// values by a decision diagram within the memory allowed.
 QByteArray RunGraphOne(const files::GraphDocument& document, const Request& request,
                        unsigned seed) {
     engine::CheckGraphRun(document.graph, document.settings);
@@ -90,9 +93,30 @@ QByteArray RunGraphOne(const files::GraphDocument& document, const Request& requ
     settings.run = document.settings;
     settings.seed = seed;
     settings.threads = Threads(request);
+    std::optional<engine::GraphReliability> exact;
+    engine::DiagramLimit limit;
+    limit.off = !request.exact;
+    if (request.exact_memory) {
+        limit.most_bytes = *request.exact_memory;
+    }
+    if (!document.settings.repair) {
+        exact.emplace(document.graph, document.settings.jstart, document.settings.jend, limit);
+    }
+    std::optional<engine::DiagramSource> source;
+    if (exact) {
+        source.emplace(*exact);
+    }
     files::SeriesRecorder recorder;
-    const engine::GraphRun run = engine::RunGraph(document.graph, settings, recorder);
+    const engine::GraphRun run =
+        engine::RunGraph(document.graph, settings, recorder, nullptr, source ? &*source : nullptr);
     files::RunReport report = files::ReportOf(run, seed);
+    if (exact && !limit.off) {
+        report.method->diagram = exact->Exact();
+        report.method->frontier_width = exact->Size().frontier_width;
+        report.method->diagram_nodes = exact->Size().nodes;
+        report.method->diagram_bytes = exact->Size().bytes;
+        report.method->memory_limit = limit.most_bytes;
+    }
     if (request.curve) {
         report.series = recorder.Series();
     }
@@ -260,9 +284,9 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
     } catch (const engine::SettingsError& error) {
         // The window's words for the tool's options, with a decimal point as the tool reads
         // numbers.
-        return fail(files::RefusalText(error.refusal(), QStringLiteral("."), files::Speaker::Tool)
-                        .toUtf8(),
-                    kBadInput);
+        return fail(
+            files::RefusalText(error.refusal(), QStringLiteral("."), files::Speaker::Tool).toUtf8(),
+            kBadInput);
     } catch (const std::bad_alloc&) {
         // What was taken is given back on the way here, so the message itself finds room.
         return fail(words(QT_TRANSLATE_NOOP("CommandLine", "not enough memory for this run")),
@@ -270,9 +294,9 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
     } catch (const std::exception& error) {
         return fail(error.what(), kModellingFailed);
     } catch (...) {
-        return fail(words(QT_TRANSLATE_NOOP("CommandLine",
-                                            "modelling failed for an unknown reason")),
-                    kModellingFailed);
+        return fail(
+            words(QT_TRANSLATE_NOOP("CommandLine", "modelling failed for an unknown reason")),
+            kModellingFailed);
     }
     for (const QString& note : notes) {
         Complain(err, note.toUtf8().constData());

@@ -52,6 +52,23 @@ unsigned SeedOf(const QString& text) {
     return seed;
 }
 
+// A size in bytes: a whole number of at least one megabyte, so that a diagram has room to start.
+long long BytesOf(const QString& text) {
+    constexpr long long kLeast = 1 << 20;
+    const std::string digits = text.trimmed().toStdString();
+    long long bytes = 0;
+    const char* end = digits.data() + digits.size();
+    const auto result = std::from_chars(digits.data(), end, bytes);
+    if (digits.empty() || result.ec != std::errc() || result.ptr != end || bytes < kLeast) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "'%1' is not a valid --exact-memory: a whole number of bytes "
+                                    "of at least %2"))
+                   .arg(text)
+                   .arg(kLeast));
+    }
+    return bytes;
+}
+
 Format FormatOf(const QString& text) {
     if (text == QLatin1String("text")) {
         return Format::Text;
@@ -199,9 +216,42 @@ Request Parse(const QStringList& arguments) {
                              "Also write the network read, with the rates and settings the run "
                              "takes, as a network document to FILE.")),
         QStringLiteral("FILE"));
-    parser.addOptions({from, to, trials, bars, repair, no_repair, seed, format, curve, all_pairs,
-                       analysis, time, cut_order, threads, input_format, nodes_file, node_rate,
-                       link_rate, link_rate_per_km, save_as, lang});
+    const QCommandLineOption exact(
+        QStringLiteral("exact"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "on (the default) or off: whether a network beyond ten nodes and one "
+                             "link rate gets its exact values by a decision diagram.")),
+        QStringLiteral("on|off"));
+    const QCommandLineOption exact_memory(
+        QStringLiteral("exact-memory"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The most memory the decision diagram may take, in bytes (2 GiB by "
+                             "default); past it the run goes on without exact values and says "
+                             "why.")),
+        QStringLiteral("BYTES"));
+    parser.addOptions({from,
+                       to,
+                       trials,
+                       bars,
+                       repair,
+                       no_repair,
+                       seed,
+                       format,
+                       curve,
+                       all_pairs,
+                       analysis,
+                       time,
+                       cut_order,
+                       threads,
+                       input_format,
+                       nodes_file,
+                       node_rate,
+                       link_rate,
+                       link_rate_per_km,
+                       save_as,
+                       exact,
+                       exact_memory,
+                       lang});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -242,6 +292,17 @@ Request Parse(const QStringList& arguments) {
     request.link_rate_per_km = RealOption(parser, link_rate_per_km);
     if (parser.isSet(save_as)) {
         request.save_as = parser.value(save_as);
+    }
+    if (parser.isSet(exact)) {
+        const QString value = parser.value(exact);
+        if (value != QLatin1String("on") && value != QLatin1String("off")) {
+            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a valid --exact: on or off"))
+                       .arg(value));
+        }
+        request.exact = value == QLatin1String("on");
+    }
+    if (parser.isSet(exact_memory)) {
+        request.exact_memory = BytesOf(parser.value(exact_memory));
     }
     if (parser.isSet(from)) {
         request.from = parser.value(from);

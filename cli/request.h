@@ -46,6 +46,10 @@ struct Request {
     std::optional<double> link_rate;
     std::optional<double> link_rate_per_km;
     std::optional<QString> save_as;
+    /// Whether a network beyond the ten-node form is tried by the decision diagram, and how much
+    /// memory it may take, in bytes.
+    bool exact = true;
+    std::optional<long long> exact_memory;
 };
 
 /// Reads `arguments`, the program's name first; throws InputError for an unknown option, a bad

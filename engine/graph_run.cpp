@@ -26,7 +26,11 @@ GraphRun RunGraph(const Graph& graph, const GraphRunSettings& settings, ChartSin
     const RunSettings& run = settings.run;
     CheckGraphRun(graph, run);
     const GraphTrials plan(graph, run.jstart, run.jend);
-    const bool with_exact = exact != nullptr && !run.repair;
+    const std::optional<ExactLeftOut> exact_missing =
+        run.repair         ? std::optional<ExactLeftOut>(ExactLeftOut::Repair)
+        : exact == nullptr ? std::optional<ExactLeftOut>(ExactLeftOut::NoMethod)
+                           : exact->LeftOut();
+    const bool with_exact = !exact_missing;
 
     GraphRun result;
     result.settings = settings;
@@ -79,7 +83,7 @@ GraphRun RunGraph(const Graph& graph, const GraphRunSettings& settings, ChartSin
         exact->ReliabilityAt(exact_times, exact_points, s.exact_values);
         result.Texact = exact->MeanTime();
     } else {
-        result.exact_left_out = run.repair ? ExactLeftOut::Repair : ExactLeftOut::NoMethod;
+        result.exact_left_out = exact_missing;
     }
 
     if (listed) {

@@ -38,12 +38,19 @@ enum class PathsLeftOut {
 enum class ExactLeftOut {
     NoMethod,  ///< no exact method was given the run
     Repair,    ///< the exact values are those without repair
+    Off,       ///< the exact method was switched off
+    Memory,    ///< its decision diagram would have taken more memory than allowed
+    Nodes,     ///< or more nodes
+    TooWide,   ///< its frontier is wider than a state of the diagram can hold
+    OneWay,    ///< one-way links with more than two terminals
 };
 
 /// What an exact method gives a run for its graph and ends, without repair.
 class ExactSource {
   public:
     virtual ~ExactSource() = default;
+    /// Why the method has no values for this network after all; none when it has.
+    virtual std::optional<ExactLeftOut> LeftOut() const { return std::nullopt; }
     /// R(t), the chance a path between the ends is left at t, at each of `n` ascending times.
     virtual void ReliabilityAt(const double times[], int n, double out[]) const = 0;
     /// The mean time to disconnection: the integral of R.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -80,6 +81,16 @@ const char* ExactCode(engine::ExactLeftOut why) {
             return "no_method";
         case engine::ExactLeftOut::Repair:
             return "repair";
+        case engine::ExactLeftOut::Off:
+            return "off";
+        case engine::ExactLeftOut::Memory:
+            return "memory";
+        case engine::ExactLeftOut::Nodes:
+            return "nodes";
+        case engine::ExactLeftOut::TooWide:
+            return "too_wide";
+        case engine::ExactLeftOut::OneWay:
+            return "one_way";
     }
     return "";
 }
@@ -216,13 +227,50 @@ RunReport ReportOf(const engine::GraphRun& run, std::optional<unsigned> seed) {
     return report;
 }
 
-QString ExactLeftOutText(engine::ExactLeftOut why) {
-    switch (why) {
+QString BytesText(std::int64_t bytes) {
+    constexpr double kMegabyte = 1024.0 * 1024;
+    if (bytes >= 1024 * kMegabyte) {
+        return QCoreApplication::translate("RunMethod", "%1 ГБ")
+            .arg(QString::number(bytes / (1024 * kMegabyte), 'f', 1));
+    }
+    return QCoreApplication::translate("RunMethod", "%1 МБ")
+        .arg(QString::number(std::max<std::int64_t>(1, std::llround(bytes / kMegabyte))));
+}
+
+QString ExactLeftOutText(const RunMethod& method) {
+    if (!method.exact_left_out) {
+        return {};
+    }
+    const auto said = [](const char* text) {
+        return QCoreApplication::translate("RunMethod", text);
+    };
+    const QString width = QString::number(method.frontier_width.value_or(0));
+    switch (*method.exact_left_out) {
         case engine::ExactLeftOut::NoMethod:
-            return QCoreApplication::translate("RunMethod", "точного метода для этой сети нет");
+            return said(QT_TRANSLATE_NOOP("RunMethod", "точного метода для этой сети нет"));
         case engine::ExactLeftOut::Repair:
-            return QCoreApplication::translate("RunMethod",
-                                               "точные значения бывают только без восстановления");
+            return said(
+                QT_TRANSLATE_NOOP("RunMethod", "точные значения бывают только без восстановления"));
+        case engine::ExactLeftOut::Off:
+            return said(QT_TRANSLATE_NOOP("RunMethod", "точный метод выключен"));
+        case engine::ExactLeftOut::Memory:
+            return said(QT_TRANSLATE_NOOP("RunMethod",
+                                          "диаграмма решений не поместилась в %1 памяти: ширина "
+                                          "фронта %2, построено узлов: %3 (%4)"))
+                .arg(BytesText(method.memory_limit), width, QString::number(method.diagram_nodes),
+                     BytesText(method.diagram_bytes));
+        case engine::ExactLeftOut::Nodes:
+            return said(QT_TRANSLATE_NOOP("RunMethod",
+                                          "диаграмма решений вышла за предел числа узлов: ширина "
+                                          "фронта %1, построено узлов: %2 (%3)"))
+                .arg(width, QString::number(method.diagram_nodes), BytesText(method.diagram_bytes));
+        case engine::ExactLeftOut::TooWide:
+            return said(QT_TRANSLATE_NOOP("RunMethod", "фронт диаграммы решений слишком широк: %1"))
+                .arg(width);
+        case engine::ExactLeftOut::OneWay:
+            return said(QT_TRANSLATE_NOOP("RunMethod",
+                                          "односторонних связей при трёх и более конечных узлах "
+                                          "диаграмма решений не принимает"));
     }
     return {};
 }
@@ -313,8 +361,7 @@ QByteArray ReportJson(const RunReport& report) {
                (m.frontier_width ? QByteArray::number(*m.frontier_width) : QByteArray("null")) +
                ",\n";
         if (m.exact_left_out) {
-            out += "    \"exact_left_out\": " + JsonString(ExactLeftOutText(*m.exact_left_out)) +
-                   ",\n";
+            out += "    \"exact_left_out\": " + JsonString(ExactLeftOutText(m)) + ",\n";
         }
         if (m.paths_left_out) {
             out += "    \"paths_left_out\": " + JsonString(PathsLeftOutText(*m.paths_left_out)) +
@@ -374,8 +421,8 @@ QString ReportText(const RunReport& report, const ReportWords& words) {
         }
         if (std::string_view(entry.name) == "Texact" && report.method &&
             report.method->exact_left_out) {
-            value = kNoResult + QStringLiteral(" (") +
-                    ExactLeftOutText(*report.method->exact_left_out) + QLatin1Char(')');
+            value = kNoResult + QStringLiteral(" (") + ExactLeftOutText(*report.method) +
+                    QLatin1Char(')');
         }
         rows.push_back({words.Word(entry.name), value});
     }
@@ -384,6 +431,12 @@ QString ReportText(const RunReport& report, const ReportWords& words) {
         rows.push_back({words.Word("exact"), words.Word(m.diagram ? "diagram" : "none")});
         if (m.frontier_width) {
             rows.push_back({words.Word("frontier_width"), QString::number(*m.frontier_width)});
+        }
+        if (m.diagram) {
+            rows.push_back(
+                {words.Word("diagram"),
+                 QCoreApplication::translate("RunMethod", "узлов: %1, памяти: %2")
+                     .arg(QString::number(m.diagram_nodes), BytesText(m.diagram_bytes))});
         }
     }
     QString out = Table(rows);

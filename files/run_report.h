@@ -3,6 +3,7 @@
 /// The results of one modelling run as a report, and the three forms it is exported in.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,12 @@ struct ReportSeries {
 struct RunMethod {
     bool diagram = false;
     std::optional<int> frontier_width;
+    /// The diagram's nodes and the most memory its build held, in bytes: all of it when made,
+    /// as far as it came when it was given up.
+    std::int64_t diagram_nodes = 0;
+    std::int64_t diagram_bytes = 0;
+    /// The memory it was allowed, in bytes.
+    std::int64_t memory_limit = 0;
     /// Why there is no exact curve or mean; none when there is.
     std::optional<engine::ExactLeftOut> exact_left_out;
     /// Why there is no path count, no curve of independent paths and no bars; none when counted.
@@ -75,9 +82,12 @@ RunReport ReportOf(const engine::ModelState& model, std::optional<unsigned> seed
 /// The same for a completed run on a graph, with its method.
 RunReport ReportOf(const engine::GraphRun& run, std::optional<unsigned> seed);
 
-/// Why a run has no exact values or no path count, in the words of the program's language.
-QString ExactLeftOutText(engine::ExactLeftOut why);
+/// Why a run has no exact values, with the diagram's width and size where they tell, or no path
+/// count, in the words of the program's language.
+QString ExactLeftOutText(const RunMethod& method);
 QString PathsLeftOutText(engine::PathsLeftOut why);
+/// "12 MB", "1.5 GB": a size in bytes as the program's language writes it.
+QString BytesText(std::int64_t bytes);
 
 /// A ChartSink that keeps every point a run hands it, per series, for a report.
 class SeriesRecorder final : public engine::ChartSink {

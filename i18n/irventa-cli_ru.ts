@@ -289,6 +289,22 @@
         <source>Also write the network read, with the rates and settings the run takes, as a network document to FILE.</source>
         <translation>Записать прочитанную сеть с интенсивностями и настройками моделирования ещё и в файл сети FILE.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid --exact-memory: a whole number of bytes of at least %2</source>
+        <translation>«%1» — недопустимое значение --exact-memory: нужно целое число байтов не меньше %2</translation>
+    </message>
+    <message>
+        <source>on (the default) or off: whether a network beyond ten nodes and one link rate gets its exact values by a decision diagram.</source>
+        <translation>on (по умолчанию) или off: искать ли точные значения сети больше десяти узлов или с разными интенсивностями отказов связей по диаграмме решений.</translation>
+    </message>
+    <message>
+        <source>The most memory the decision diagram may take, in bytes (2 GiB by default); past it the run goes on without exact values and says why.</source>
+        <translation>Наибольший объём памяти для диаграммы решений, в байтах (по умолчанию 2 ГиБ); сверх него моделирование идёт дальше без точных значений и сообщает почему.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid --exact: on or off</source>
+        <translation>«%1» — недопустимое значение --exact: on или off</translation>
+    </message>
 </context>
 <context>
     <name>Conversions</name>

@@ -1481,6 +1481,26 @@
 <context>
     <name>RunMethod</name>
     <message>
+        <source>простых путей больше %1: кривой независимых путей и столбцов нет</source>
+        <translation>more than %1 simple paths: no curve of independent paths and no bars</translation>
+    </message>
+    <message>
+        <source>простых путей так много, что их подсчёт прерван: кривой независимых путей и столбцов нет</source>
+        <translation>so many simple paths that their count was given up: no curve of independent paths and no bars</translation>
+    </message>
+    <message>
+        <source>%1 ГБ</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 МБ</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>узлов: %1, памяти: %2</source>
+        <translation>%1 nodes, %2 of memory</translation>
+    </message>
+    <message>
         <source>точного метода для этой сети нет</source>
         <translation>there is no exact method for this network</translation>
     </message>
@@ -1489,12 +1509,24 @@
         <translation>exact values exist only without repair</translation>
     </message>
     <message>
-        <source>простых путей больше %1: кривой независимых путей и столбцов нет</source>
-        <translation>more than %1 simple paths: no curve of independent paths and no bars</translation>
+        <source>точный метод выключен</source>
+        <translation>the exact method is switched off</translation>
     </message>
     <message>
-        <source>простых путей так много, что их подсчёт прерван: кривой независимых путей и столбцов нет</source>
-        <translation>so many simple paths that their count was given up: no curve of independent paths and no bars</translation>
+        <source>диаграмма решений не поместилась в %1 памяти: ширина фронта %2, построено узлов: %3 (%4)</source>
+        <translation>the decision diagram did not fit into %1 of memory: frontier width %2, %3 nodes built (%4)</translation>
+    </message>
+    <message>
+        <source>диаграмма решений вышла за предел числа узлов: ширина фронта %1, построено узлов: %2 (%3)</source>
+        <translation>the decision diagram went past its limit of nodes: frontier width %1, %2 nodes built (%3)</translation>
+    </message>
+    <message>
+        <source>фронт диаграммы решений слишком широк: %1</source>
+        <translation>the frontier of the decision diagram is too wide: %1</translation>
+    </message>
+    <message>
+        <source>односторонних связей при трёх и более конечных узлах диаграмма решений не принимает</source>
+        <translation>the decision diagram does not take one-way links with three or more terminals</translation>
     </message>
 </context>
 <context>

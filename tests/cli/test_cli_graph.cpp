@@ -95,6 +95,8 @@ class CliGraphTest : public QObject {
     void theEndsByIndexOrName();
     void sameBytesOnAnyThreads();
     void tooManyPathsLeaveTheCurveOut();
+    void exactValuesLeftOutSayWhy_data();
+    void exactValuesLeftOutSayWhy();
 
   private:
     QString Write(const QString& name, const QByteArray& bytes);
@@ -147,16 +149,18 @@ void CliGraphTest::aGraphRunsItsTrialsAgainstTheExactMean() {
     QCOMPARE(outcome.err, QByteArray());
     QCOMPARE(outcome.status, 0);
     const QJsonObject top = Json(outcome);
-    QCOMPARE(top["exact"].toString(), QStringLiteral("none"));
-    QVERIFY(top["frontier_width"].isNull());
-    QVERIFY(!top["exact_left_out"].toString().isEmpty());
+    QCOMPARE(top["exact"].toString(), QStringLiteral("diagram"));
+    QVERIFY(top["frontier_width"].toInt() >= 1);
+    QVERIFY(!top.contains("exact_left_out"));
     const QJsonObject results = top["results"].toObject();
-    QVERIFY(results["Texact"].isNull());
     const files::GraphDocument bridge = Bridge();
     QCOMPARE(results["paths"].toInt(), SimplePaths(bridge.graph, 0, 3));
-    // The trials' mean within four of its standard errors of the mean over every state.
+    // The exact mean is the mean over every state, and the trials' lies within four of its
+    // standard errors of it.
     const double exact =
         static_cast<double>(engine_test::GraphEveryState(bridge.graph, 0, 3).MttfByFailureOrder());
+    QVERIFY2(std::abs(results["Texact"].toDouble() - exact) < 1e-9 * exact,
+             qPrintable(QString::number(results["Texact"].toDouble(), 'g', 17)));
     const double tc = results["Tc"].toDouble();
     const double half_width = results["Tc_ci"].toDouble();
     QVERIFY2(std::abs(tc - exact) < 4 * half_width / 1.96,
@@ -233,6 +237,42 @@ void CliGraphTest::tooManyPathsLeaveTheCurveOut() {
     QVERIFY(csv.out.contains("\nresult,paths,,\n"));
     QVERIFY(csv.out.contains("\nmethod,paths_left_out,,too_many\n") ||
             csv.out.contains("\nmethod,paths_left_out,,too_long\n"));
+}
+
+void CliGraphTest::exactValuesLeftOutSayWhy_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("width");
+    QTest::newRow("switched off") << QStringList{"--exact", "off"} << QStringLiteral("off")
+                                  << QStringLiteral("the exact method is switched off") << false;
+    QTest::newRow("with repair") << QStringList{"--repair", "0.001"} << QStringLiteral("repair")
+                                 << QStringLiteral("only without repair") << false;
+    QTest::newRow("past its memory")
+        << QStringList{"--exact-memory", "1048576"} << QStringLiteral("memory")
+        << QStringLiteral("did not fit into 1 MB of memory: frontier width ") << true;
+}
+
+void CliGraphTest::exactValuesLeftOutSayWhy() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, code);
+    QFETCH(QString, words);
+    QFETCH(bool, width);
+    // 8 x 8 corner to corner, nodes failing: far more than a megabyte of diagram.
+    const QString grid =
+        Write(QStringLiteral("grid8.irventa.json"), files::SerializeGraphDocument(Grid(8)));
+    const QStringList run = QStringList{grid, "--seed", "2", "--lang", "en"} + options;
+    const QJsonObject top = Json(Run(run + QStringList{"--format", "json", "--curve"}));
+    QCOMPARE(top["exact"].toString(), QStringLiteral("none"));
+    QVERIFY2(top["exact_left_out"].toString().contains(words),
+             qPrintable(top["exact_left_out"].toString()));
+    QCOMPARE(top["frontier_width"].isNull(), !width);
+    QVERIFY(top["results"].toObject()["Texact"].isNull());
+    QCOMPARE(top["series"].toObject()["exact"].toArray().size(), 0);
+    QVERIFY(top["series"].toObject()["trials"].toArray().size() > 100);
+    const Outcome csv = Run(run + QStringList{"--format", "csv"});
+    QVERIFY(csv.out.contains("\nmethod,exact,,none\n"));
+    QVERIFY(csv.out.contains(QByteArray("\nmethod,exact_left_out,,") + code.toUtf8() + '\n'));
 }
 
 QTEST_GUILESS_MAIN(CliGraphTest)
