@@ -224,7 +224,9 @@ void CliGraphTest::tooManyPathsLeaveTheCurveOut() {
     // 8 x 8 corner to corner: far more simple paths than the table holds.
     const QString grid =
         Write(QStringLiteral("grid.irventa.json"), files::SerializeGraphDocument(Grid(8)));
-    const Outcome outcome = Run({grid, "--seed", "2", "--format", "json", "--curve"});
+    // The exact method has nothing to do with the paths, and takes a second here.
+    const Outcome outcome =
+        Run({grid, "--seed", "2", "--format", "json", "--curve", "--exact", "off"});
     QCOMPARE(outcome.err, QByteArray());
     const QJsonObject top = Json(outcome);
     QVERIFY(!top["paths_left_out"].toString().isEmpty());
@@ -233,7 +235,7 @@ void CliGraphTest::tooManyPathsLeaveTheCurveOut() {
     QCOMPARE(series["bars"].toArray().size(), 0);
     QCOMPARE(series["curve"].toArray().size(), 0);
     QVERIFY(series["trials"].toArray().size() > 100);
-    const Outcome csv = Run({grid, "--seed", "2", "--format", "csv"});
+    const Outcome csv = Run({grid, "--seed", "2", "--format", "csv", "--exact", "off"});
     QVERIFY(csv.out.contains("\nresult,paths,,\n"));
     QVERIFY(csv.out.contains("\nmethod,paths_left_out,,too_many\n") ||
             csv.out.contains("\nmethod,paths_left_out,,too_long\n"));
