@@ -237,7 +237,7 @@ class TForm1 : public QMainWindow {
     void ShowSettings();
     /// Gives the model the setting one field holds, as `read` takes it from its text; a text
     /// that is no number leaves the model's setting as it was (and FieldDocument none).
-    void TakeSetting(const std::function<void(engine::RunSettings& settings)>& read);
+    void SetModelSetting(const std::function<void(engine::RunSettings& settings)>& read);
 
     /// The settings the fields show; a field that holds no number throws its conversion error.
     engine::RunSettings FieldSettings() const;

@@ -30,27 +30,28 @@ void TForm1::SetUpNetworkModel() {
     // Each field gives the model its setting at every key; each sets its own, so that a field
     // shown the model's setting never gives back another field's old one.
     connect(edit_jstart, &QLineEdit::textChanged, this, [this] {
-        TakeSetting([this](engine::RunSettings& s) { s.jstart = NodeNumber(edit_jstart->text()); });
+        SetModelSetting(
+            [this](engine::RunSettings& s) { s.jstart = NodeNumber(edit_jstart->text()); });
     });
     connect(edit_jend, &QLineEdit::textChanged, this, [this] {
-        TakeSetting([this](engine::RunSettings& s) { s.jend = NodeNumber(edit_jend->text()); });
+        SetModelSetting([this](engine::RunSettings& s) { s.jend = NodeNumber(edit_jend->text()); });
     });
     connect(edit_ntests, &QLineEdit::textChanged, this, [this] {
-        TakeSetting([this](engine::RunSettings& s) {
+        SetModelSetting([this](engine::RunSettings& s) {
             s.ntests = StrToInt(edit_ntests->text(), QLocale());
         });
     });
     connect(edit_nbars, &QLineEdit::textChanged, this, [this] {
-        TakeSetting(
+        SetModelSetting(
             [this](engine::RunSettings& s) { s.nbars = StrToInt(edit_nbars->text(), QLocale()); });
     });
     connect(edit_repair_speed, &QLineEdit::textChanged, this, [this] {
-        TakeSetting([this](engine::RunSettings& s) {
+        SetModelSetting([this](engine::RunSettings& s) {
             s.repair_speed = StrToFloat(edit_repair_speed->text(), QLocale());
         });
     });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] {
-        TakeSetting([this](engine::RunSettings& s) { s.repair = CheckBox1->isChecked(); });
+        SetModelSetting([this](engine::RunSettings& s) { s.repair = CheckBox1->isChecked(); });
     });
     // A text that is no number changes nothing in the model, but the document counts as changed;
     // and a field shown the model's setting may have been the last to differ from it.
@@ -74,7 +75,7 @@ void TForm1::SetUpNetworkModel() {
     Image1->installEventFilter(this);
 }
 
-void TForm1::TakeSetting(const std::function<void(engine::RunSettings& settings)>& read) {
+void TForm1::SetModelSetting(const std::function<void(engine::RunSettings& settings)>& read) {
     engine::RunSettings settings = network_->Document().Settings();
     try {
         read(settings);

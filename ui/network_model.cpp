@@ -14,8 +14,6 @@ NetworkModel::NetworkModel(QObject* parent)
     files::InstallTables(document_.TenNode());
 }
 
-NetworkModel::~NetworkModel() = default;
-
 void NetworkModel::Change(const NetworkState& after, const QString& name) {
     FinishEnds();
     Push(document_.State(), after, name);

@@ -3,7 +3,6 @@
 /// The window's one model: its document as a value, the history of its steps, and its last run.
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include <QObject>
@@ -33,7 +32,6 @@ class NetworkModel : public QObject {
     /// The default network with the default settings, no step and no run; writes the network
     /// into the process's tables.
     explicit NetworkModel(QObject* parent = nullptr);
-    ~NetworkModel() override;
 
     const ModelDocument& Document() const { return document_; }
     /// The steps, for what shows them; they are taken back and forth through Undo and Redo.
