@@ -1216,6 +1216,21 @@
     </message>
 </context>
 <context>
+    <name>NetworkModel</name>
+    <message>
+        <source>начало и конец пути</source>
+        <translation>start and end nodes</translation>
+    </message>
+    <message>
+        <source>начало пути %1</source>
+        <translation>start node %1</translation>
+    </message>
+    <message>
+        <source>конец пути %1</source>
+        <translation>end node %1</translation>
+    </message>
+</context>
+<context>
     <name>NetworkPicture</name>
     <message>
         <source>Сеть: %1, %2</source>
@@ -1769,18 +1784,6 @@
     <message>
         <source>F1</source>
         <translation>F1</translation>
-    </message>
-    <message>
-        <source>начало и конец пути</source>
-        <translation>start and end nodes</translation>
-    </message>
-    <message>
-        <source>начало пути %1</source>
-        <translation>start node %1</translation>
-    </message>
-    <message>
-        <source>конец пути %1</source>
-        <translation>end node %1</translation>
     </message>
     <message>
         <source>таблицы</source>
