@@ -35,6 +35,7 @@
 #include "engine/run_settings.h"
 #include "files/analysis_report.h"
 #include "files/conversions.h"
+#include "files/graph_exact_part.h"
 #include "files/network_document.h"
 #include "files/program_language.h"
 #include "files/refusal_text.h"
@@ -93,15 +94,13 @@ QByteArray RunGraphOne(const files::GraphDocument& document, const Request& requ
     settings.run = document.settings;
     settings.seed = seed;
     settings.threads = Threads(request);
-    std::optional<engine::GraphReliability> exact;
     engine::DiagramLimit limit;
     limit.off = !request.exact;
     if (request.exact_memory) {
         limit.most_bytes = *request.exact_memory;
     }
-    if (!document.settings.repair) {
-        exact.emplace(document.graph, document.settings.jstart, document.settings.jend, limit);
-    }
+    const std::optional<engine::GraphReliability> exact =
+        files::ExactPartOf(document.graph, document.settings, limit);
     std::optional<engine::DiagramSource> source;
     if (exact) {
         source.emplace(*exact);
@@ -110,13 +109,7 @@ QByteArray RunGraphOne(const files::GraphDocument& document, const Request& requ
     const engine::GraphRun run =
         engine::RunGraph(document.graph, settings, recorder, nullptr, source ? &*source : nullptr);
     files::RunReport report = files::ReportOf(run, seed);
-    if (exact && !limit.off) {
-        report.method->diagram = exact->Exact();
-        report.method->frontier_width = exact->Size().frontier_width;
-        report.method->diagram_nodes = exact->Size().nodes;
-        report.method->diagram_bytes = exact->Size().bytes;
-        report.method->memory_limit = limit.most_bytes;
-    }
+    report.method = files::MethodOf(run, exact, limit);
     if (request.curve) {
         report.series = recorder.Series();
     }
