@@ -207,13 +207,21 @@ void AnalysisWindow::analyse() {
         QStringLiteral("%1 → %2").arg(NodeText(state.start), NodeText(state.end)));
     const QString selected[] = {SelectedName(ui->elementsTable), SelectedName(ui->cutsTable),
                                 SelectedName(ui->linksTable)};
+    if (state.TenNode() == nullptr) {
+        showRefusal(
+            tr("Анализ сетей вне десятиузловой формы (больше десяти узлов, имена, положения, "
+               "свои интенсивности связей) ещё не готов: здесь он пока есть только для сетей "
+               "из десяти узлов с одной интенсивностью связей. Моделирование такой сети в "
+               "главном окне работает."));
+        return;
+    }
     try {
         // An end its field leaves empty is refused as the empty field's text is.
         start_ = StrToInt(NodeText(state.start), numbers);
         end_ = StrToInt(NodeText(state.end), numbers);
         const double t = StrToFloat(ui->timeEdit->text(), numbers);
         analysis_ =
-            engine::AnalyseReliability(state.network, start_, end_, t, ui->cutOrderBox->value());
+            engine::AnalyseReliability(*state.TenNode(), start_, end_, t, ui->cutOrderBox->value());
     } catch (const std::exception& error) {
         showRefusal(files::ErrorText(error, numbers.decimalPoint()));
         return;
@@ -350,6 +358,6 @@ int AnalysisWindow::CountPaths(int start, int end) {
     if (!paths_) {
         paths_ = std::make_unique<engine::ModelState>();
     }
-    engine::SearchPaths(*paths_, start, end, model_.Document().TenNode().connectivity, 1);
+    engine::SearchPaths(*paths_, start, end, model_.Document().TenNode()->connectivity, 1);
     return engine::path_search.npath;
 }

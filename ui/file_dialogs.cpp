@@ -55,8 +55,14 @@ QString AskForFile(QWidget* parent, FileQuestion question, const QString& start)
         QCoreApplication::translate("FileDialogs", "Сети Ирвенты (*.irventa.json);;Все файлы (*)");
     switch (question) {
         case FileQuestion::Open:
+            // Networks of other programs are imported, by their extensions.
             return Ask(parent, QCoreApplication::translate("FileDialogs", "Открыть сеть"), start,
-                       networks, QFileDialog::AcceptOpen, QString());
+                       QCoreApplication::translate(
+                           "FileDialogs",
+                           "Все сети (*.irventa.json *.json *.graphml *.gml *.csv *.tsv *.txt);;"
+                           "Сети Ирвенты (*.irventa.json);;GraphML (*.graphml);;GML (*.gml);;"
+                           "Списки связей (*.csv *.tsv *.txt);;Все файлы (*)"),
+                       QFileDialog::AcceptOpen, QString());
         case FileQuestion::Save:
             return Ask(parent, QCoreApplication::translate("FileDialogs", "Сохранить сеть"), start,
                        networks, QFileDialog::AcceptSave, QStringLiteral("irventa.json"));

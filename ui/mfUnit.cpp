@@ -121,6 +121,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), network_(std::make_unique
     Image1 = form.Image1;
     CheckBox1 = form.CheckBox1;
     TrialHistogramItem = form.TrialHistogramItem;
+    untitled_caption_ = windowTitle();
     AnalysisMenu = form.AnalysisMenu;
     AnalysisItem = form.AnalysisItem;
 
@@ -207,7 +208,9 @@ TForm1::~TForm1() {
 void TForm1::TransferSettings(int flag) {
     const QLocale numbers;
     if (flag == 1) {
-        engine::ApplySettings(model_, TakeFieldSettings(engine::CheckRunSettings));
+        engine::ApplySettings(model_, TakeFieldSettings([](const engine::RunSettings& s) {
+                                  engine::CheckRunSettings(s);
+                              }));
     } else if (flag == 0) {
         edit_jstart->setText(IntToStr(model_.jstart));
         edit_jend->setText(IntToStr(model_.jend));
@@ -216,17 +219,41 @@ void TForm1::TransferSettings(int flag) {
         edit_t->setText(IntToStr(model_.t));
         edit_repair_speed->setText(FloatToStr(model_.repair_speed, numbers));
         const files::RunResults shown = files::ShownResults(model_);
-        ShowResult(text_Tc, FloatToStr(shown.Tc, numbers));
         // The model keeps the shortest time as the window shows it.
         model_.Tmin = shown.Tmin;
-        ShowResult(text_Tmin, FloatToStr(shown.Tmin, numbers));
-        ShowResult(text_Tmax, FloatToStr(shown.Tmax, numbers));
-        ShowResult(text_Trep, FloatToStr(shown.Trep, numbers));
-        ShowResult(text_Kr, FloatToStr(shown.Kr, numbers));
+        ShowResults(shown, QString());
+    }
+}
+
+void TForm1::ShowResults(const files::RunResults& shown, const QString& exact_note) {
+    const QLocale numbers;
+    ShowResult(text_Tc, FloatToStr(shown.Tc, numbers));
+    ShowResult(text_Tmin, FloatToStr(shown.Tmin, numbers));
+    ShowResult(text_Tmax, FloatToStr(shown.Tmax, numbers));
+    ShowResult(text_Trep, FloatToStr(shown.Trep, numbers));
+    ShowResult(text_Kr, FloatToStr(shown.Kr, numbers));
+    if (!exact_note.isEmpty()) {
+        // The whole note is the field's description and tip; the field shows what fits.
+        text_Texact->setText(text_Texact->fontMetrics().elidedText(
+            exact_note, Qt::ElideRight, text_Texact->contentsRect().width() - 2));
+        text_Texact->setAccessibleDescription(exact_note);
+    } else {
         ShowResult(text_Texact,
                    std::isnan(shown.Texact) ? kNoResult : FloatToStr(shown.Texact, numbers));
-        ShowResult(text_Tc_ci, HalfWidthText(shown.Tc_ci, numbers));
     }
+    ShowResult(text_Tc_ci, HalfWidthText(shown.Tc_ci, numbers));
+}
+
+void TForm1::ShowRunResults(const RunRecord& run) {
+    // With repair there is no exact value in either form, and "—" says so as it always has;
+    // beyond the ten-node form the exact part may be left out for other reasons, which the
+    // field says in place of the value.
+    QString note;
+    if (run.method && run.method->exact_left_out &&
+        *run.method->exact_left_out != engine::ExactLeftOut::Repair) {
+        note = files::ExactLeftOutText(*run.method);
+    }
+    ShowResults(run.results, note);
 }
 
 const std::optional<RunRecord>& TForm1::LastRun() const {
@@ -247,11 +274,12 @@ void TForm1::N3Click() {
 
 void TForm1::N5Click() {
     ReportErrors(this, [this] {
-        if (form_add_prop != nullptr) {
+        // The tables hold the ten-node form only; the menu item is off for any other network.
+        if (form_add_prop != nullptr && network_->Document().IsTenNode()) {
             // A start or end still being typed is a step before the tables' step, not part of it.
             network_->FinishEnds();
             const std::optional<engine::Network> applied =
-                form_add_prop->Edit(network_->Document().State().network);
+                form_add_prop->Edit(*network_->Document().State().TenNode());
             if (applied) {
                 NetworkState after = network_->Document().State();
                 after.network = *applied;
@@ -273,7 +301,7 @@ engine::RunSettings TForm1::FieldSettings() const {
     return s;
 }
 
-engine::RunSettings TForm1::TakeFieldSettings(SettingsCheck check) {
+engine::RunSettings TForm1::TakeFieldSettings(const SettingsCheck& check) {
     const QLocale numbers;
     engine::RunSettings s = FieldSettings();
     check(s);

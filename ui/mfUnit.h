@@ -12,6 +12,7 @@
 
 #include "engine/network.h"
 #include "engine/run_settings.h"
+#include "files/imported_network.h"
 #include "files/network_document.h"
 #include "ui/edit_menu.h"
 #include "ui/file_dialogs.h"
@@ -27,6 +28,7 @@ class FieldUndoKeys;
 class LabelledBars;
 class NetworkEditor;
 class NetworkModel;
+class NetworkView;
 class OutdatedResults;
 class PlotChartSink;
 class RecentFiles;
@@ -104,6 +106,13 @@ class TForm1 : public QMainWindow {
 
     /// Shows an analysis in the network picture, or with no colouring the picture as usual.
     void ColourNetwork(std::optional<NetworkColouring> colouring);
+
+    /// The picture of a network beyond the ten-node form, in the place of Image1, and the menu
+    /// of a node's right click on either picture while it is up.
+    NetworkView* Picture() const { return picture_; }
+    QMenu* PictureNodeMenu() const { return picture_node_menu_; }
+    /// Why the tables dialog is off beyond the ten-node form, as its tip and the status bar say.
+    static QString TablesOffNote();
 
     // The controls of the form, which the window owns.
     QMenuBar* MainMenu1 = nullptr;
@@ -235,6 +244,14 @@ class TForm1 : public QMainWindow {
     void ShowNetwork();
     /// The model's settings in their fields, as a document opened brings them.
     void ShowSettings();
+    /// The result fields: `shown`, and in place of Texact `exact_note` when it is not empty.
+    void ShowResults(const files::RunResults& shown, const QString& exact_note);
+    /// The results of a run beyond the ten-node form, with the reason for a missing Texact.
+    void ShowRunResults(const RunRecord& run);
+    /// A run of the ten-node form, through the process's tables and the model state, and of
+    /// any other network, through the graph engines.
+    void RunTenNode();
+    void RunGraphNetwork();
     /// Gives the model the setting one field holds, as `read` takes it from its text; a text
     /// that is no number leaves the model's setting as it was (and FieldDocument none).
     void SetModelSetting(const std::function<void(engine::RunSettings& settings)>& read);
@@ -245,10 +262,10 @@ class TForm1 : public QMainWindow {
     /// number.
     std::optional<ModelDocument> FieldDocument() const;
     ReliabilitySeries ChartParts() const;
-    using SettingsCheck = void (*)(const engine::RunSettings&);
+    using SettingsCheck = std::function<void(const engine::RunSettings&)>;
     /// FieldSettings, refused by `check` as a SettingsError, with a repair rate out of range,
     /// which only repair would use, given way to the rate in use.
-    engine::RunSettings TakeFieldSettings(SettingsCheck check);
+    engine::RunSettings TakeFieldSettings(const SettingsCheck& check);
     /// The seed of the run about to start: the one SeedNextRun gave, or the calendar time.
     unsigned TakeRunSeed();
     /// The result fields' tips, with the seed of the last completed run once there is one.
@@ -271,10 +288,22 @@ class TForm1 : public QMainWindow {
     /// Saves into `path`; false, with the reason shown, when the save fails.
     bool SaveTo(const QString& path);
     /// Reads the document at `path` and opens it into the model; the file becomes the window's.
+    /// A file another program wrote (by its extension: GraphML, GML, an edge list) is imported.
     void Load(const QString& path);
+    /// Reads the network of another program's file at `path`, fills the rates it lacks with the
+    /// default network's, and opens it into the model untitled; its notes in one message.
+    void Import(const QString& path, files::ImportFormat format);
     /// What ties the window to the network model: the fields that give it their settings, the
     /// ends that become steps, the "Правка" menu over its history and what follows its changes.
     void SetUpNetworkModel();
+    /// The picture of any network beside the fixed one, and their menus.
+    void SetUpPicture();
+    /// The widgets of the form the document is in: which picture, the digits the start and end
+    /// fields take, and the tables dialog on or off with the status bar saying why.
+    void ShowNetworkForm(const ModelDocument& shown);
+    void showPictureNodeMenu(int node, const QPoint& global_position);
+    /// The node of the picture's menu as the start or the end: a step.
+    void SetEndFromPicture(bool start);
 
     /// Goes before the widgets, the window's children, do: a field that finishes its editing as
     /// the window closes makes no step. The windows that follow it go before it.
@@ -291,10 +320,20 @@ class TForm1 : public QMainWindow {
     RecentFiles* recent_files_ = nullptr;
     std::optional<NetworkColouring> colouring_;
     AnalysisWindow* analysis_window_ = nullptr;
+    NetworkView* picture_ = nullptr;
+    QMenu* picture_node_menu_ = nullptr;
+    QMenu* picture_background_menu_ = nullptr;
+    int picture_menu_node_ = -1;
+    QLabel* tables_off_note_ = nullptr;
+    /// The form and the number of nodes the widgets were last set up for.
+    std::optional<bool> ten_node_shown_;
+    int nodes_shown_ = 0;
     /// While a run works: no document may be opened into the window under it.
     bool running_ = false;
     std::optional<unsigned> next_seed_;
     std::optional<unsigned> last_seed_;
+    /// The caption of a window without a file.
+    QString untitled_caption_;
 };
 
 /// The program's three windows, set by the entry point as it creates them; the menu reaches the

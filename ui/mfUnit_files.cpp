@@ -18,7 +18,10 @@
 #include "ui/chart_library.h"
 
 #include "engine/run_settings.h"
+#include "files/any_document.h"
 #include "files/file_access.h"
+#include "files/imported_network.h"
+#include "files/missing_rates.h"
 #include "files/run_report.h"
 #include "ui/chart_image.h"
 #include "ui/chart_title.h"
@@ -67,10 +70,11 @@ bool TForm1::SaveDocumentAs() {
 bool TForm1::SaveTo(const QString& path) {
     try {
         // Checked as a run checks them, but for the two nodes, which a document may hold the
-        // same, as the fields may.
-        const ModelDocument document =
-            network_->Document().With(TakeFieldSettings(engine::CheckSettingRanges));
-        files::WriteNetworkDocument(path, document.TenNode());
+        // same, as the fields may; the ends within the network's nodes.
+        const int nodes = network_->Document().NodeCount();
+        const ModelDocument document = network_->Document().With(TakeFieldSettings(
+            [nodes](const engine::RunSettings& s) { engine::CheckSettingRanges(s, nodes); }));
+        files::WriteAnyDocument(path, document.Any());
         document_.Hold(path, document);
         recent_files_->Add(path);
         setWindowTitle(QString());
@@ -84,7 +88,11 @@ bool TForm1::SaveTo(const QString& path) {
 }
 
 void TForm1::Load(const QString& path) {
-    const ModelDocument document(files::ReadNetworkDocument(path));
+    if (const std::optional<files::ImportFormat> format = files::ImportFormatOfPath(path)) {
+        Import(path, *format);
+        return;
+    }
+    const ModelDocument document(files::ReadAnyDocument(path));
     // The file first, so that the changed mark compares what the model holds with it.
     document_.Hold(path, document);
     recent_files_->Add(path);
@@ -92,6 +100,26 @@ void TForm1::Load(const QString& path) {
     setWindowFilePath(path);
     setWindowModified(false);
     network_->Open(document);
+}
+
+void TForm1::Import(const QString& path, files::ImportFormat format) {
+    files::ImportedNetwork imported = files::ImportNetwork(path, format);
+    QStringList notes = imported.notes;
+    notes += files::FillMissingRates(imported.document, files::DefaultNetworkRates());
+    const ModelDocument document{files::AnyDocument(imported.document)};
+    // Untitled until it is saved as a network document: "Сохранить" asks where, and leaving it
+    // unchanged asks nothing, since the file it came from is still there.
+    document_.StartImported(path, document);
+    recent_files_->Add(path);
+    setWindowFilePath(QString());
+    setWindowTitle(untitled_caption_);
+    setWindowModified(false);
+    network_->Open(document);
+    if (!notes.isEmpty()) {
+        ShowNotes(tr("Сеть прочитана из файла «%1»:").arg(files::ShownName(path)) +
+                      QStringLiteral("\n\n") + notes.join(QLatin1Char('\n')),
+                  this);
+    }
 }
 
 void TForm1::OpenFile(const QString& path) {

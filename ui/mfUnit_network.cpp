@@ -6,17 +6,20 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QStatusBar>
 
 #include "files/conversions.h"
 #include "ui/mfUnit.h"
 #include "ui/network_editor.h"
 #include "ui/network_model.h"
 #include "ui/network_picture.h"
+#include "ui/network_view.h"
 
 void TForm1::SetUpNetworkModel() {
     NetworkModel* model = network_.get();
@@ -73,6 +76,62 @@ void TForm1::SetUpNetworkModel() {
     field_undo_keys_ = new FieldUndoKeys(this);
     field_undo_keys_->Watch(this);
     Image1->installEventFilter(this);
+    SetUpPicture();
+}
+
+void TForm1::SetUpPicture() {
+    // A network beyond the ten-node form is drawn in the place of the fixed picture, which is
+    // hidden meanwhile; the window keeps its geometry either way.
+    picture_ = new NetworkView(NetworkView::Use::Picture, Image1->parentWidget());
+    picture_->setObjectName(QStringLiteral("networkView"));
+    picture_->setAccessibleName(Image1->accessibleName());
+    picture_->setGeometry(Image1->geometry());
+    picture_->hide();
+    connect(picture_, &NetworkView::backgroundDoubleClicked, this, &TForm1::openNetworkEditor);
+    connect(picture_, &NetworkView::nodeDoubleClicked, this, &TForm1::openNetworkEditor);
+    connect(picture_, &NetworkView::nodeMenuAsked, this, &TForm1::showPictureNodeMenu);
+    picture_background_menu_ = new QMenu(this);
+    picture_background_menu_->addAction(picture_->FitAction());
+    connect(picture_, &NetworkView::backgroundMenuAsked, picture_background_menu_,
+            [this](const QPoint& global_position) {
+                picture_background_menu_->popup(global_position);
+            });
+    picture_node_menu_ = new QMenu(this);
+    connect(picture_node_menu_->addAction(QString()), &QAction::triggered, this,
+            [this] { SetEndFromPicture(true); });
+    connect(picture_node_menu_->addAction(QString()), &QAction::triggered, this,
+            [this] { SetEndFromPicture(false); });
+    connect(network_.get(), &NetworkModel::opened, picture_, &NetworkView::FitAll);
+    N1->setToolTipsVisible(true);
+    // Shown beyond the ten-node form only, where it says why the tables are off.
+    tables_off_note_ = new QLabel(statusBar());
+    tables_off_note_->setObjectName(QStringLiteral("tablesOffNote"));
+    statusBar()->addWidget(tables_off_note_, 1);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->hide();
+}
+
+void TForm1::showPictureNodeMenu(int node, const QPoint& global_position) {
+    const QString name = network_->Document().NodeName(node);
+    picture_menu_node_ = node;
+    picture_node_menu_->setTitle(tr("Узел %1").arg(name));
+    const QList<QAction*> items = picture_node_menu_->actions();
+    items[0]->setText(tr("Сделать началом пути: %1").arg(name));
+    items[1]->setText(tr("Сделать концом пути: %1").arg(name));
+    picture_node_menu_->popup(global_position);
+}
+
+void TForm1::SetEndFromPicture(bool start) {
+    const int node = picture_menu_node_;
+    if (node < 0 || node >= network_->Document().NodeCount()) {
+        return;
+    }
+    // A start or end still being typed is a step of its own before this one.
+    network_->FinishEnds();
+    NetworkState after = network_->Document().State();
+    (start ? after.start : after.end) = node;
+    const QString name = network_->Document().NodeName(node);
+    network_->Change(after, (start ? tr("начало пути %1") : tr("конец пути %1")).arg(name));
 }
 
 void TForm1::SetModelSetting(const std::function<void(engine::RunSettings& settings)>& read) {
@@ -86,23 +145,77 @@ void TForm1::SetModelSetting(const std::function<void(engine::RunSettings& setti
 }
 
 void TForm1::ShowNetwork() {
-    // Copies: showing an end in its field gives it to the model again.
-    const files::NetworkDocument shown = network_->Document().TenNode();
-    const engine::RunSettings& s = shown.settings;
+    // A copy: showing an end in its field gives it to the model again.
+    const ModelDocument shown = network_->Document();
+    const engine::RunSettings& s = shown.Settings();
+    ShowNetworkForm(shown);
     // Only a field whose node changes loses its own undo history.
     for (const auto& [field, node] : {std::pair{edit_jstart, s.jstart}, {edit_jend, s.jend}}) {
         if (NodeNumber(field->text()) != node) {
             field->setText(NodeText(node));
         }
     }
+    if (const files::GraphDocument* graph = shown.Graph()) {
+        picture_->ShowNetwork(GraphNetwork{graph->graph, graph->names, graph->geographic}, s.jstart,
+                              s.jend);
+        picture_->setToolTip(GraphSummary(graph->graph) + QStringLiteral("\n") +
+                             tr("Колесо — масштаб, перетаскивание — сдвиг, двойной щелчок — "
+                                "редактор сети"));
+        return;
+    }
+    const files::NetworkDocument& ten = *shown.TenNode();
     if (colouring_) {
-        Image1->setPixmap(NetworkPicture(shown.connectivity, *colouring_));
-        Image1->setToolTip(NetworkSummary(shown.connectivity) + QStringLiteral("\n") +
+        Image1->setPixmap(NetworkPicture(ten.connectivity, *colouring_));
+        Image1->setToolTip(NetworkSummary(ten.connectivity) + QStringLiteral("\n") +
                            ColouringLegend());
     } else {
-        Image1->setPixmap(NetworkPicture(shown.connectivity, s.jstart, s.jend));
-        Image1->setToolTip(NetworkSummary(shown.connectivity));
+        Image1->setPixmap(NetworkPicture(ten.connectivity, s.jstart, s.jend));
+        Image1->setToolTip(NetworkSummary(ten.connectivity));
     }
+}
+
+void TForm1::ShowNetworkForm(const ModelDocument& shown) {
+    const bool ten_node = shown.IsTenNode();
+    const int nodes = shown.NodeCount();
+    if (ten_node == ten_node_shown_ && nodes == nodes_shown_) {
+        return;
+    }
+    const bool form_changes = ten_node != ten_node_shown_;
+    ten_node_shown_ = ten_node;
+    nodes_shown_ = nodes;
+    // The start and end fields take one digit in the ten-node form, as they always have, and as
+    // many as the last node's number has beyond it.
+    const int digits = ten_node ? 1 : static_cast<int>(QString::number(nodes - 1).size());
+    const QString mask = QString(digits, QLatin1Char('0')) + QStringLiteral("; ");
+    for (QLineEdit* field : {edit_jstart, edit_jend}) {
+        if (field->inputMask() != mask) {
+            const QString text = field->text().trimmed();
+            field->setMaxLength(digits);
+            field->setInputMask(mask);
+            field->setText(text);
+        }
+    }
+    if (!form_changes) {
+        return;
+    }
+    Image1->setVisible(ten_node);
+    picture_->setVisible(!ten_node);
+    if (!ten_node) {
+        picture_->FitAll();
+    }
+    // The tables dialog holds the ten-node form alone; any other network is edited in the
+    // editor, which the menu item's tip and the status bar say.
+    N5->setEnabled(ten_node);
+    N5->setToolTip(ten_node ? QString() : TablesOffNote());
+    N5->setStatusTip(ten_node ? QString() : TablesOffNote());
+    tables_off_note_->setText(TablesOffNote());
+    statusBar()->setVisible(!ten_node);
+}
+
+QString TForm1::TablesOffNote() {
+    return tr(
+        "Таблицы (F4) — только для сети из десяти узлов с одной интенсивностью отказов "
+        "связей; эту сеть правьте в редакторе сети (Правка → Редактор сети…, Ctrl+R)");
 }
 
 void TForm1::ShowSettings() {
@@ -128,6 +241,17 @@ void TForm1::openNetworkEditor() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
         openNetworkEditor();
+        return true;
+    }
+    if (watched == Image1 && event->type() == QEvent::ContextMenu) {
+        // The fixed picture is drawn scaled into the label: its node under the click.
+        const auto* menu_event = static_cast<QContextMenuEvent*>(event);
+        const QSize picture = NetworkPictureSize();
+        const QPointF at(menu_event->pos().x() * picture.width() / double(Image1->width()),
+                         menu_event->pos().y() * picture.height() / double(Image1->height()));
+        if (const int node = NodeAt(at); node >= 0) {
+            showPictureNodeMenu(node, menu_event->globalPos());
+        }
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/graph_run.h"
 #include "engine/model_run.h"
 #include "engine/random.h"
+#include "files/run_report.h"
 #include "ui/chart_sink.h"
+#include "ui/graph_run_in_window.h"
 #include "ui/mfUnit.h"
 #include "ui/network_model.h"
 #include "ui/run_progress_dialog.h"
@@ -53,28 +56,66 @@ class RunInProgress {
 
 void TForm1::btnModelingClick() {
     ReportErrors(this, [this] {
-        unsigned seed = 0;
-        {
-            const RunInProgress run(btnModeling, running_);
-            TransferSettings(1);
-            RunProgressDialog progress(this, run_clock_);
-            seed = TakeRunSeed();
-            engine::SeedRandom(seed);
-            try {
-                // The ten-node run reads the process's tables, which hold the model's network.
-                engine::RunModel(model_, *chart_sink_, &progress);
-            } catch (const engine::RunStopped&) {
-                return;  // asked for, and nothing has changed: nothing to report
-            }
+        if (network_->Document().IsTenNode()) {
+            RunTenNode();
+        } else {
+            RunGraphNetwork();
         }
-        TransferSettings(0);
-        // The fields, just written, give the model the settings the run ran with.
-        if (const std::optional<ModelDocument> ran = FieldDocument()) {
-            network_->KeepRun(RecordRun(*ran, document_, model_, seed));
-            FillTrialHistogram(*Series5, *network_->LastRun());
-        }
-        ShowResultTips();
     });
+}
+
+void TForm1::RunTenNode() {
+    unsigned seed = 0;
+    {
+        const RunInProgress run(btnModeling, running_);
+        TransferSettings(1);
+        RunProgressDialog progress(this, run_clock_);
+        seed = TakeRunSeed();
+        engine::SeedRandom(seed);
+        try {
+            // The ten-node run reads the process's tables, which hold the model's network.
+            engine::RunModel(model_, *chart_sink_, &progress);
+        } catch (const engine::RunStopped&) {
+            return;  // asked for, and nothing has changed: nothing to report
+        }
+    }
+    TransferSettings(0);
+    // The fields, just written, give the model the settings the run ran with.
+    if (const std::optional<ModelDocument> ran = FieldDocument()) {
+        network_->KeepRun(RecordRun(*ran, document_, model_, seed));
+        FillTrialHistogram(*Series5, *network_->LastRun());
+    }
+    ShowResultTips();
+}
+
+void TForm1::RunGraphNetwork() {
+    unsigned seed = 0;
+    std::optional<ModelDocument> ran;
+    std::optional<WindowGraphRun> outcome;
+    {
+        const RunInProgress run(btnModeling, running_);
+        // Refused as a run would refuse it, before anything changes; the fields as they are are
+        // the settings of the run.
+        // A copy: the fields, set right below, change the document.
+        const engine::Graph graph = network_->Document().Graph()->graph;
+        const engine::RunSettings settings = TakeFieldSettings(
+            [&graph](const engine::RunSettings& s) { engine::CheckGraphRun(graph, s); });
+        // The rate in use, which a field's rate out of range gives way to while repair is off.
+        model_.repair = settings.repair;
+        model_.repair_speed = settings.repair_speed;
+        ran = network_->Document().With(settings);
+        RunProgressDialog progress(this, run_clock_);
+        seed = TakeRunSeed();
+        try {
+            outcome = RunGraphInWindow(*ran->Graph(), seed, model_.t, *chart_sink_, progress);
+        } catch (const engine::RunStopped&) {
+            return;  // asked for, and nothing has changed: nothing to report
+        }
+    }
+    network_->KeepRun(RecordRun(*ran, document_, outcome->run, outcome->method, seed));
+    ShowRunResults(*network_->LastRun());
+    FillTrialHistogram(*Series5, *network_->LastRun());
+    ShowResultTips();
 }
 
 void TForm1::SeedNextRun(unsigned seed) {
@@ -114,9 +155,20 @@ void TForm1::ShowResultTips() {
     text_Tc_ci->setToolTip(
         tr("Погрешность Tc: истинное среднее лежит в пределах Tc ± это число с вероятностью 95 %") +
         seed);
-    // The exact mean draws nothing.
+    // The exact mean draws nothing; beyond the ten-node form its tip says why it is missing.
+    QString exact_missing;
+    if (const std::optional<RunRecord>& run = LastRun(); run && run->method) {
+        if (run->method->exact_left_out) {
+            exact_missing = QStringLiteral("\n") + files::ExactLeftOutText(*run->method);
+        }
+        if (run->method->paths_left_out) {
+            exact_missing +=
+                QStringLiteral("\n") + files::PathsLeftOutText(*run->method->paths_left_out);
+        }
+    }
     text_Texact->setToolTip(
-        tr("Tточн: точное среднее время до разрыва связи без восстановления; «—», когда его нет"));
+        tr("Tточн: точное среднее время до разрыва связи без восстановления; «—», когда его нет") +
+        exact_missing);
     text_Trep->setToolTip(
         tr("Trep: среднее по испытаниям наибольшее время восстановления; 0 без восстановления") +
         seed);

@@ -87,6 +87,14 @@ void NetworkCanvas::keyPressEvent(QKeyEvent* event) {
         Q_EMIT choiceDropAsked();
         return;
     }
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        Q_EMIT deleteAsked();
+        return;
+    }
+    if (event->key() == Qt::Key_F2) {
+        Q_EMIT renameAsked();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -105,9 +113,14 @@ void NetworkCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void NetworkCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
     const int node = NodeUnder(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && node >= 0) {
+    if (node >= 0) {
         Q_EMIT nodeDoubleClicked(node);
+    } else {
+        Q_EMIT emptyDoubleClicked(PictureToWidget().inverted().map(event->position()));
     }
 }
 

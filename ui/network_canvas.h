@@ -37,6 +37,11 @@ class NetworkCanvas : public QWidget {
     void nodeMenuAsked(int node, const QPoint& global_position);
     /// A click beside every node, or Escape.
     void choiceDropAsked();
+    /// A double click beside every node, at `place` in the picture's coordinates.
+    void emptyDoubleClicked(const QPointF& place);
+    /// Delete and F2.
+    void deleteAsked();
+    void renameAsked();
 
   protected:
     bool event(QEvent* event) override;

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The editor's window, what both forms share, and the ten-node form: the fixed drawing of the
+// main window's picture and the fields of the ten node rates and the link rate.
 #include "ui/network_editor.h"
 
 #include <algorithm>
 #include <exception>
 
 #include <QAction>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
@@ -13,6 +17,7 @@
 #include "ui/network_canvas.h"
 #include "ui/network_model.h"
 #include "ui/network_model_commands.h"
+#include "ui/network_view.h"
 #include "ui/rate_input.h"
 #include "ui/show_exception.h"
 #include "ui_network_editor.h"
@@ -41,6 +46,9 @@ NetworkEditor::NetworkEditor(NetworkModel& model, const EditActions& actions, QW
     connect(ui->canvas, &NetworkCanvas::choiceDropAsked, this, &NetworkEditor::dropChoice);
     connect(ui->canvas, &NetworkCanvas::nodeDoubleClicked, this, &NetworkEditor::editNodeRate);
     connect(ui->canvas, &NetworkCanvas::nodeMenuAsked, this, &NetworkEditor::showNodeMenu);
+    connect(ui->canvas, &NetworkCanvas::emptyDoubleClicked, this, &NetworkEditor::addNodeAtPicture);
+    connect(ui->canvas, &NetworkCanvas::deleteAsked, this, &NetworkEditor::deleteChosenNode);
+    connect(ui->canvas, &NetworkCanvas::renameAsked, this, &NetworkEditor::renameChosenNode);
 
     // The drawing is where the work starts; the rate fields are a Tab away.
     ui->canvas->setFocus();
@@ -50,7 +58,20 @@ NetworkEditor::NetworkEditor(NetworkModel& model, const EditActions& actions, QW
             &NetworkEditor::makeMenuNodeStart);
     connect(node_menu_->addAction(tr("Сделать концом пути")), &QAction::triggered, this,
             &NetworkEditor::makeMenuNodeEnd);
+    node_menu_->addSeparator();
+    connect(node_menu_->addAction(tr("Переименовать…")), &QAction::triggered, this,
+            &NetworkEditor::renameMenuNode);
+    connect(node_menu_->addAction(tr("Удалить узел")), &QAction::triggered, this,
+            &NetworkEditor::deleteMenuNode);
 
+    ask_name_ = [this](const QString& current) -> std::optional<QString> {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, tr("Имя узла"), tr("Имя узла:"),
+                                                   QLineEdit::Normal, current, &ok);
+        return ok ? std::optional<QString>(name) : std::nullopt;
+    };
+
+    SetUpGraphForm();
     connect(&model_, &NetworkModel::changed, this, &NetworkEditor::ShowNetwork);
     ShowNetwork();
 }
@@ -64,7 +85,16 @@ NetworkEditor::~NetworkEditor() {
 }
 
 void NetworkEditor::ShowNetwork() {
-    const files::NetworkDocument& shown = model_.Document().TenNode();
+    if (const files::NetworkDocument* ten = model_.Document().TenNode()) {
+        ShowForm(true);
+        ShowTenNode(*ten);
+    } else {
+        ShowForm(false);
+        ShowGraph(*model_.Document().Graph());
+    }
+}
+
+void NetworkEditor::ShowTenNode(const files::NetworkDocument& shown) {
     ui->canvas->ShowNetwork(shown, shown.settings.jstart, shown.settings.jend);
     const QLocale numbers = locale();
     // Only a field whose rate changed loses its own undo history.
@@ -79,6 +109,15 @@ void NetworkEditor::ShowNetwork() {
     show(ui->link_rate, FloatToStr(shown.link_rate, numbers));
 }
 
+void NetworkEditor::Apply(const std::function<NetworkEdit()>& edit) {
+    try {
+        const NetworkEdit made = edit();
+        model_.Change(made.after, made.name);
+    } catch (const std::exception& error) {
+        ShowException(error, this);
+    }
+}
+
 void NetworkEditor::clickNode(int node, Qt::KeyboardModifiers modifiers) {
     const int first = ui->canvas->Chosen();
     if (first < 0) {
@@ -91,27 +130,10 @@ void NetworkEditor::clickNode(int node, Qt::KeyboardModifiers modifiers) {
     if (first == node) {
         return;
     }
-    const NetworkState now = model_.Document().State();
-    NetworkState after = now;
-    int(&cells)[kNodes][kNodes] = after.network.links;
-    const bool forth = cells[first][node] == 1;
-    const bool back = cells[node][first] == 1;
-    const int low = std::min(first, node);
-    const int high = std::max(first, node);
-    QString name;
-    if (modifiers.testFlag(Qt::ShiftModifier)) {
-        cells[first][node] = forth ? 0 : 1;
-        name = (forth ? tr("удаление дуги %1 → %2") : tr("дуга %1 → %2")).arg(first).arg(node);
-    } else if (forth && back) {
-        cells[first][node] = 0;
-        cells[node][first] = 0;
-        name = tr("удаление связи %1–%2").arg(low).arg(high);
-    } else {
-        after = now.WithLink(first, node);
-        name = forth || back ? tr("связь %1–%2 в обе стороны").arg(low).arg(high)
-                             : AddedLinkName(first, node);
-    }
-    model_.Change(after, name);
+    Apply([&] {
+        return JoinOrPart(model_.Document().State(), first, node,
+                          modifiers.testFlag(Qt::ShiftModifier));
+    });
 }
 
 void NetworkEditor::dropChoice() {
@@ -128,20 +150,68 @@ void NetworkEditor::editNodeRate(int node) {
 
 void NetworkEditor::showNodeMenu(int node, const QPoint& global_position) {
     menu_node_ = node;
-    node_menu_->setTitle(tr("Узел %1").arg(node));
+    node_menu_->setTitle(tr("Узел %1").arg(model_.Document().NodeName(node)));
     node_menu_->popup(global_position);
 }
 
 void NetworkEditor::makeMenuNodeStart() {
     NetworkState after = model_.Document().State();
     after.start = menu_node_;
-    model_.Change(after, tr("начало пути %1").arg(menu_node_));
+    model_.Change(after, tr("начало пути %1").arg(model_.Document().NodeName(menu_node_)));
 }
 
 void NetworkEditor::makeMenuNodeEnd() {
     NetworkState after = model_.Document().State();
     after.end = menu_node_;
-    model_.Change(after, tr("конец пути %1").arg(menu_node_));
+    model_.Change(after, tr("конец пути %1").arg(model_.Document().NodeName(menu_node_)));
+}
+
+void NetworkEditor::renameMenuNode() {
+    RenameNodeAsked(menu_node_);
+}
+
+void NetworkEditor::deleteMenuNode() {
+    const int node = menu_node_;
+    dropChoice();
+    dropGraphChoice();
+    Apply([&] { return DeleteElements(model_.Document().State(), {node}, {}); });
+}
+
+void NetworkEditor::addNodeAtPicture(const QPointF& place) {
+    dropChoice();
+    // The ten nodes keep the fixed drawing's places, in its pixels, and the new one is where the
+    // double click was among them.
+    Apply([&] { return AddNode(model_.Document().State(), {place.x(), place.y()}, {}); });
+}
+
+void NetworkEditor::deleteChosenNode() {
+    const int node = ui->canvas->Chosen();
+    if (node < 0) {
+        return;
+    }
+    dropChoice();
+    Apply([&] { return DeleteElements(model_.Document().State(), {node}, {}); });
+}
+
+void NetworkEditor::renameChosenNode() {
+    const int node = ui->canvas->Chosen();
+    if (node >= 0) {
+        dropChoice();
+        RenameNodeAsked(node);
+    }
+}
+
+void NetworkEditor::RenameNodeAsked(int node) {
+    if (node < 0 || node >= model_.Document().NodeCount()) {
+        return;
+    }
+    const files::GraphDocument* graph = model_.Document().Graph();
+    const QString current =
+        graph != nullptr && node < graph->names.size() ? graph->names[node] : QString();
+    const std::optional<QString> name = ask_name_(current);
+    if (name) {
+        Apply([&] { return RenameNode(model_.Document().State(), node, *name); });
+    }
 }
 
 template <typename Set>
@@ -157,7 +227,7 @@ void NetworkEditor::TakeRate(QLineEdit* field, double shown, const QString& wher
         const double rate = ReadRate(text, numbers, where);
         const NetworkState now = model_.Document().State();
         NetworkState after = now;
-        set(after, rate);
+        set(*after.TenNode(), rate);
         // Another way of writing the rate in force changes nothing; the field shows it as the
         // other fields do.
         field->setText(shown_text);
@@ -174,13 +244,21 @@ void NetworkEditor::TakeRate(QLineEdit* field, double shown, const QString& wher
 }
 
 void NetworkEditor::takeNodeRate(int node) {
-    TakeRate(node_rates_[node], model_.Document().TenNode().node_rates[node],
-             tr(" (узел %1)").arg(node), tr("интенсивность узла %1").arg(node),
-             [node](NetworkState& after, double rate) { after.network.node_rates[node] = rate; });
+    const files::NetworkDocument* ten = model_.Document().TenNode();
+    if (ten == nullptr) {
+        return;  // the fields are hidden beyond the ten-node form
+    }
+    TakeRate(node_rates_[node], ten->node_rates[node], tr(" (узел %1)").arg(node),
+             tr("интенсивность узла %1").arg(node),
+             [node](engine::Network& after, double rate) { after.node_rates[node] = rate; });
 }
 
 void NetworkEditor::takeLinkRate() {
-    TakeRate(ui->link_rate, model_.Document().TenNode().link_rate,
-             tr(" (интенсивность отказов связей)"), tr("интенсивность связей"),
-             [](NetworkState& after, double rate) { after.network.link_rate = rate; });
+    const files::NetworkDocument* ten = model_.Document().TenNode();
+    if (ten == nullptr) {
+        return;
+    }
+    TakeRate(ui->link_rate, ten->link_rate, tr(" (интенсивность отказов связей)"),
+             tr("интенсивность связей"),
+             [](engine::Network& after, double rate) { after.link_rate = rate; });
 }

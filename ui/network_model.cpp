@@ -11,12 +11,14 @@ NetworkModel::NetworkModel(QObject* parent)
       step_start_(document_.Settings().jstart),
       step_end_(document_.Settings().jend),
       history_(new QUndoStack(this)) {
-    files::InstallTables(document_.TenNode());
+    files::InstallTables(*document_.TenNode());
 }
 
 void NetworkModel::Change(const NetworkState& after, const QString& name) {
     FinishEnds();
-    Push(document_.State(), after, name);
+    // As the document will hold it: a network that is in the ten-node form after all, names
+    // all empty, are no change when the document holds the same already.
+    Push(document_.State(), document_.With(after).State(), name);
 }
 
 void NetworkModel::SetSettings(const engine::RunSettings& settings) {
@@ -42,9 +44,13 @@ void NetworkModel::FinishEnds() {
     before.end = step_end_;
     const bool start = now.start != before.start;
     const bool end = now.end != before.end;
+    // A node the network has by its name, one it lacks by the number typed.
+    const auto shown = [&now](int node) {
+        return node >= 0 && node < now.NodeCount() ? now.NodeName(node) : NodeText(node);
+    };
     const QString name = start && end ? tr("начало и конец пути")
-                         : start      ? tr("начало пути %1").arg(NodeText(now.start))
-                                      : tr("конец пути %1").arg(NodeText(now.end));
+                         : start      ? tr("начало пути %1").arg(shown(now.start))
+                                      : tr("конец пути %1").arg(shown(now.end));
     Push(before, now, name.trimmed());
 }
 
@@ -73,8 +79,11 @@ void NetworkModel::Install(const ModelDocument& document) {
 void NetworkModel::Replace(const ModelDocument& document) {
     const bool same = document == document_;
     document_ = document;
-    // The ten-node run reads these tables: they hold the model's network after every change.
-    files::InstallTables(document_.TenNode());
+    // The ten-node run reads these tables: they hold the model's network after every change
+    // that leaves it in the ten-node form. A network beyond it is run from the document.
+    if (const files::NetworkDocument* ten = document_.TenNode()) {
+        files::InstallTables(*ten);
+    }
     if (!same) {
         Q_EMIT changed();
     }

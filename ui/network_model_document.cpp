@@ -1,58 +1,137 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/network_model_document.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "files/document_schema.h"
+#include "ui/network_picture.h"
 
-bool NetworkState::operator==(const NetworkState& other) const {
-    // The rates as bits: another way of writing the rate in force is no change, another rate is.
-    const engine::Network& a = network;
-    const engine::Network& b = other.network;
-    return std::memcmp(a.links, b.links, sizeof a.links) == 0 &&
-           std::memcmp(a.node_rates, b.node_rates, sizeof a.node_rates) == 0 &&
-           std::memcmp(&a.link_rate, &b.link_rate, sizeof a.link_rate) == 0 &&
-           start == other.start && end == other.end;
+namespace {
+
+// The places of the ten-node form's fixed drawing, which a network takes as it leaves that form
+// (see graph_edits.h): ten nodes at exactly those places have no places of their own, so that
+// taking the eleventh node away again gives the ten-node form back.
+bool AtTheFixedDrawing(const engine::Graph& graph) {
+    if (graph.NodeCount() != engine::kNodes ||
+        graph.positions.size() != static_cast<std::size_t>(engine::kNodes)) {
+        return false;
+    }
+    for (int node = 0; node < engine::kNodes; ++node) {
+        const QPointF centre = NodeCentre(node);
+        if (graph.positions[node].x != centre.x() || graph.positions[node].y != centre.y()) {
+            return false;
+        }
+    }
+    return true;
 }
 
-NetworkState NetworkState::WithLink(int a, int b) const {
-    NetworkState state = *this;
-    state.network.links[a][b] = 1;
-    state.network.links[b][a] = 1;
-    return state;
+// What says nothing is left out: names that are all empty, places that are all unknown, and
+// being geographic without a place.
+void LeaveOutEmpty(files::GraphDocument& document) {
+    if (std::all_of(document.names.begin(), document.names.end(),
+                    [](const QString& name) { return name.isEmpty(); })) {
+        document.names.clear();
+    }
+    std::vector<engine::NodePosition>& places = document.graph.positions;
+    if (std::none_of(places.begin(), places.end(),
+                     [](const engine::NodePosition& place) { return place.Known(); }) ||
+        (!document.geographic && AtTheFixedDrawing(document.graph))) {
+        places.clear();
+    }
+    if (places.empty()) {
+        document.geographic = false;
+    }
+    std::vector<double>& repairs = document.graph.node_repair_rates;
+    if (std::all_of(repairs.begin(), repairs.end(), [](double rate) { return rate == 0; })) {
+        repairs.clear();
+    }
 }
 
-ModelDocument::ModelDocument() : ten_node_(files::DefaultNetworkDocument(engine::RunSettings())) {}
+// A document's graph as the values of a run see it: no places, no names.
+files::GraphDocument AsRun(files::GraphDocument document) {
+    document.graph.positions.clear();
+    document.names.clear();
+    document.geographic = false;
+    return document;
+}
 
-ModelDocument::ModelDocument(const files::NetworkDocument& ten_node) : ten_node_(ten_node) {}
+}  // namespace
+
+ModelDocument::ModelDocument() : document_(files::DefaultNetworkDocument(engine::RunSettings())) {}
+
+ModelDocument::ModelDocument(const files::NetworkDocument& ten_node) : document_(ten_node) {}
+
+ModelDocument::ModelDocument(const files::AnyDocument& document) : document_(document) {
+    if (const files::GraphDocument* graph = Graph()) {
+        document_ = files::Simplest(*graph);
+    }
+}
+
+const engine::RunSettings& ModelDocument::Settings() const {
+    return std::visit([](const auto& d) -> const engine::RunSettings& { return d.settings; },
+                      document_);
+}
+
+QString ModelDocument::NodeName(int node) const {
+    if (const files::GraphDocument* graph = Graph()) {
+        return files::NodeName(*graph, node);
+    }
+    return QString::number(node);
+}
 
 NetworkState ModelDocument::State() const {
-    return {files::NetworkOf(ten_node_), ten_node_.settings.jstart, ten_node_.settings.jend};
+    const engine::RunSettings& s = Settings();
+    if (const files::NetworkDocument* ten = TenNode()) {
+        return {files::NetworkOf(*ten), s.jstart, s.jend};
+    }
+    const files::GraphDocument& graph = *Graph();
+    return {GraphNetwork{graph.graph, graph.names, graph.geographic}, s.jstart, s.jend};
 }
 
 ModelDocument ModelDocument::With(const NetworkState& state) const {
-    engine::RunSettings settings = ten_node_.settings;
+    engine::RunSettings settings = Settings();
     settings.jstart = state.start;
     settings.jend = state.end;
-    return ModelDocument(files::DocumentOf(state.network, settings));
+    if (const engine::Network* ten = state.TenNode()) {
+        return ModelDocument(files::DocumentOf(*ten, settings));
+    }
+    // What a step does not change (the repair rate of every element, the unit of time) stays
+    // as the document had it.
+    files::GraphDocument document = Graph() != nullptr ? *Graph() : files::GraphDocument();
+    const GraphNetwork& network = *state.Graph();
+    document.graph = network.graph;
+    document.names = network.names;
+    document.geographic = network.geographic;
+    document.settings = settings;
+    LeaveOutEmpty(document);
+    ModelDocument made;
+    made.document_ = files::Simplest(std::move(document));
+    return made;
 }
 
 ModelDocument ModelDocument::With(const engine::RunSettings& settings) const {
     ModelDocument document = *this;
-    document.ten_node_.settings = settings;
+    std::visit([&settings](auto& d) { d.settings = settings; }, document.document_);
     return document;
 }
 
 QByteArray ModelDocument::Bytes() const {
-    return files::SerializeNetworkDocument(ten_node_);
+    return files::SerializeAnyDocument(document_);
 }
 
 bool ModelDocument::operator==(const ModelDocument& other) const {
-    return files::SameDocument(ten_node_, other.ten_node_);
+    return files::SameAnyDocument(document_, other.document_);
 }
 
 bool ModelDocument::SameNetwork(const ModelDocument& other) const {
-    return files::SameNetwork(ten_node_, other.ten_node_);
+    return With(other.Settings()) == other;
+}
+
+bool ModelDocument::SameRun(const ModelDocument& other) const {
+    if (IsTenNode() || other.IsTenNode()) {
+        return *this == other;
+    }
+    return files::SameGraphDocument(AsRun(*Graph()), AsRun(*other.Graph()));
 }
 
 int NodeNumber(const QString& text) {

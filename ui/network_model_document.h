@@ -1,49 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
-/// The window's document as one value, and the part of it a step of the history changes.
+/// The window's document as one value, of either form.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
-#include "engine/network.h"
 #include "engine/run_settings.h"
+#include "files/any_document.h"
+#include "files/graph_document.h"
 #include "files/network_document.h"
-
-/// What one step of the history changes: the network and the two ends of the path. An end is a
-/// node number, or -1 while the window's field for it holds none (the field's mask allows one
-/// digit or nothing, so the two say the same).
-struct NetworkState {
-    engine::Network network;
-    int start = -1;
-    int end = -1;
-
-    /// Bit for bit, rates included.
-    bool operator==(const NetworkState& other) const;
-
-    /// The same with both arcs between `a` and `b`: the two-way link the tables dialog makes
-    /// of both cells set to 1.
-    NetworkState WithLink(int a, int b) const;
-};
+#include "ui/network_state.h"
 
 /// The window's document as one value: a network with the settings of its run, the ends of the
-/// path among them (-1 for an end whose field holds none). Every document is in the ten-node
-/// form yet. A network of any size (files::GraphDocument) is to stand beside that form as the
-/// other alternative of one variant; what reads a document reaches the form through TenNode()
-/// and the rest through the functions here, so that the variant is learnt in this class.
+/// path among them (-1 for an end whose field holds none). The network is in the ten-node form
+/// whenever it can be (files::Simplest), and beyond it otherwise; what reads a document learns
+/// the form here, and only the views that draw or edit the ten-node tables reach for TenNode().
 class ModelDocument {
   public:
     /// The default network with the default settings: what the window starts with.
     ModelDocument();
     explicit ModelDocument(const files::NetworkDocument& ten_node);
+    /// A document of either form, brought to its simplest.
+    explicit ModelDocument(const files::AnyDocument& document);
 
-    /// The document in the ten-node form: its tables, its rates and its settings.
-    const files::NetworkDocument& TenNode() const { return ten_node_; }
-    const engine::RunSettings& Settings() const { return ten_node_.settings; }
+    const files::AnyDocument& Any() const { return document_; }
+    bool IsTenNode() const { return files::IsTenNode(document_); }
+    /// The document in the ten-node form, its tables, its rates and its settings; null for a
+    /// network beyond it.
+    const files::NetworkDocument* TenNode() const {
+        return std::get_if<files::NetworkDocument>(&document_);
+    }
+    /// The document beyond the ten-node form; null for a network in it.
+    const files::GraphDocument* Graph() const {
+        return std::get_if<files::GraphDocument>(&document_);
+    }
+    const engine::RunSettings& Settings() const;
+    int NodeCount() const { return files::NodeCountOf(document_); }
+    /// What the window calls `node`: its name, or its number.
+    QString NodeName(int node) const;
     /// The network and the ends of the path.
     NetworkState State() const;
 
-    /// The same document with the network and the ends of `state`.
+    /// The same document with the network and the ends of `state`, in the ten-node form when
+    /// the network is.
     ModelDocument With(const NetworkState& state) const;
     /// The same document with `settings`, the ends among them.
     ModelDocument With(const engine::RunSettings& settings) const;
@@ -55,9 +55,12 @@ class ModelDocument {
     bool operator==(const ModelDocument& other) const;
     /// The same for the networks alone: their settings may differ.
     bool SameNetwork(const ModelDocument& other) const;
+    /// Whether a run of the one is a run of the other: the same document but for what no value
+    /// of a run depends on, the places and the names of the nodes.
+    bool SameRun(const ModelDocument& other) const;
 
   private:
-    files::NetworkDocument ten_node_;
+    files::AnyDocument document_;
 };
 
 /// The node a start or end field's text names, or -1 while it names none.

@@ -21,6 +21,7 @@
 #include <QPolygonF>
 
 #include "ui/network_colouring.h"
+#include "ui/network_marks.h"
 
 namespace {
 
@@ -66,17 +67,6 @@ constexpr double kSampleSlack = 0.1;
 constexpr double kArrowTip = kRadius + 1;
 constexpr double kArrowLength = 6;
 constexpr double kArrowHalfWidth = 3;
-
-// The marks of the start and the end node: light fills, green and orange, so the black digits
-// keep their contrast; the end also gets a thick outline, which tells the two apart where colour
-// does not (both fills turn the same light grey).
-constexpr QColor kStartFill(0xa8, 0xe6, 0x9c);
-constexpr QColor kEndFill(0xff, 0xc4, 0x7a);
-constexpr double kEndRingWidth = 2.5;
-// What only the editor's style draws: the arcs that never fail on their own, and the node the
-// user has chosen as the first of a pair.
-constexpr QColor kNeverFailingColour(0x80, 0x80, 0x80);
-constexpr QColor kChosenColour(0x1e, 0x64, 0xd2);
 
 // The shape of the link between two nodes: a straight line, or a quadratic curve through
 // `control`.
@@ -516,6 +506,21 @@ std::optional<std::pair<int, int>> LinkNear(const int matrix[engine::kNodes][eng
     return nearest;
 }
 
+namespace {
+
+// "Сеть: 9 узлов, 12 связей", in the plural forms that go with the numbers.
+QString Summary(int nodes, int links) {
+    return QCoreApplication::translate("NetworkPicture", "Сеть: %1, %2")
+        .arg(CountWith(nodes, QT_TRANSLATE_N_NOOP("NetworkPicture", "%n узел"),
+                       QT_TRANSLATE_N_NOOP("NetworkPicture", "%n узла"),
+                       QT_TRANSLATE_N_NOOP("NetworkPicture", "%n узлов")),
+             CountWith(links, QT_TRANSLATE_N_NOOP("NetworkPicture", "%n связь"),
+                       QT_TRANSLATE_N_NOOP("NetworkPicture", "%n связи"),
+                       QT_TRANSLATE_N_NOOP("NetworkPicture", "%n связей")));
+}
+
+}  // namespace
+
 QString NetworkSummary(const int matrix[engine::kNodes][engine::kNodes]) {
     bool linked[kNodes] = {};
     int links = 0;
@@ -529,11 +534,9 @@ QString NetworkSummary(const int matrix[engine::kNodes][engine::kNodes]) {
         }
     }
     const int nodes = static_cast<int>(std::count(std::begin(linked), std::end(linked), true));
-    return QCoreApplication::translate("NetworkPicture", "Сеть: %1, %2")
-        .arg(CountWith(nodes, QT_TRANSLATE_N_NOOP("NetworkPicture", "%n узел"),
-                       QT_TRANSLATE_N_NOOP("NetworkPicture", "%n узла"),
-                       QT_TRANSLATE_N_NOOP("NetworkPicture", "%n узлов")),
-             CountWith(links, QT_TRANSLATE_N_NOOP("NetworkPicture", "%n связь"),
-                       QT_TRANSLATE_N_NOOP("NetworkPicture", "%n связи"),
-                       QT_TRANSLATE_N_NOOP("NetworkPicture", "%n связей")));
+    return Summary(nodes, links);
+}
+
+QString GraphSummary(const engine::Graph& graph) {
+    return Summary(graph.NodeCount(), graph.LinkCount());
 }

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 
+#include "engine/graph.h"
 #include "engine/network.h"
 
 struct NetworkColouring;
@@ -75,3 +76,6 @@ std::optional<std::pair<int, int>> LinkNear(const int matrix[engine::kNodes][eng
 /// M the links, each pair of nodes with an arc either way counted once, in the Russian plural
 /// form that goes with the number.
 QString NetworkSummary(const int matrix[engine::kNodes][engine::kNodes]);
+
+/// The same for a network of any size: all its nodes, and every link counted.
+QString GraphSummary(const engine::Graph& graph);

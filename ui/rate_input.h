@@ -12,3 +12,7 @@
 /// ConversionError naming the text, with `where` (such as " (узел 3)") appended to say which rate
 /// it was.
 double ReadRate(const QString& text, const QLocale& numbers, const QString& where);
+
+/// The same for an element's own repair rate, in the words of a repair rate: 0 for an element
+/// never repaired.
+double ReadRepairRate(const QString& text, const QLocale& numbers, const QString& where);

@@ -38,7 +38,9 @@ RunProgressDialog::~RunProgressDialog() {
 bool RunProgressDialog::Continue(int done, int total) {
     if (dialog_ == nullptr && clock_() - started_ >= kShowAfter) {
         dialog_ = new QProgressDialog(
-            QCoreApplication::translate("RunProgressDialog", "Моделирование: испытания…"),
+            stage_.isEmpty()
+                ? QCoreApplication::translate("RunProgressDialog", "Моделирование: испытания…")
+                : stage_,
             QCoreApplication::translate("RunProgressDialog", "Отмена"), 0, total, window_);
         dialog_->setWindowTitle(window_ != nullptr ? window_->windowTitle() : QString());
         dialog_->setWindowModality(Qt::ApplicationModal);
@@ -55,6 +57,13 @@ bool RunProgressDialog::Continue(int done, int total) {
     }
     QCoreApplication::processEvents();
     return !stopped_;
+}
+
+void RunProgressDialog::SetStage(const QString& stage) {
+    stage_ = stage;
+    if (dialog_ != nullptr) {
+        dialog_->setLabelText(stage);
+    }
 }
 
 bool RunProgressDialog::ForTheDialog(const QObject* watched) const {

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include "engine/run_progress.h"
 
@@ -33,6 +34,8 @@ class RunProgressDialog final : public QObject, public engine::RunProgress {
     /// Shows the dialog once the run has taken kShowAfter, moves its bar, lets the event loop
     /// turn; false once the user has asked to stop.
     bool Continue(int done, int total) override;
+    /// What the dialog says the run is doing: "Моделирование: испытания…" unless told otherwise.
+    void SetStage(const QString& stage);
 
     /// How long a run works before it shows its dialog.
     static constexpr qint64 kShowAfter = 500;
@@ -47,6 +50,7 @@ class RunProgressDialog final : public QObject, public engine::RunProgress {
     RunClock clock_;
     qint64 started_;
     QPointer<QProgressDialog> dialog_;
+    QString stage_;
     bool stopped_ = false;
 };
 

@@ -4,14 +4,44 @@
 #include <algorithm>
 #include <iterator>
 
-#include <QFileInfo>
-
 #include "engine/run_scratch.h"
 #include "ui/window_document.h"
 
+namespace {
+
+// The one network beyond the ten-node form as its trials play it: no places, no names.
+engine::Graph PlayedGraph(const files::GraphDocument& document) {
+    engine::Graph graph = document.graph;
+    graph.positions.clear();
+    return graph;
+}
+
+// What the record of any run holds beside its results: what it ran on, where that came from,
+// its seed and when it ended.
+RunRecord Record(const ModelDocument& state, const WindowDocument& document, unsigned seed) {
+    RunRecord record;
+    record.state = state;
+    record.seed = seed;
+    record.document_name = document.ShownName();
+    // An untitled document holds the default network the window started with, or the network
+    // imported into it.
+    record.network_changed = !state.SameNetwork(document.Saved());
+    record.finished = QDateTime::currentDateTime();
+    return record;
+}
+
+}  // namespace
+
 bool RunRecord::PlayedOn(const ModelDocument& document) const {
-    const files::NetworkDocument& ran = state.TenNode();
-    const files::NetworkDocument& now = document.TenNode();
+    const engine::RunSettings& ran_on = state.Settings();
+    const engine::RunSettings& now_on = document.Settings();
+    if (state.Graph() != nullptr || document.Graph() != nullptr) {
+        return state.Graph() != nullptr && document.Graph() != nullptr &&
+               engine::SameGraph(PlayedGraph(*state.Graph()), PlayedGraph(*document.Graph())) &&
+               ran_on.jstart == now_on.jstart && ran_on.jend == now_on.jend;
+    }
+    const files::NetworkDocument& ran = *state.TenNode();
+    const files::NetworkDocument& now = *document.TenNode();
     for (int a = 0; a < engine::kNodes; ++a) {
         for (int b = 0; b < engine::kNodes; ++b) {
             if ((ran.connectivity[a][b] == 1) != (now.connectivity[a][b] == 1)) {
@@ -26,8 +56,7 @@ bool RunRecord::PlayedOn(const ModelDocument& document) const {
 
 RunRecord RecordRun(const ModelDocument& state, const WindowDocument& document,
                     const engine::ModelState& model, unsigned seed) {
-    RunRecord record;
-    record.state = state;
+    RunRecord record = Record(state, document, seed);
     record.results = files::ShownResults(model);
     // The trials keep one counter past the last bar, for the trial that ended at Tmax.
     const int bars = std::clamp(model.nbars, 0, engine::kMaxBars);
@@ -37,13 +66,23 @@ RunRecord RecordRun(const ModelDocument& state, const WindowDocument& document,
     }
     const double* times = engine::run_scratch.trial_times;
     record.trial_times.assign(times, times + std::clamp(model.ntests, 0, engine::kMaxTrials));
-    record.seed = seed;
-    if (document.IsOpen()) {
-        record.document_name = QFileInfo(document.Path()).fileName();
+    return record;
+}
+
+RunRecord RecordRun(const ModelDocument& state, const WindowDocument& document,
+                    const engine::GraphRun& run, const files::RunMethod& method, unsigned seed) {
+    RunRecord record = Record(state, document, seed);
+    const files::RunReport report = files::ReportOf(run, seed);
+    record.results = report;
+    record.method = method;
+    // As in the ten-node record: the trial that ended at Tmax in the last bar.
+    record.histogram = run.histogram;
+    if (record.histogram.size() > 1) {
+        const int at_tmax = record.histogram.back();
+        record.histogram.pop_back();
+        record.histogram.back() += at_tmax;
     }
-    // An untitled document holds the default network the window started with.
-    record.network_changed = !state.SameNetwork(document.Saved());
-    record.finished = QDateTime::currentDateTime();
+    record.trial_times = run.trial_times;
     return record;
 }
 
@@ -52,5 +91,6 @@ files::RunReport ReportOf(const RunRecord& run) {
     static_cast<files::RunResults&>(report) = run.results;
     report.settings = run.state.Settings();
     report.seed = run.seed;
+    report.method = run.method;
     return report;
 }

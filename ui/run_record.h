@@ -4,11 +4,13 @@
 /// when.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QDateTime>
 #include <QString>
 
+#include "engine/graph_run.h"
 #include "engine/network.h"
 #include "files/run_report.h"
 #include "files/run_results.h"
@@ -38,6 +40,9 @@ struct RunRecord {
     /// default network the window started with.
     bool network_changed = false;
     QDateTime finished;
+    /// For a network beyond the ten-node form, how the run found its values and why some are
+    /// missing; none for the ten-node form, whose method is always the same.
+    std::optional<files::RunMethod> method;
 
     /// Whether the trials were played on the network and between the ends of `document`: the
     /// same links (only a cell of 1 is one), the same rates and the same two nodes.
@@ -48,5 +53,11 @@ struct RunRecord {
 RunRecord RecordRun(const ModelDocument& state, const WindowDocument& document,
                     const engine::ModelState& model, unsigned seed);
 
-/// The report of `run`: its settings, its results and its seed; its series stay empty.
+/// The record of the run on a network beyond the ten-node form, `run`, that has just completed
+/// on `state` from `seed` as `method` says, with `document` open.
+RunRecord RecordRun(const ModelDocument& state, const WindowDocument& document,
+                    const engine::GraphRun& run, const files::RunMethod& method, unsigned seed);
+
+/// The report of `run`: its settings, its results, its seed and its method; its series stay
+/// empty.
 files::RunReport ReportOf(const RunRecord& run);

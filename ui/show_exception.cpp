@@ -29,6 +29,15 @@ void ShowException(const std::exception& error, QWidget* parent) {
     QMessageBox::critical(parent, title, message);
 }
 
+void ShowNotes(const QString& message, QWidget* parent) {
+    const QString title = QGuiApplication::applicationDisplayName();
+    if (Recorder()) {
+        Recorder()(title, message);
+        return;
+    }
+    QMessageBox::information(parent, title, message);
+}
+
 ErrorBoxRecorder SetErrorBoxRecorder(ErrorBoxRecorder recorder) {
     return std::exchange(Recorder(), std::move(recorder));
 }

@@ -15,6 +15,10 @@ class QWidget;
 /// here, so that no exception ever unwinds through Qt's event loop.
 void ShowException(const std::exception& error, QWidget* parent = nullptr);
 
+/// Shows what the user is told of work that went through, such as the notes of an import, in
+/// one information box over `parent`; a recorder set in the error box's place hears it too.
+void ShowNotes(const QString& message, QWidget* parent = nullptr);
+
 /// Runs one event handler's work; an error it raises is shown in the error box over `parent`
 /// instead of unwinding into Qt's event loop.
 template <typename Work>

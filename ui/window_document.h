@@ -18,8 +18,15 @@ class WindowDocument {
     /// What was opened or saved last; before that, what the window started with.
     const ModelDocument& Saved() const { return saved_; }
 
+    /// The name a run's record and the chart's title give the document: its file's name, or
+    /// for an untitled network imported from another program's file that file's name; empty for
+    /// the network the window made.
+    QString ShownName() const;
+
     /// Untitled, holding `made`.
     void Start(const ModelDocument& made);
+    /// Untitled, holding `imported`, which was read from the file at `source`.
+    void StartImported(const QString& source, const ModelDocument& imported);
     /// Opened from or saved to `path`, holding `document`.
     void Hold(const QString& path, const ModelDocument& document);
 
@@ -28,5 +35,6 @@ class WindowDocument {
 
   private:
     QString path_;
+    QString imported_from_;
     ModelDocument saved_;
 };

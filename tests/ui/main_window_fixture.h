@@ -78,7 +78,7 @@ class MainWindowFixture {
 /// Makes `change` of the window's network one step of its model, as an edit in the editor does.
 inline void ChangeNetwork(TForm1& w, const std::function<void(engine::Network&)>& change) {
     NetworkState after = w.Network().Document().State();
-    change(after.network);
+    change(*after.TenNode());
     w.Network().Change(after, QStringLiteral("правка теста"));
 }
 

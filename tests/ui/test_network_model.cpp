@@ -71,7 +71,7 @@ class TestNetworkModel : public QObject {
         engine::process_network = engine::Network();  // what any earlier user left
         const NetworkModel model;
         QCOMPARE(model.Document().Bytes(), Edited([](files::NetworkDocument&) {}));
-        QVERIFY(TablesHold(model.Document().TenNode()));
+        QVERIFY(TablesHold(*model.Document().TenNode()));
         QCOMPARE(model.History().count(), 0);
         QVERIFY(!model.LastRun().has_value());
     }
@@ -118,7 +118,7 @@ class TestNetworkModel : public QObject {
 
         model.Change(StateOf(edit), name);
         QCOMPARE(model.Document().Bytes(), after);
-        QVERIFY(TablesHold(model.Document().TenNode()));
+        QVERIFY(TablesHold(*model.Document().TenNode()));
         QCOMPARE(model.History().count(), 1);
         QCOMPARE(model.History().undoText(), name);
         QCOMPARE(changes.count(), 1);
@@ -126,10 +126,10 @@ class TestNetworkModel : public QObject {
         for (int round = 0; round < 2; ++round) {
             model.Undo();
             QCOMPARE(model.Document().Bytes(), before);
-            QVERIFY(TablesHold(model.Document().TenNode()));
+            QVERIFY(TablesHold(*model.Document().TenNode()));
             model.Redo();
             QCOMPARE(model.Document().Bytes(), after);
-            QVERIFY(TablesHold(model.Document().TenNode()));
+            QVERIFY(TablesHold(*model.Document().TenNode()));
         }
         QCOMPARE(changes.count(), 5);
         // The same change again is none, and makes no step.
@@ -161,13 +161,13 @@ class TestNetworkModel : public QObject {
         for (int k = documents.size() - 2; k >= 0; --k) {
             model.Undo();
             QCOMPARE(model.Document().Bytes(), documents[k]);
-            QVERIFY(TablesHold(model.Document().TenNode()));
+            QVERIFY(TablesHold(*model.Document().TenNode()));
         }
         QVERIFY(!model.History().canUndo());
         for (int k = 1; k < documents.size(); ++k) {
             model.Redo();
             QCOMPARE(model.Document().Bytes(), documents[k]);
-            QVERIFY(TablesHold(model.Document().TenNode()));
+            QVERIFY(TablesHold(*model.Document().TenNode()));
         }
         QVERIFY(!model.History().canRedo());
     }
@@ -221,7 +221,7 @@ class TestNetworkModel : public QObject {
         model.SetSettings(settings);
         QCOMPARE(model.History().count(), 1);
         model.Undo();
-        QCOMPARE(model.Document().TenNode().connectivity[5][9], 0);
+        QCOMPARE(model.Document().TenNode()->connectivity[5][9], 0);
         QVERIFY(files::SameSettings(model.Document().Settings(), settings));
     }
 
@@ -308,7 +308,7 @@ class TestNetworkModel : public QObject {
             w.edit_jstart->selectAll();
             QTest::keyClicks(w.edit_jstart, "3");
             QCOMPARE(model.History().count(), count);  // typed, not yet a step
-            QVERIFY(TablesHold(model.Document().TenNode()));
+            QVERIFY(TablesHold(*model.Document().TenNode()));
             LeaveField(w.edit_jstart);
         } else if (path == "suggested link") {
             w.AnalysisItem->trigger();
@@ -323,11 +323,11 @@ class TestNetworkModel : public QObject {
         QCOMPARE(fixture.messages, QStringList());
         QCOMPARE(model.History().count(), count + steps);
         QCOMPARE(model.Document().Bytes() != before, steps > 0);
-        QVERIFY(TablesHold(model.Document().TenNode()));
+        QVERIFY(TablesHold(*model.Document().TenNode()));
         if (steps > 0) {
             w.EditItems.undo->trigger();
             QCOMPARE(model.Document().Bytes(), before);
-            QVERIFY(TablesHold(model.Document().TenNode()));
+            QVERIFY(TablesHold(*model.Document().TenNode()));
         }
     }
 
