@@ -74,6 +74,12 @@ class DiagramBuilder {
             }
             StartNext();
             for (std::size_t i = 0; i < current_count_; ++i) {
+                // Often enough to stop within a few milliseconds, seldom enough to cost nothing.
+                if (limit_.stop != nullptr && i % 4096 == 0 &&
+                    limit_.stop->load(std::memory_order_relaxed)) {
+                    Give(DiagramStop::Off);
+                    return;
+                }
                 const std::uint64_t* parent =
                     current_.data() + i * static_cast<std::size_t>(words_);
                 std::uint32_t branch[2];

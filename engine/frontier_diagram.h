@@ -5,6 +5,7 @@
 /// and equal states are one node. Built within a limit of memory and of nodes, or not at all.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct DiagramLimit {
     std::vector<std::int64_t> most_nodes_by_level;
     /// No diagram is tried at all.
     bool off = false;
+    /// When set, a build gives up as soon as it reads true here, as though switched off: a
+    /// window's run that is stopped while its diagram is made.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 /// Why a diagram was not made.

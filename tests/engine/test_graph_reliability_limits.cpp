@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/exact_reliability.h"
@@ -205,6 +208,26 @@ TEST(GraphReliabilityLimitTest, AWideFrontierGivesUpWithinTheLimit) {
     EXPECT_EQ(wide.Stop(), engine::DiagramStop::Memory);
     EXPECT_LE(wide.Size().bytes, limit.most_bytes);
     EXPECT_GE(wide.Size().frontier_width, 20);
+}
+
+TEST(GraphReliabilityLimitTest, AStopGivesUpAsSwitchedOff) {
+    // Asked for before the build: nothing is made.
+    std::atomic<bool> stop{true};
+    engine::DiagramLimit limit;
+    limit.stop = &stop;
+    const GraphReliability stopped(Grid(6, 6), 0, 35, limit);
+    EXPECT_EQ(stopped.Stop(), engine::DiagramStop::Off);
+    EXPECT_TRUE(std::isnan(stopped.Mean()));
+    // Asked for while a build that would run for a long time before its memory ran out works.
+    stop = false;
+    std::thread asker([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stop = true;
+    });
+    const GraphReliability wide(Grid(20, 20), 0, 399, limit);
+    asker.join();
+    EXPECT_EQ(wide.Stop(), engine::DiagramStop::Off);
+    EXPECT_LT(wide.Size().levels_done, wide.Size().levels);
 }
 
 TEST(SurvivalIntegralTest, BatchesOfPointsGiveTheSameIntegralToTheBit) {
