@@ -4,11 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
-#include <vector>
 
 #include <QCoreApplication>
 
@@ -20,40 +17,46 @@
 
 namespace {
 
-// One diagram being made, shared by the thread that makes it and the run that waits for it.
-struct DiagramBuild {
-    engine::Graph graph;
-    engine::RunSettings settings;
-    engine::DiagramLimit limit;
-    std::optional<engine::GraphReliability> exact;
-    std::exception_ptr failure;
-    std::atomic<bool> done{false};
-};
-
-// The builds a stopped run left behind: each runs to its end, since the diagram has no stop of
-// its own, and is waited for when the program ends rather than cut off.
-class LeftBuilds {
+// One diagram being made on a thread of its own, waited for however the run ends: told to stop
+// first unless it is done, which it then is within a few milliseconds.
+class DiagramBuild {
   public:
-    ~LeftBuilds() {
-        const std::lock_guard<std::mutex> guard(lock_);
-        for (std::thread& thread : threads_) {
-            thread.join();
+    DiagramBuild(const engine::Graph& graph, const engine::RunSettings& settings) {
+        limit_.stop = &stop_;
+        thread_ = std::thread([this, &graph, &settings] {
+            try {
+                exact_ = files::ExactPartOf(graph, settings, limit_);
+            } catch (...) {
+                failure_ = std::current_exception();
+            }
+            done_ = true;
+        });
+    }
+    ~DiagramBuild() {
+        stop_ = true;
+        thread_.join();
+    }
+    DiagramBuild(const DiagramBuild&) = delete;
+    DiagramBuild& operator=(const DiagramBuild&) = delete;
+
+    bool Done() const { return done_; }
+    /// Once done: the diagram, none with repair; what the build threw is thrown here.
+    const std::optional<engine::GraphReliability>& Exact() const {
+        if (failure_) {
+            std::rethrow_exception(failure_);
         }
+        return exact_;
     }
-    void Leave(std::thread thread) {
-        const std::lock_guard<std::mutex> guard(lock_);
-        threads_.push_back(std::move(thread));
-    }
+    const engine::DiagramLimit& Limit() const { return limit_; }
 
   private:
-    std::mutex lock_;
-    std::vector<std::thread> threads_;
+    engine::DiagramLimit limit_;
+    std::optional<engine::GraphReliability> exact_;
+    std::exception_ptr failure_;
+    std::atomic<bool> done_{false};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
 };
-
-LeftBuilds& Left() {
-    static LeftBuilds builds;
-    return builds;
-}
 
 // How often the window answers while the diagram is made.
 constexpr std::chrono::milliseconds kAnswerEvery(10);
@@ -66,36 +69,23 @@ WindowGraphRun RunGraphInWindow(const files::GraphDocument& document, std::uint6
     const engine::RunSettings& settings = document.settings;
     engine::CheckGraphRun(document.graph, settings);
 
-    auto build = std::make_shared<DiagramBuild>();
-    build->graph = document.graph;
-    build->settings = settings;
-    std::thread builder([build] {
-        try {
-            build->exact = files::ExactPartOf(build->graph, build->settings, build->limit);
-        } catch (...) {
-            build->failure = std::current_exception();
-        }
-        build->done = true;
-    });
+    // The graph and the settings outlive the build, which this scope waits for.
+    const DiagramBuild build(document.graph, settings);
     progress.SetStage(
         QCoreApplication::translate("RunProgressDialog", "Моделирование: точная кривая…"));
-    while (!build->done) {
+    while (!build.Done()) {
         if (!progress.Continue(0, settings.ntests)) {
-            Left().Leave(std::move(builder));
             throw engine::RunStopped();
         }
         std::this_thread::sleep_for(kAnswerEvery);
     }
-    builder.join();
-    if (build->failure) {
-        std::rethrow_exception(build->failure);
-    }
+    const std::optional<engine::GraphReliability>& exact = build.Exact();
     progress.SetStage(
         QCoreApplication::translate("RunProgressDialog", "Моделирование: испытания…"));
 
     std::optional<engine::DiagramSource> source;
-    if (build->exact) {
-        source.emplace(*build->exact);
+    if (exact) {
+        source.emplace(*exact);
     }
     engine::GraphRunSettings run_settings;
     run_settings.run = settings;
@@ -105,6 +95,6 @@ WindowGraphRun RunGraphInWindow(const files::GraphDocument& document, std::uint6
     WindowGraphRun result;
     result.run = engine::RunGraph(document.graph, run_settings, sink, &progress,
                                   source ? &*source : nullptr);
-    result.method = files::MethodOf(result.run, build->exact, build->limit);
+    result.method = files::MethodOf(result.run, exact, build.Limit());
     return result;
 }

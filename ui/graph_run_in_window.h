@@ -23,8 +23,8 @@ struct WindowGraphRun {
 /// its ends within the tool's memory limit for the exact curve and mean (none with repair), then
 /// RunGraph on every core with the diagram's values, the chart's series through `sink`. The
 /// diagram is made on a thread of its own while `progress` keeps the window painted and its
-/// "Отмена" answering; stopped there or in the trials, the run throws engine::RunStopped with
-/// the chart as it was (a diagram still being made is left to finish on its own and dropped).
+/// "Отмена" answering; stopped there (the diagram gives up at once) or in the trials, the run
+/// throws engine::RunStopped with the chart as it was.
 /// `horizon` is the time Pc is the share of the trials that lasted to.
 WindowGraphRun RunGraphInWindow(const files::GraphDocument& document, std::uint64_t seed,
                                 double horizon, engine::ChartSink& sink,
