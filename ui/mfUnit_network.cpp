@@ -208,7 +208,10 @@ void TForm1::ShowNetworkForm(const ModelDocument& shown) {
     N5->setEnabled(ten_node);
     N5->setToolTip(ten_node ? QString() : TablesOffNote());
     N5->setStatusTip(ten_node ? QString() : TablesOffNote());
-    tables_off_note_->setText(TablesOffNote());
+    tables_off_note_->setText(
+        tr("Таблицы (F4) — только для сети из десяти узлов; эту сеть правьте в редакторе сети "
+           "(Ctrl+R)"));
+    tables_off_note_->setToolTip(TablesOffNote());
     statusBar()->setVisible(!ten_node);
 }
 

@@ -24,6 +24,8 @@ namespace {
 constexpr double kRadiusShare = 0.28;
 constexpr double kLeastRadius = 2;
 constexpr double kGreatestRadius = 8;
+// The start and the end are never drawn smaller than this.
+constexpr double kLeastEndRadius = 4.5;
 // Parallel links: the middle of each curve this many pixels apart from the next.
 constexpr double kBowPixels = 10;
 // A name stands this far right of its circle.
@@ -315,6 +317,10 @@ void NetworkDrawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         at[n] = transform.map(places_[n]);
     }
     const QRectF near_screen = screen.adjusted(-radius - 2, -radius - 2, radius + 2, radius + 2);
+    // The ends stand out however small the others are drawn.
+    const auto RadiusOf = [&](int n) {
+        return n == start_ || n == end_ ? std::max(radius, kLeastEndRadius) : radius;
+    };
 
     // Links first, gathered by pen so that each pen draws once; then the arrow heads over them.
     QVector<QLineF> lines[3];
@@ -344,9 +350,10 @@ void NetworkDrawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         if (link.one_way) {
             const QPointF toward = q - (link.bow == 0 ? p : c);
             const double length = std::hypot(toward.x(), toward.y());
-            if (length > radius + head) {
+            const double tip = RadiusOf(link.to) + 1;
+            if (length > tip + head) {
                 const QPointF direction = toward / length;
-                heads[pen].push_back(ArrowHead(q - (radius + 1) * direction, direction, head));
+                heads[pen].push_back(ArrowHead(q - tip * direction, direction, head));
             }
         }
     }
@@ -378,13 +385,14 @@ void NetworkDrawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
             continue;
         }
         shown.push_back(n);
+        const double r = RadiusOf(n);
         painter->setPen(outline);
         painter->setBrush(n == start_ ? kStartFill : n == end_ ? kEndFill : QColor(Qt::white));
-        painter->drawEllipse(at[n], radius, radius);
+        painter->drawEllipse(at[n], r, r);
         if (n == end_) {
             // Drawn inwards from the outline, so that the mark stays inside the circle.
-            const double ring_width = std::min(kEndRingWidth * line, radius);
-            const double ring = radius + line / 2 - ring_width / 2;
+            const double ring_width = std::min(kEndRingWidth * line, r / 2);
+            const double ring = r + line / 2 - ring_width / 2;
             painter->setPen(QPen(Qt::black, ring_width));
             painter->setBrush(Qt::NoBrush);
             painter->drawEllipse(at[n], ring, ring);
@@ -394,10 +402,9 @@ void NetworkDrawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         if (selected) {
             painter->setPen(QPen(kChosenColour, 2 * line));
             painter->setBrush(Qt::NoBrush);
-            painter->drawEllipse(at[n], radius + 2 * line, radius + 2 * line);
+            painter->drawEllipse(at[n], r + 2 * line, r + 2 * line);
         }
-        cover.Take(
-            QRectF(at[n].x() - radius - 1, at[n].y() - radius - 1, 2 * radius + 2, 2 * radius + 2));
+        cover.Take(QRectF(at[n].x() - r - 1, at[n].y() - r - 1, 2 * r + 2, 2 * r + 2));
     }
 
     // The names that fit: the ends' and the chosen node's first, then in the nodes' order.
@@ -418,15 +425,23 @@ void NetworkDrawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
             continue;
         }
         named[n] = 1;
+        // Right of the circle, else left of it, above or below: the first place that is free.
         const QSizeF size = names_[n].size();
-        const QRectF box(at[n].x() + radius + kNameGap, at[n].y() - size.height() / 2, size.width(),
-                         size.height());
-        if (!screen.contains(box) || !cover.Free(box)) {
-            continue;
+        const double reach = RadiusOf(n) + kNameGap;
+        const QPointF c = at[n];
+        const QRectF places[] = {
+            {c.x() + reach, c.y() - size.height() / 2, size.width(), size.height()},
+            {c.x() - reach - size.width(), c.y() - size.height() / 2, size.width(), size.height()},
+            {c.x() - size.width() / 2, c.y() - reach - size.height(), size.width(), size.height()},
+            {c.x() - size.width() / 2, c.y() + reach, size.width(), size.height()}};
+        for (const QRectF& box : places) {
+            if (screen.contains(box) && cover.Free(box)) {
+                cover.Take(box);
+                painter->drawStaticText(box.topLeft(), names_[n]);
+                ++names_drawn_;
+                break;
+            }
         }
-        cover.Take(box);
-        painter->drawStaticText(box.topLeft(), names_[n]);
-        ++names_drawn_;
     }
     painter->restore();
 }

@@ -46,6 +46,11 @@ QTableView* MakeTable(QSortFilterProxyModel& sorted, QAbstractItemModel* source,
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // As wide as what the rows in sight hold, whenever the rows are made anew; the user widens
+    // them from there.
+    QObject::connect(&sorted, &QAbstractItemModel::modelReset, view,
+                     &QTableView::resizeColumnsToContents);
+    view->resizeColumnsToContents();
     return view;
 }
 

@@ -117,7 +117,9 @@ constexpr Qt::Alignment kNumberAlignment = Qt::AlignRight | Qt::AlignVCenter;
 }  // namespace
 
 NodeTable::NodeTable(NetworkModel& model, TableRefusal refuse, QObject* parent)
-    : NetworkTable(model, std::move(refuse), parent) {}
+    : NetworkTable(model, std::move(refuse), parent) {
+    Follow();
+}
 
 int NodeTable::RowsOf(const files::GraphDocument& network) const {
     return network.graph.NodeCount();
@@ -232,7 +234,9 @@ bool NodeTable::setData(const QModelIndex& index, const QVariant& value, int rol
 }
 
 LinkTable::LinkTable(NetworkModel& model, TableRefusal refuse, QObject* parent)
-    : NetworkTable(model, std::move(refuse), parent) {}
+    : NetworkTable(model, std::move(refuse), parent) {
+    Follow();
+}
 
 int LinkTable::RowsOf(const files::GraphDocument& network) const {
     return network.graph.LinkCount();

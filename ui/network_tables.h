@@ -40,14 +40,13 @@ class NetworkTable : public QAbstractTableModel {
     virtual int RowsOf(const files::GraphDocument& network) const = 0;
     /// Runs one edit of a cell; what it refuses is shown, and false returned.
     bool Edit(const std::function<void()>& edit) const;
+    /// After every change of the model, and once made: the same rows anew, or the rows made
+    /// again when their number changed.
+    void Follow();
 
     NetworkModel& model_;
 
   private:
-    /// After every change of the model: the same rows anew, or the rows made again when their
-    /// number changed.
-    void Follow();
-
     TableRefusal refuse_;
     int rows_ = 0;
 };

@@ -91,7 +91,8 @@ QString OutdatedResults::Note() {
 
 void OutdatedResults::Compare(const std::optional<ModelDocument>& now) {
     const std::optional<RunRecord>& run = model_.LastRun();
-    const bool outdated = run.has_value() && (!now || !(*now == run->state));
+    // A node moved or renamed changes no value of a run.
+    const bool outdated = run.has_value() && (!now || !now->SameRun(run->state));
     if (outdated != outdated_) {
         outdated_ = outdated;
         ShowMark();
