@@ -170,6 +170,11 @@ std::vector<engine::NodePosition> DrawnPositions(const GraphNetwork& network) {
     return positions;
 }
 
+void ForgetLayouts() {
+    const std::lock_guard<std::mutex> guard(KeptLock());
+    Kept().clear();
+}
+
 int LayoutsMade() {
     const std::lock_guard<std::mutex> guard(KeptLock());
     return layouts_made;

@@ -42,3 +42,6 @@ std::vector<engine::NodePosition> DrawnPositions(const GraphNetwork& network);
 
 /// How many layouts DrawnPlaces has made since the program started; tests count them.
 int LayoutsMade();
+/// Drops the layouts kept, so that the next network is laid out as the first one is; the
+/// benchmark of the first drawing of a network takes it.
+void ForgetLayouts();
