@@ -15,10 +15,9 @@ QString ChartTitle(const RunRecord& run, const QLocale& numbers) {
         network += QCoreApplication::translate("ChartTitle", " (изменена)");
     }
     const engine::RunSettings& s = run.state.Settings();
+    // By name beyond the ten-node form, by number in it, where the two are one.
     QString title = QCoreApplication::translate("ChartTitle", "%1: %2 → %3, Nmod = %4")
-                        .arg(network)
-                        .arg(s.jstart)
-                        .arg(s.jend)
+                        .arg(network, run.state.NodeName(s.jstart), run.state.NodeName(s.jend))
                         .arg(s.ntests);
     if (s.repair) {
         title += QCoreApplication::translate("ChartTitle", ", восстановление %1")

@@ -210,6 +210,10 @@ void TForm1::N15Click() {
         // before the first run, the settings of the model state beside its empty results.
         const std::optional<RunRecord>& run = LastRun();
         files::RunReport report = run ? ReportOf(*run) : files::ReportOf(model_, std::nullopt);
+        if (!run && !network_->Document().IsTenNode()) {
+            // The model state holds the ten-node form's settings; any other network has its own.
+            report.settings = network_->Document().Settings();
+        }
         report.series = ChartSeries(ChartParts());
         WriteExport(path, files::ReportCsv(report), tr("Результаты не сохранены"), write_step_);
     });

@@ -15,6 +15,7 @@
 
 #include "ui/network_marks.h"
 #include "ui/network_state.h"
+#include "ui/screen_cover.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ constexpr double kLeastEndRadius = 4.5;
 constexpr double kBowPixels = 10;
 // A name stands this far right of its circle.
 constexpr double kNameGap = 2;
-// The cells names and circles are filed in, to find what a name would cover.
-constexpr double kCell = 24;
 
 double Distance(QPointF a, QPointF b) {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
@@ -58,63 +57,6 @@ QPolygonF ArrowHead(QPointF tip, QPointF direction, double length) {
     const QPointF base = tip - length * direction;
     return QPolygonF({tip, base + side, base - side});
 }
-
-// What the screen's names and circles cover, filed by cells, to tell whether a name fits.
-class Cover {
-  public:
-    explicit Cover(QRectF screen)
-        : left_(screen.left()),
-          top_(screen.top()),
-          columns_(std::max(1, static_cast<int>(std::ceil(screen.width() / kCell)))),
-          rows_(std::max(1, static_cast<int>(std::ceil(screen.height() / kCell)))),
-          cells_(static_cast<std::size_t>(columns_) * rows_) {}
-
-    bool Free(const QRectF& box) const {
-        bool free = true;
-        Visit(box, [&](const std::vector<QRectF>& cell) {
-            for (const QRectF& taken : cell) {
-                if (taken.intersects(box)) {
-                    free = false;
-                    return;
-                }
-            }
-        });
-        return free;
-    }
-
-    void Take(const QRectF& box) {
-        Visit(box, [&](std::vector<QRectF>& cell) { cell.push_back(box); });
-    }
-
-  private:
-    template <typename Cells, typename Look>
-    static void VisitIn(Cells& cells, int columns, int rows, double left, double top,
-                        const QRectF& box, Look look) {
-        const int c0 = std::clamp(static_cast<int>((box.left() - left) / kCell), 0, columns - 1);
-        const int c1 = std::clamp(static_cast<int>((box.right() - left) / kCell), 0, columns - 1);
-        const int r0 = std::clamp(static_cast<int>((box.top() - top) / kCell), 0, rows - 1);
-        const int r1 = std::clamp(static_cast<int>((box.bottom() - top) / kCell), 0, rows - 1);
-        for (int r = r0; r <= r1; ++r) {
-            for (int c = c0; c <= c1; ++c) {
-                look(cells[static_cast<std::size_t>(r) * columns + c]);
-            }
-        }
-    }
-    template <typename Look>
-    void Visit(const QRectF& box, Look look) const {
-        VisitIn(cells_, columns_, rows_, left_, top_, box, look);
-    }
-    template <typename Look>
-    void Visit(const QRectF& box, Look look) {
-        VisitIn(cells_, columns_, rows_, left_, top_, box, look);
-    }
-
-    double left_;
-    double top_;
-    int columns_;
-    int rows_;
-    std::vector<std::vector<QRectF>> cells_;
-};
 
 QFont NameFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -376,7 +318,7 @@ void NetworkDrawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     }
 
     // The circles, and what they cover of the screen for the names.
-    Cover cover(screen);
+    ScreenCover cover(screen);
     const QPen outline(Qt::black, line);
     std::vector<int> shown;
     shown.reserve(static_cast<std::size_t>(nodes));

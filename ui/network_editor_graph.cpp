@@ -44,6 +44,7 @@ QTableView* MakeTable(QSortFilterProxyModel& sorted, QAbstractItemModel* source,
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
     view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // As wide as what the rows in sight hold, whenever the rows are made anew; the user widens

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/network_state.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "ui/graph_edits.h"
 
 bool GraphNetwork::operator==(const GraphNetwork& other) const {
     return engine::SameGraph(graph, other.graph) && names == other.names &&
@@ -49,6 +52,15 @@ NetworkState NetworkState::WithLink(int a, int b) const {
     if (engine::Network* ten = state.TenNode()) {
         ten->links[a][b] = 1;
         ten->links[b][a] = 1;
+        return state;
+    }
+    engine::Graph& graph = state.Graph()->graph;
+    const bool joined =
+        std::any_of(graph.links.begin(), graph.links.end(), [a, b](const engine::GraphLink& l) {
+            return !l.one_way && ((l.from == a && l.to == b) || (l.from == b && l.to == a));
+        });
+    if (!joined) {
+        graph.links.push_back({a, b, NewLinkRate(graph), false});
     }
     return state;
 }

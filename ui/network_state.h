@@ -51,7 +51,8 @@ struct NetworkState {
     /// What the window calls `node`: its name, or its number.
     QString NodeName(int node) const;
 
-    /// The same with both arcs between `a` and `b`, in the ten-node form: the two-way link the
-    /// tables dialog makes of both cells set to 1.
+    /// The same with both arcs between `a` and `b`: in the ten-node form the two-way link the
+    /// tables dialog makes of both cells set to 1, beyond it a two-way link more at the rate of
+    /// a new link, unless one joins them already.
     NetworkState WithLink(int a, int b) const;
 };
