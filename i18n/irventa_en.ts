@@ -274,6 +274,10 @@
         <source>Добавляет выбранную связь в сеть в обе стороны, как её добавил бы диалог таблиц; Ctrl+Z отменяет добавление</source>
         <translation>Adds the selected link to the network in both directions, as the tables dialog would; Ctrl+Z takes it back</translation>
     </message>
+    <message>
+        <source>Анализ сетей вне десятиузловой формы (больше десяти узлов, имена, положения, свои интенсивности связей) ещё не готов: здесь он пока есть только для сетей из десяти узлов с одной интенсивностью связей. Моделирование такой сети в главном окне работает.</source>
+        <translation>The analysis of networks beyond the ten-node form (more than ten nodes, names, places, links at rates of their own) is not there yet: here it is only for networks of ten nodes with one link rate for now. Simulating such a network in the main window works.</translation>
+    </message>
 </context>
 <context>
     <name>ChartTitle</name>
@@ -515,6 +519,41 @@
     <message>
         <source>Экспорт анализа</source>
         <translation>Export analysis</translation>
+    </message>
+    <message>
+        <source>Все сети (*.irventa.json *.json *.graphml *.gml *.csv *.tsv *.txt);;Сети Ирвенты (*.irventa.json);;GraphML (*.graphml);;GML (*.gml);;Списки связей (*.csv *.tsv *.txt);;Все файлы (*)</source>
+        <translation>All networks (*.irventa.json *.json *.graphml *.gml *.csv *.tsv *.txt);;Irventa networks (*.irventa.json);;GraphML (*.graphml);;GML (*.gml);;Edge lists (*.csv *.tsv *.txt);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTable</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Откуда</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Куда</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Интенсивность отказов</source>
+        <translation>Failure rate</translation>
+    </message>
+    <message>
+        <source>В одну сторону</source>
+        <translation>One way</translation>
+    </message>
+    <message>
+        <source>Интенсивность восстановления</source>
+        <translation>Repair rate</translation>
+    </message>
+    <message>
+        <source> (связь %1–%2)</source>
+        <translation> (link %1–%2)</translation>
     </message>
 </context>
 <context>
@@ -802,6 +841,101 @@
     </message>
 </context>
 <context>
+    <name>NetworkEdit</name>
+    <message>
+        <source>удаление дуги %1 → %2</source>
+        <translation>remove arc %1 → %2</translation>
+    </message>
+    <message>
+        <source>дуга %1 → %2</source>
+        <translation>arc %1 → %2</translation>
+    </message>
+    <message>
+        <source>удаление связи %1–%2</source>
+        <translation>remove link %1–%2</translation>
+    </message>
+    <message>
+        <source>связь %1–%2 в обе стороны</source>
+        <translation>two-way link %1–%2</translation>
+    </message>
+    <message>
+        <source>связь %1–%2</source>
+        <translation>link %1–%2</translation>
+    </message>
+    <message>
+        <source>узел %1</source>
+        <translation>node %1</translation>
+    </message>
+    <message>
+        <source>В сети должно остаться не меньше %1 узлов.</source>
+        <translation>At least %1 nodes must stay in the network.</translation>
+    </message>
+    <message>
+        <source>удаление узла %1</source>
+        <translation>remove node %1</translation>
+    </message>
+    <message>
+        <source>удаление: узлов %1, связей %2</source>
+        <translation>remove %1 nodes, %2 links</translation>
+    </message>
+    <message>
+        <source>перемещение узла %1</source>
+        <translation>move node %1</translation>
+    </message>
+    <message>
+        <source>Имя узла не длиннее %1 знаков: «%2…»</source>
+        <translation>A node name is at most %1 characters long: “%2…”</translation>
+    </message>
+    <message>
+        <source>Имя «%1» уже носит узел %2.</source>
+        <translation>The name “%1” is node %2’s already.</translation>
+    </message>
+    <message>
+        <source>имя узла %1</source>
+        <translation>name of node %1</translation>
+    </message>
+    <message>
+        <source>интенсивность узла %1</source>
+        <translation>node %1 rate</translation>
+    </message>
+    <message>
+        <source>восстановление узла %1</source>
+        <translation>node %1 repair rate</translation>
+    </message>
+    <message>
+        <source>положение узла %1</source>
+        <translation>place of node %1</translation>
+    </message>
+    <message>
+        <source>интенсивность: %1</source>
+        <translation>rate: %1</translation>
+    </message>
+    <message>
+        <source>восстановление: %1</source>
+        <translation>repair rate: %1</translation>
+    </message>
+    <message>
+        <source>в одну сторону: %1</source>
+        <translation>one way: %1</translation>
+    </message>
+    <message>
+        <source>в обе стороны: %1</source>
+        <translation>both ways: %1</translation>
+    </message>
+    <message>
+        <source>Связь не может соединять узел %1 с ним самим.</source>
+        <translation>A link cannot join node %1 to itself.</translation>
+    </message>
+    <message>
+        <source>концы связи %1</source>
+        <translation>ends of link %1</translation>
+    </message>
+    <message>
+        <source>Узла «%1» в сети нет.</source>
+        <translation>The network has no node “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>NetworkEditor</name>
     <message>
         <source>Редактор сети</source>
@@ -920,22 +1054,6 @@
         <translation>Node %1 selected: click the second node (with Shift, only the arc from %1)</translation>
     </message>
     <message>
-        <source>удаление дуги %1 → %2</source>
-        <translation>remove arc %1 → %2</translation>
-    </message>
-    <message>
-        <source>дуга %1 → %2</source>
-        <translation>arc %1 → %2</translation>
-    </message>
-    <message>
-        <source>удаление связи %1–%2</source>
-        <translation>remove link %1–%2</translation>
-    </message>
-    <message>
-        <source>связь %1–%2 в обе стороны</source>
-        <translation>two-way link %1–%2</translation>
-    </message>
-    <message>
         <source>Узел %1</source>
         <translation>Node %1</translation>
     </message>
@@ -962,6 +1080,58 @@
     <message>
         <source> (интенсивность отказов связей)</source>
         <translation> (link failure rate)</translation>
+    </message>
+    <message>
+        <source>Переименовать…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Удалить узел</source>
+        <translation>Delete node</translation>
+    </message>
+    <message>
+        <source>Имя узла</source>
+        <translation>Node name</translation>
+    </message>
+    <message>
+        <source>Имя узла:</source>
+        <translation>Node name:</translation>
+    </message>
+    <message>
+        <source>Найти в таблицах: имя, номер, число</source>
+        <translation>Find in the tables: a name, a number, a value</translation>
+    </message>
+    <message>
+        <source>Отбор строк таблиц</source>
+        <translation>Filter of the table rows</translation>
+    </message>
+    <message>
+        <source>Узлы</source>
+        <translation>Nodes</translation>
+    </message>
+    <message>
+        <source>Связи</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Удалить выбранное</source>
+        <translation>Delete the selection</translation>
+    </message>
+    <message>
+        <source>Удалить связь</source>
+        <translation>Delete link</translation>
+    </message>
+    <message>
+        <source>Добавить узел здесь</source>
+        <translation>Add a node here</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Щелчок по двум узлам связывает их или убирает связь, с Shift — дугу от первого ко второму; с Ctrl — выбор узлов и связей, Delete удаляет выбранное. Узел перетаскивается мышью, двойной щелчок по пустому месту добавляет узел, F2 переименовывает. Колесо — масштаб, перетаскивание фона — сдвиг, Ctrl+0 — вся сеть.</source>
+        <translation>Clicking two nodes links them or removes their link, with Shift only the arc from the first to the second; Ctrl and a click selects nodes and links, Delete deletes the selection. Drag a node to move it; a double click on empty space adds a node, F2 renames. The wheel zooms, dragging the background pans, Ctrl+0 shows the whole network.</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1450,79 @@
     </message>
 </context>
 <context>
+    <name>NetworkTables</name>
+    <message>
+        <source>Положение узла — два числа через точку с запятой, «x; y»: «%1»</source>
+        <translation>A node&apos;s place is two numbers with a semicolon between them, “x; y”: “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkView</name>
+    <message>
+        <source>Показать всё</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Узел %1
+Интенсивность отказов: %2
+Интенсивность восстановления: %3</source>
+        <translation>Node %1
+Failure rate: %2
+Repair rate: %3</translation>
+    </message>
+    <message>
+        <source>Связь %1 → %2 (№ %3), в одну сторону</source>
+        <translation>Link %1 → %2 (no. %3), one way</translation>
+    </message>
+    <message>
+        <source>Связь %1 – %2 (№ %3), в обе стороны</source>
+        <translation>Link %1 – %2 (no. %3), both ways</translation>
+    </message>
+    <message>
+        <source>Интенсивность отказов: 0, отказывает только с узлом %1 или %2</source>
+        <translation>Failure rate: 0, fails only with node %1 or %2</translation>
+    </message>
+    <message>
+        <source>Интенсивность отказов: %1</source>
+        <translation>Failure rate: %1</translation>
+    </message>
+    <message>
+        <source>Интенсивность восстановления: %1</source>
+        <translation>Repair rate: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NodeTable</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Интенсивность отказов</source>
+        <translation>Failure rate</translation>
+    </message>
+    <message>
+        <source>Долгота; широта</source>
+        <translation>Longitude; latitude</translation>
+    </message>
+    <message>
+        <source>Положение x; y</source>
+        <translation>Place x; y</translation>
+    </message>
+    <message>
+        <source>Интенсивность восстановления</source>
+        <translation>Repair rate</translation>
+    </message>
+    <message>
+        <source> (узел %1)</source>
+        <translation> (node %1)</translation>
+    </message>
+</context>
+<context>
     <name>OutdatedResults</name>
     <message>
         <source>Результаты для прежних настроек</source>
@@ -1318,6 +1561,14 @@
     <message>
         <source>Интенсивность отказов должна быть 0 или от %1 до %2: «%3»%4</source>
         <translation>A failure rate must be 0 or from %1 to %2: “%3”%4</translation>
+    </message>
+    <message>
+        <source>Интенсивность восстановления не может быть отрицательной: «%1»%2</source>
+        <translation>A repair rate cannot be negative: “%1”%2</translation>
+    </message>
+    <message>
+        <source>Интенсивность восстановления должна быть 0 или от %1 до %2: «%3»%4</source>
+        <translation>A repair rate must be 0 or from %1 to %2: “%3”%4</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1808,10 @@
     <message>
         <source>Ход моделирования</source>
         <translation>Simulation progress</translation>
+    </message>
+    <message>
+        <source>Моделирование: точная кривая…</source>
+        <translation>Simulation: exact curve…</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +2107,42 @@
     <message>
         <source>Начальное значение генератора прогона: %1; irventa-cli --seed %1 с той же сетью и настройками повторяет его</source>
         <translation>The run&apos;s seed: %1; irventa-cli --seed %1 with the same network and settings repeats it</translation>
+    </message>
+    <message>
+        <source>Сеть прочитана из файла «%1»:</source>
+        <translation>The network was read from the file “%1”:</translation>
+    </message>
+    <message>
+        <source>Узел %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>Сделать началом пути: %1</source>
+        <translation>Set as start node: %1</translation>
+    </message>
+    <message>
+        <source>Сделать концом пути: %1</source>
+        <translation>Set as end node: %1</translation>
+    </message>
+    <message>
+        <source>начало пути %1</source>
+        <translation>start node %1</translation>
+    </message>
+    <message>
+        <source>конец пути %1</source>
+        <translation>end node %1</translation>
+    </message>
+    <message>
+        <source>Колесо — масштаб, перетаскивание — сдвиг, двойной щелчок — редактор сети</source>
+        <translation>The wheel zooms, dragging pans, a double click opens the network editor</translation>
+    </message>
+    <message>
+        <source>Таблицы (F4) — только для сети из десяти узлов; эту сеть правьте в редакторе сети (Ctrl+R)</source>
+        <translation>The tables (F4) hold networks of ten nodes only; edit this one in the network editor (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Таблицы (F4) — только для сети из десяти узлов с одной интенсивностью отказов связей; эту сеть правьте в редакторе сети (Правка → Редактор сети…, Ctrl+R)</source>
+        <translation>The tables (F4) hold networks of ten nodes with one link failure rate only; edit this network in the network editor (Edit → Network editor…, Ctrl+R)</translation>
     </message>
 </context>
 <context>

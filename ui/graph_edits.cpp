@@ -83,18 +83,24 @@ NetworkEdit JoinOrPart(const NetworkState& state, int first, int second, bool on
         const bool back = cells[second][first] == 1;
         if (one_way) {
             cells[first][second] = forth ? 0 : 1;
-            return {
-                after,
-                (forth ? Tr("удаление дуги %1 → %2") : Tr("дуга %1 → %2")).arg(first).arg(second)};
+            return {after, (forth ? Tr(QT_TRANSLATE_NOOP("NetworkEdit", "удаление дуги %1 → %2"))
+                                  : Tr(QT_TRANSLATE_NOOP("NetworkEdit", "дуга %1 → %2")))
+                               .arg(first)
+                               .arg(second)};
         }
         if (forth && back) {
             cells[first][second] = 0;
             cells[second][first] = 0;
-            return {after, Tr("удаление связи %1–%2").arg(low).arg(high)};
+            return {
+                after,
+                Tr(QT_TRANSLATE_NOOP("NetworkEdit", "удаление связи %1–%2")).arg(low).arg(high)};
         }
         after = state.WithLink(first, second);
-        return {after, forth || back ? Tr("связь %1–%2 в обе стороны").arg(low).arg(high)
-                                     : AddedLinkName(first, second)};
+        return {after, forth || back
+                           ? Tr(QT_TRANSLATE_NOOP("NetworkEdit", "связь %1–%2 в обе стороны"))
+                                 .arg(low)
+                                 .arg(high)
+                           : AddedLinkName(first, second)};
     }
     engine::Graph& graph = GraphOf(after).graph;
     std::vector<engine::GraphLink>& links = graph.links;
@@ -114,14 +120,15 @@ NetworkEdit JoinOrPart(const NetworkState& state, int first, int second, bool on
     if (one_way) {
         if (!forth) {
             links.push_back({first, second, NewLinkRate(graph), true});
-            return {after, Tr("дуга %1 → %2").arg(a, b)};
+            return {after, Tr(QT_TRANSLATE_NOOP("NetworkEdit", "дуга %1 → %2")).arg(a, b)};
         }
         // The arc from the first to the second goes: a one-way one, or that way of a two-way
         // link, which keeps the other way.
         for (auto it = links.begin(); it != links.end(); ++it) {
             if (it->one_way && it->from == first && it->to == second) {
                 links.erase(it);
-                return {after, Tr("удаление дуги %1 → %2").arg(a, b)};
+                return {after,
+                        Tr(QT_TRANSLATE_NOOP("NetworkEdit", "удаление дуги %1 → %2")).arg(a, b)};
             }
         }
         for (engine::GraphLink& link : links) {
@@ -130,11 +137,11 @@ NetworkEdit JoinOrPart(const NetworkState& state, int first, int second, bool on
                 break;
             }
         }
-        return {after, Tr("удаление дуги %1 → %2").arg(a, b)};
+        return {after, Tr(QT_TRANSLATE_NOOP("NetworkEdit", "удаление дуги %1 → %2")).arg(a, b)};
     }
     if (forth && back) {
         links.erase(std::remove_if(links.begin(), links.end(), between), links.end());
-        return {after, Tr("удаление связи %1–%2").arg(a, b)};
+        return {after, Tr(QT_TRANSLATE_NOOP("NetworkEdit", "удаление связи %1–%2")).arg(a, b)};
     }
     if (forth || back) {
         // One way becomes both ways, at the rate of the arc there was.
@@ -143,10 +150,10 @@ NetworkEdit JoinOrPart(const NetworkState& state, int first, int second, bool on
         joined.one_way = false;
         links.erase(std::remove_if(links.begin(), links.end(), between), links.end());
         links.push_back(joined);
-        return {after, Tr("связь %1–%2 в обе стороны").arg(a, b)};
+        return {after, Tr(QT_TRANSLATE_NOOP("NetworkEdit", "связь %1–%2 в обе стороны")).arg(a, b)};
     }
     links.push_back({first, second, NewLinkRate(graph), false});
-    return {after, Tr("связь %1–%2").arg(a, b)};
+    return {after, Tr(QT_TRANSLATE_NOOP("NetworkEdit", "связь %1–%2")).arg(a, b)};
 }
 
 NetworkEdit AddNode(const NetworkState& state, const engine::NodePosition& place,
@@ -166,7 +173,7 @@ NetworkEdit AddNode(const NetworkState& state, const engine::NodePosition& place
     if (!network.names.isEmpty()) {
         network.names.push_back(QString());
     }
-    return {after, Tr("узел %1").arg(node)};
+    return {after, Tr(QT_TRANSLATE_NOOP("NetworkEdit", "узел %1")).arg(node)};
 }
 
 NetworkEdit DeleteElements(const NetworkState& state, const std::vector<int>& nodes,
@@ -181,7 +188,8 @@ NetworkEdit DeleteElements(const NetworkState& state, const std::vector<int>& no
     }
     const int left = count - static_cast<int>(std::count(gone.begin(), gone.end(), 1));
     if (left < engine::kLeastGraphNodes) {
-        Refuse(Tr("В сети должно остаться не меньше %1 узлов.").arg(engine::kLeastGraphNodes));
+        Refuse(Tr(QT_TRANSLATE_NOOP("NetworkEdit", "В сети должно остаться не меньше %1 узлов."))
+                   .arg(engine::kLeastGraphNodes));
     }
     // Each node's number once those before it have gone.
     std::vector<int> renumbered(static_cast<std::size_t>(count), -1);
@@ -228,13 +236,17 @@ NetworkEdit DeleteElements(const NetworkState& state, const std::vector<int>& no
 
     QString name;
     if (nodes.size() == 1 && links.empty()) {
-        name = Tr("удаление узла %1").arg(Named(state, nodes.front()));
+        name = Tr(QT_TRANSLATE_NOOP("NetworkEdit", "удаление узла %1"))
+                   .arg(Named(state, nodes.front()));
     } else if (nodes.empty() && links.size() == 1) {
         const engine::GraphLink& link =
             AsGraph(state).Graph()->graph.links[static_cast<std::size_t>(links.front())];
-        name = Tr("удаление связи %1–%2").arg(Named(state, link.from), Named(state, link.to));
+        name = Tr(QT_TRANSLATE_NOOP("NetworkEdit", "удаление связи %1–%2"))
+                   .arg(Named(state, link.from), Named(state, link.to));
     } else {
-        name = Tr("удаление: узлов %1, связей %2").arg(nodes.size()).arg(links.size());
+        name = Tr(QT_TRANSLATE_NOOP("NetworkEdit", "удаление: узлов %1, связей %2"))
+                   .arg(nodes.size())
+                   .arg(links.size());
     }
     return {after, name};
 }
@@ -247,7 +259,8 @@ NetworkEdit MoveNode(const NetworkState& state, int node, const engine::NodePosi
         graph.positions.assign(static_cast<std::size_t>(graph.NodeCount()), {NAN, NAN});
     }
     graph.positions[node] = place;
-    return {after, Tr("перемещение узла %1").arg(Named(state, node))};
+    return {after,
+            Tr(QT_TRANSLATE_NOOP("NetworkEdit", "перемещение узла %1")).arg(Named(state, node))};
 }
 
 NetworkEdit RenameNode(const NetworkState& state, int node, const QString& name) {
@@ -255,14 +268,16 @@ NetworkEdit RenameNode(const NetworkState& state, int node, const QString& name)
     GraphNetwork& network = GraphOf(after);
     const QString wanted = name.trimmed();
     if (wanted.size() > files::kLongestNodeName) {
-        Refuse(Tr("Имя узла не длиннее %1 знаков: «%2…»")
+        Refuse(Tr(QT_TRANSLATE_NOOP("NetworkEdit", "Имя узла не длиннее %1 знаков: «%2…»"))
                    .arg(files::kLongestNodeName)
                    .arg(wanted.left(40)));
     }
     if (!wanted.isEmpty()) {
         for (int other = 0; other < network.names.size(); ++other) {
             if (other != node && network.names[other] == wanted) {
-                Refuse(Tr("Имя «%1» уже носит узел %2.").arg(wanted).arg(other));
+                Refuse(Tr(QT_TRANSLATE_NOOP("NetworkEdit", "Имя «%1» уже носит узел %2."))
+                           .arg(wanted)
+                           .arg(other));
             }
         }
     }
@@ -272,13 +287,14 @@ NetworkEdit RenameNode(const NetworkState& state, int node, const QString& name)
         }
     }
     network.names[node] = wanted;
-    return {after, Tr("имя узла %1").arg(node)};
+    return {after, Tr(QT_TRANSLATE_NOOP("NetworkEdit", "имя узла %1")).arg(node)};
 }
 
 NetworkEdit SetNodeRate(const NetworkState& state, int node, double rate) {
     NetworkState after = AsGraph(state);
     GraphOf(after).graph.node_rates[node] = rate;
-    return {after, Tr("интенсивность узла %1").arg(Named(state, node))};
+    return {after,
+            Tr(QT_TRANSLATE_NOOP("NetworkEdit", "интенсивность узла %1")).arg(Named(state, node))};
 }
 
 NetworkEdit SetNodeRepairRate(const NetworkState& state, int node, double rate) {
@@ -288,7 +304,8 @@ NetworkEdit SetNodeRepairRate(const NetworkState& state, int node, double rate) 
         graph.node_repair_rates.assign(static_cast<std::size_t>(graph.NodeCount()), 0);
     }
     graph.node_repair_rates[node] = rate;
-    return {after, Tr("восстановление узла %1").arg(Named(state, node))};
+    return {after,
+            Tr(QT_TRANSLATE_NOOP("NetworkEdit", "восстановление узла %1")).arg(Named(state, node))};
 }
 
 NetworkEdit SetNodePlace(const NetworkState& state, int node,
@@ -296,7 +313,8 @@ NetworkEdit SetNodePlace(const NetworkState& state, int node,
                          const std::vector<engine::NodePosition>& drawn) {
     if (place) {
         NetworkEdit edit = MoveNode(state, node, *place, drawn);
-        edit.name = Tr("положение узла %1").arg(Named(state, node));
+        edit.name =
+            Tr(QT_TRANSLATE_NOOP("NetworkEdit", "положение узла %1")).arg(Named(state, node));
         return edit;
     }
     NetworkState after = AsGraph(state);
@@ -304,7 +322,8 @@ NetworkEdit SetNodePlace(const NetworkState& state, int node,
     if (!graph.positions.empty()) {
         graph.positions[node] = {NAN, NAN};
     }
-    return {after, Tr("положение узла %1").arg(Named(state, node))};
+    return {after,
+            Tr(QT_TRANSLATE_NOOP("NetworkEdit", "положение узла %1")).arg(Named(state, node))};
 }
 
 namespace {
@@ -312,7 +331,8 @@ namespace {
 // A link's name in a step: its ends, as the tables show them.
 QString LinkName(const NetworkState& state, int link) {
     const engine::GraphLink& l = state.Graph()->graph.links[static_cast<std::size_t>(link)];
-    return Tr("связь %1–%2").arg(Named(state, l.from), Named(state, l.to));
+    return Tr(QT_TRANSLATE_NOOP("NetworkEdit", "связь %1–%2"))
+        .arg(Named(state, l.from), Named(state, l.to));
 }
 
 }  // namespace
@@ -320,32 +340,35 @@ QString LinkName(const NetworkState& state, int link) {
 NetworkEdit SetLinkRate(const NetworkState& state, int link, double rate) {
     NetworkState after = AsGraph(state);
     GraphOf(after).graph.links[static_cast<std::size_t>(link)].rate = rate;
-    return {after, Tr("интенсивность: %1").arg(LinkName(after, link))};
+    return {after,
+            Tr(QT_TRANSLATE_NOOP("NetworkEdit", "интенсивность: %1")).arg(LinkName(after, link))};
 }
 
 NetworkEdit SetLinkRepairRate(const NetworkState& state, int link, double rate) {
     NetworkState after = AsGraph(state);
     GraphOf(after).graph.links[static_cast<std::size_t>(link)].repair_rate = rate;
-    return {after, Tr("восстановление: %1").arg(LinkName(after, link))};
+    return {after,
+            Tr(QT_TRANSLATE_NOOP("NetworkEdit", "восстановление: %1")).arg(LinkName(after, link))};
 }
 
 NetworkEdit SetLinkOneWay(const NetworkState& state, int link, bool one_way) {
     NetworkState after = AsGraph(state);
     GraphOf(after).graph.links[static_cast<std::size_t>(link)].one_way = one_way;
-    return {
-        after,
-        (one_way ? Tr("в одну сторону: %1") : Tr("в обе стороны: %1")).arg(LinkName(after, link))};
+    return {after, (one_way ? Tr(QT_TRANSLATE_NOOP("NetworkEdit", "в одну сторону: %1"))
+                            : Tr(QT_TRANSLATE_NOOP("NetworkEdit", "в обе стороны: %1")))
+                       .arg(LinkName(after, link))};
 }
 
 NetworkEdit SetLinkEnds(const NetworkState& state, int link, int from, int to) {
     if (from == to) {
-        Refuse(Tr("Связь не может соединять узел %1 с ним самим.").arg(Named(state, from)));
+        Refuse(Tr(QT_TRANSLATE_NOOP("NetworkEdit", "Связь не может соединять узел %1 с ним самим."))
+                   .arg(Named(state, from)));
     }
     NetworkState after = AsGraph(state);
     engine::GraphLink& l = GraphOf(after).graph.links[static_cast<std::size_t>(link)];
     l.from = from;
     l.to = to;
-    return {after, Tr("концы связи %1").arg(link)};
+    return {after, Tr(QT_TRANSLATE_NOOP("NetworkEdit", "концы связи %1")).arg(link)};
 }
 
 int NodeNamed(const GraphNetwork& network, const QString& text) {
@@ -359,5 +382,5 @@ int NodeNamed(const GraphNetwork& network, const QString& text) {
     if (number && node >= 0 && node < network.NodeCount()) {
         return node;
     }
-    Refuse(Tr("Узла «%1» в сети нет.").arg(wanted));
+    Refuse(Tr(QT_TRANSLATE_NOOP("NetworkEdit", "Узла «%1» в сети нет.")).arg(wanted));
 }
