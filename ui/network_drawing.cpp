@@ -118,9 +118,6 @@ void NetworkDrawing::SetNetwork(std::vector<QPointF> places, std::vector<DrawnLi
         std::nth_element(lengths.begin(), middle, lengths.end());
         usual_link_ = *middle;
     }
-    selected_nodes_.clear();
-    selected_links_.clear();
-    chosen_ = -1;
     UpdateBounds();
     update();
 }

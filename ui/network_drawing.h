@@ -43,7 +43,8 @@ class NetworkDrawing final : public QGraphicsItem {
   public:
     explicit NetworkDrawing(DrawingStyle style);
 
-    /// Draws `links` between nodes at `places` on the plane, labelled with `names`.
+    /// Draws `links` between nodes at `places` on the plane, labelled with `names`; the ends
+    /// and the choice stay as they were set.
     void SetNetwork(std::vector<QPointF> places, std::vector<DrawnLink> links,
                     const QStringList& names);
     /// The ends of the path; a node outside the network marks nothing.

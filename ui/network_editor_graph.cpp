@@ -308,11 +308,6 @@ void NetworkEditor::addGraphNode(const engine::NodePosition& place) {
 void NetworkEditor::moveGraphNode(int node, const engine::NodePosition& place) {
     Apply(
         [&] { return MoveNode(model_.Document().State(), node, place, view_->DrawnPositions()); });
-    // A drag to where the node was is no step: the drawing goes back to the model's.
-    view_->ShowNetwork(model_.Document().State().Graph() != nullptr
-                           ? *model_.Document().State().Graph()
-                           : GraphNetwork(),
-                       model_.Document().Settings().jstart, model_.Document().Settings().jend);
 }
 
 void NetworkEditor::showGraphNodeMenu(int node, const QPoint& global_position) {

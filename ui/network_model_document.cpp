@@ -105,6 +105,13 @@ ModelDocument ModelDocument::With(const NetworkState& state) const {
     document.settings = settings;
     LeaveOutEmpty(document);
     ModelDocument made;
+    // A ten-node network none of whose links fails keeps the link rate it had.
+    if (const files::NetworkDocument* ten = TenNode()) {
+        if (auto back = files::TenNodeDocumentOf(document, ten->link_rate)) {
+            made.document_ = *back;
+            return made;
+        }
+    }
     made.document_ = files::Simplest(std::move(document));
     return made;
 }

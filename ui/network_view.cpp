@@ -266,6 +266,9 @@ void NetworkView::mouseReleaseEvent(QMouseEvent* event) {
         const int node = pressed_node_;
         pressed_node_ = -1;
         Q_EMIT nodeDragged(node, projection_.FromPlane(mapToScene(at)));
+        // Drawn as the network now is: where the step put the node, or where it was when the
+        // drag made none (let go where it started, or refused).
+        drawing_->SetNetwork(DrawnPlaces(shown_), DrawnLinks(shown_), shown_.names);
     } else if (use_ == Use::Editor) {
         if (pressed_node_ >= 0) {
             Q_EMIT nodeClicked(pressed_node_, modifiers);
