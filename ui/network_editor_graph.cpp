@@ -226,12 +226,16 @@ void NetworkEditor::takeTableSelection() {
     chosen_ = -1;
     std::fill(selected_nodes_.begin(), selected_nodes_.end(), 0);
     std::fill(selected_links_.begin(), selected_links_.end(), 0);
-    for (const int row : SelectedRows(nodes_view_, sorted_nodes_)) {
-        selected_nodes_[static_cast<std::size_t>(row)] = 1;
-    }
-    for (const int row : SelectedRows(links_view_, sorted_links_)) {
-        selected_links_[static_cast<std::size_t>(row)] = 1;
-    }
+    // The tables may already show rows the drawing has not heard of.
+    const auto take = [](std::vector<char>& flags, const std::vector<int>& rows) {
+        for (const int row : rows) {
+            if (row >= 0 && static_cast<std::size_t>(row) < flags.size()) {
+                flags[static_cast<std::size_t>(row)] = 1;
+            }
+        }
+    };
+    take(selected_nodes_, SelectedRows(nodes_view_, sorted_nodes_));
+    take(selected_links_, SelectedRows(links_view_, sorted_links_));
     view_->SetChoice(chosen_, selected_nodes_, selected_links_);
 }
 
