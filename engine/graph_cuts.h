@@ -40,11 +40,9 @@ struct GraphCuts {
 /// links' directions; more: not all joined, two-way links only), of elements that can fail
 /// (rate above 0); `dead[e]` is element e's chance of having failed, by which they are ranked.
 /// A cut of two or more elements lies within one block of the graph between the terminals, so
-/// each block is searched on its own, every order before the next: a set is grown only by the
-/// elements of a shortest way through what is left, each one tried as the first of them in the
-/// cut, and given up once more elements than the order allows would be needed to part what is
-/// left (the most that can be carried through at once, every element it has passed on the way
-/// made to hold). The graph must pass CheckGraph and the terminals be different nodes of it.
+/// each block is searched on its own (BlockCuts), every order before the next: where the budget
+/// runs out, the orders before are complete. The graph must pass CheckGraph and the terminals be
+/// different nodes of it.
 GraphCuts FindMinimalCuts(const Graph& graph, const std::vector<int>& terminals,
                           const std::vector<double>& dead, const CutSearchLimits& limits = {});
 
