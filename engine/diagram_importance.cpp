@@ -30,6 +30,15 @@ struct InSeries {
 
 }  // namespace
 
+FailureElement GraphElementOf(const Graph& graph, int number) {
+    if (number < graph.NodeCount()) {
+        return {kNodeElement, number, 0, graph.node_rates[number], number};
+    }
+    const int l = number - graph.NodeCount();
+    const GraphLink& link = graph.links[l];
+    return {kLinkElement, link.from, link.to, link.rate, l};
+}
+
 struct DiagramImportance::BlockValues {
     Lanes connected = {};
     Lanes parted = {};

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/failure_elements.h"
 #include "engine/graph.h"
 #include "engine/graph_reliability.h"
 
@@ -26,6 +27,10 @@ struct ElementVariant {
     double unreliability_if_failed = 0;
     double birnbaum = 0;
 };
+
+/// Element `number` of `graph` (node v: v, link l: NodeCount() + l) as an analysis names it: a
+/// node by its index, a link by its index with j and k its from and to; at its failure rate.
+FailureElement GraphElementOf(const Graph& graph, int number);
 
 /// The variants of every element of an exact GraphReliability that can fail: the nodes in
 /// series with its blocks (terminals and cut nodes) and every element of a block, listed by

@@ -63,15 +63,6 @@ void CheckTerminals(const Graph& graph, const std::vector<int>& terminals) {
     }
 }
 
-FailureElement ElementOf(const Graph& graph, int number) {
-    if (number < graph.NodeCount()) {
-        return {kNodeElement, number, 0, graph.node_rates[number], number};
-    }
-    const int l = number - graph.NodeCount();
-    const GraphLink& link = graph.links[l];
-    return {kLinkElement, link.from, link.to, link.rate, l};
-}
-
 // The means with each element perfect and failed, from one integral of every variant on the
 // same points: the network's own at 0, element j's perfect at 1 + 2j and failed at 2 + 2j.
 std::vector<double> Means(const GraphReliability& exact, const DiagramImportance& importance,
@@ -171,7 +162,7 @@ GraphAnalysis AnalyseReliability(const Graph& graph, const std::vector<int>& ter
 
     std::vector<double> dead;
     for (int e = 0; e < graph.NodeCount() + graph.LinkCount(); ++e) {
-        dead.push_back(OddsAt(ElementOf(graph, e).rate, t).dead);
+        dead.push_back(OddsAt(GraphElementOf(graph, e).rate, t).dead);
     }
     const GraphCuts cuts = FindMinimalCuts(
         graph, terminals, dead,
@@ -179,7 +170,7 @@ GraphAnalysis AnalyseReliability(const Graph& graph, const std::vector<int>& ter
     for (std::size_t c = 0; c < cuts.cuts.size(); ++c) {
         CutSet set{{}, cuts.probabilities[c]};
         for (int e : cuts.cuts[c]) {
-            set.elements.push_back(ElementOf(graph, e));
+            set.elements.push_back(GraphElementOf(graph, e));
         }
         analysis.cuts.push_back(std::move(set));
     }
@@ -218,7 +209,7 @@ GraphAnalysis AnalyseReliability(const Graph& graph, const std::vector<int>& ter
     for (std::size_t j = 0; j < listed; ++j) {
         const ElementVariant& v = variants[j];
         ElementImportance e{};
-        e.element = ElementOf(graph, importance.Elements()[j]);
+        e.element = GraphElementOf(graph, importance.Elements()[j]);
         e.reliability_if_perfect = v.reliability_if_perfect;
         e.reliability_if_failed = v.reliability_if_failed;
         e.birnbaum = v.birnbaum;
