@@ -10,7 +10,9 @@
 #include "bench_graphs.h"
 #include "engine/graph.h"
 #include "engine/graph_analysis.h"
+#include "engine/graph_availability.h"
 #include "engine/graph_cuts.h"
+#include "engine/graph_reliability.h"
 
 namespace {
 
@@ -68,6 +70,33 @@ void WithLinks(benchmark::State& state, engine::Graph (*make)(), int threads) {
     }
 }
 
+// A(t) at a run's 1,000 times up to three mean up times of an element, and the steady state
+// with every element's importance, every element repaired at a rate 100 times its failure rate
+// (the diagram made beforehand: the exact part's own).
+void Availability(benchmark::State& state, engine::Graph (*make)()) {
+    engine::Graph graph = make();
+    for (int v = 0; v < graph.NodeCount(); ++v) {
+        graph.node_repair_rates.push_back(100 * graph.node_rates[v]);
+    }
+    for (engine::GraphLink& link : graph.links) {
+        link.repair_rate = 100 * link.rate;
+    }
+    const engine::GraphReliability exact(graph, 0, graph.NodeCount() - 1);
+    std::vector<double> times(1000);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        times[i] = 3e5 * static_cast<double>(i) / static_cast<double>(times.size());
+    }
+    std::vector<double> a(times.size());
+    std::vector<double> u(times.size());
+    for (auto _ : state) {
+        engine::AvailabilityAtTimes(exact, graph, 0, times.data(), static_cast<int>(times.size()),
+                                    a.data(), u.data());
+        const engine::SteadyAvailability steady = engine::SteadyAvailabilityOf(exact, graph, 0);
+        benchmark::DoNotOptimize(steady.elements.data());
+        benchmark::DoNotOptimize(a.data());
+    }
+}
+
 BENCHMARK_CAPTURE(Importance, Grid8x8, Grid8, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Importance, Grid8x8FourThreads, Grid8, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Importance, Grid10x10LinksOnly, Grid10Links, 1)->Unit(benchmark::kMillisecond);
@@ -75,6 +104,7 @@ BENCHMARK_CAPTURE(Importance, Sparse750Nodes900Links, SparseNetwork, 1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Cuts, Grid8x8, Grid8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Cuts, Sparse750Nodes900Links, SparseNetwork)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Availability, Grid8x8, Grid8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WithLinks, Grid8x8FourThreads, Grid8, 4)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -219,6 +219,55 @@ TEST(GraphAnalysisRulesTest, RefusesWhatARunRefuses) {
     EXPECT_TRUE(directed.analysis.cuts.empty());
 }
 
+// One link between two nodes that never fail is every disconnection: its criticality is 1,
+// which the rounding of the two chances it is the ratio of must not pass, at the rates and times
+// where the ten-node analysis once did; and at times from the first failures to long after the
+// mean, every bound holds to the last digit.
+TEST(GraphAnalysisRulesTest, KeepsItsBoundsToTheLastDigit) {
+    GraphAnalysisSettings settings;
+    settings.suggest_links = false;
+    for (const auto& [rate, t] : {std::pair{7.4742870280914049e-05, 3143.9310329107025},
+                                  std::pair{8.3072801166075803e-05, 372.62606590905324},
+                                  std::pair{1.7407339176202996e-06, 561.15646264076418}}) {
+        Graph link;
+        link.node_rates = {0, 0};
+        link.links = {{0, 1, rate}};
+        settings.t = t;
+        const GraphAnalysis one = AnalyseReliability(link, 0, 1, settings);
+        ASSERT_EQ(one.analysis.elements.size(), 1u);
+        const ElementImportance& e = one.analysis.elements[0];
+        EXPECT_LE(e.criticality, 1.0) << rate;
+        EXPECT_NEAR(e.criticality, 1.0, 1e-15) << rate;
+        EXPECT_EQ(e.reliability_if_perfect, 1);
+        EXPECT_EQ(e.reliability_if_failed, 0);
+        EXPECT_TRUE(e.single_point);
+        EXPECT_EQ(e.mttf_if_failed, 0);
+        EXPECT_TRUE(std::isinf(e.mttf_if_perfect));
+    }
+    for (unsigned seed : {3u, 8u, 21u}) {
+        const Graph graph = engine_test::RandomSmallGraph(seed, 7, 13);
+        settings.t = 1;
+        const double mttf = AnalyseReliability(graph, 0, 6, settings).analysis.mttf;
+        for (double share : {1e-7, 1e-3, 0.1, 0.7, 2.0, 9.0}) {
+            settings.t = share * mttf;
+            const engine::ReliabilityAnalysis a =
+                AnalyseReliability(graph, 0, 6, settings).analysis;
+            EXPECT_TRUE(a.reliability >= 0 && a.reliability <= 1);
+            for (const ElementImportance& e : a.elements) {
+                EXPECT_LE(e.reliability_if_perfect, 1);
+                EXPECT_GE(e.reliability_if_perfect, a.reliability);
+                EXPECT_LE(e.reliability_if_failed, a.reliability);
+                EXPECT_GE(e.reliability_if_failed, 0);
+                EXPECT_TRUE(e.birnbaum >= 0 && e.birnbaum <= 1);
+                EXPECT_TRUE(e.criticality >= 0 && e.criticality <= 1);
+            }
+            for (const engine::CutSet& cut : a.cuts) {
+                EXPECT_TRUE(cut.probability >= 0 && cut.probability <= 1);
+            }
+        }
+    }
+}
+
 TEST(GraphAnalysisRulesTest, IsTheSameOnAnyNumberOfThreads) {
     const Graph graph = engine_test::RandomSmallGraph(5, 9, 18);
     GraphAnalysisSettings settings;
