@@ -37,6 +37,16 @@ std::vector<double> RepairRatesOf(const Graph& graph, double default_rate) {
     return rates;
 }
 
+Graph WithRepairRates(const Graph& graph, double default_rate) {
+    const std::vector<double> rates = RepairRatesOf(graph, default_rate);
+    Graph with = graph;
+    with.node_repair_rates.assign(rates.begin(), rates.begin() + graph.NodeCount());
+    for (int l = 0; l < graph.LinkCount(); ++l) {
+        with.links[l].repair_rate = rates[graph.NodeCount() + l];
+    }
+    return with;
+}
+
 Odds AvailabilityOdds(double failure_rate, double repair_rate, double t) {
     if (repair_rate == 0) {
         return OddsAt(failure_rate, std::max(t, 0.0));

@@ -20,6 +20,10 @@ namespace engine {
 /// where that is 0 (none of its own); 0 for one never repaired.
 std::vector<double> RepairRatesOf(const Graph& graph, double default_rate);
 
+/// `graph` with those rates as its own: for the models that read the graph's own alone (the
+/// chain of RepairChainMttffOf, the trials of RunRepairTrials).
+Graph WithRepairRates(const Graph& graph, double default_rate);
+
 /// The chance that an element working at 0, failing at `failure_rate` and repaired at
 /// `repair_rate`, works at t, and that it does not: with s = failure + repair rate,
 /// repair / s + failure / s exp(-s t), and failure / s (1 - exp(-s t)), each a sum of positive

@@ -243,6 +243,11 @@ TEST(GraphAvailabilityTest, WithoutRepairIsTheNetworkFailingForGood) {
     const SteadyAvailability own = SteadyAvailabilityOf(exact, repaired, 0);
     EXPECT_EQ(by_default.availability, own.availability);
     EXPECT_EQ(by_default.failure_frequency, own.failure_frequency);
+    EXPECT_TRUE(engine::SameGraph(engine::WithRepairRates(graph, 0.01), repaired));
+    // Its own rates stay where it has them.
+    repaired.links[2].repair_rate = 0.5;
+    EXPECT_EQ(engine::WithRepairRates(repaired, 0.02).links[2].repair_rate, 0.5);
+    EXPECT_EQ(engine::WithRepairRates(repaired, 0.02).node_repair_rates[1], 0.01);
     EXPECT_GT(by_default.availability, 0.9);
 
     // A link and its nodes that never fail beside one that is never repaired.
