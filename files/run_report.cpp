@@ -233,8 +233,12 @@ QString BytesText(std::int64_t bytes) {
         return QCoreApplication::translate("RunMethod", "%1 ГБ")
             .arg(QString::number(bytes / (1024 * kMegabyte), 'f', 1));
     }
-    return QCoreApplication::translate("RunMethod", "%1 МБ")
-        .arg(QString::number(std::max<std::int64_t>(1, std::llround(bytes / kMegabyte))));
+    if (bytes >= kMegabyte) {
+        return QCoreApplication::translate("RunMethod", "%1 МБ")
+            .arg(QString::number(std::llround(bytes / kMegabyte)));
+    }
+    return QCoreApplication::translate("RunMethod", "%1 КБ")
+        .arg(QString::number(std::max<std::int64_t>(1, std::llround(bytes / 1024.0))));
 }
 
 QString ExactLeftOutText(const RunMethod& method) {

@@ -1543,6 +1543,10 @@
         <source>односторонних связей при трёх и более конечных узлах диаграмма решений не принимает</source>
         <translation>the decision diagram does not take one-way links with three or more terminals</translation>
     </message>
+    <message>
+        <source>%1 КБ</source>
+        <translation>%1 KB</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressDialog</name>
