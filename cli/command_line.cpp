@@ -20,6 +20,7 @@
 
 #include "cli/all_pairs.h"
 #include "cli/analysis_text.h"
+#include "cli/comparison_text.h"
 #include "cli/network_input.h"
 #include "cli/request.h"
 #include "cli/run_words.h"
@@ -35,6 +36,8 @@
 #include "engine/run_settings.h"
 #include "files/analysis_report.h"
 #include "files/conversions.h"
+#include "files/design_comparison.h"
+#include "files/file_access.h"
 #include "files/network_document.h"
 #include "files/program_language.h"
 #include "files/refusal_text.h"
@@ -123,6 +126,37 @@ QByteArray RunGraphOne(const files::GraphDocument& document, const Request& requ
     return Report(report, request.format);
 }
 
+// Every FILE read as a single run would read it, the options applied to each.
+QByteArray RunComparison(const Request& request, QStringList& notes) {
+    files::DesignComparison comparison;
+    comparison.t = request.time.value_or(kDefaultAnalysisTime);
+    engine::CheckAnalysisSettings(comparison.t, kDefaultCutOrder);
+    engine::DiagramLimit limit;
+    limit.off = !request.exact;
+    if (request.exact_memory) {
+        limit.most_bytes = *request.exact_memory;
+    }
+    for (const QString& file : request.compared) {
+        Request one = request;
+        one.file = file;
+        const Input input = LoadInput(one);
+        for (const QString& note : input.notes) {
+            notes.push_back(files::ShownName(file) + QStringLiteral(": ") + note);
+        }
+        comparison.designs.push_back(
+            files::ValuesOf(input.document, files::ShownName(file), comparison.t, limit));
+    }
+    switch (request.format) {
+        case Format::Json:
+            return files::ComparisonJson(comparison);
+        case Format::Csv:
+            return files::ComparisonCsv(comparison);
+        case Format::Text:
+            break;
+    }
+    return ComparisonText(comparison).toUtf8();
+}
+
 QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned seed) {
     const PairTable table = ComputePairTable(
         loaded.network,
@@ -167,6 +201,9 @@ QByteArray Run(const Request& request, QStringList& notes) {
     // As in the window, a run without a seed draws a sequence of its own second; the seed is
     // printed all the same, so that any run can be repeated with --seed.
     const unsigned seed = request.seed.value_or(static_cast<unsigned>(std::time(nullptr)));
+    if (request.compare) {
+        return RunComparison(request, notes);
+    }
     const Input input = LoadInput(request);
     notes = input.notes;
     const auto* ten = std::get_if<files::NetworkDocument>(&input.document);

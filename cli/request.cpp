@@ -148,10 +148,17 @@ Request Parse(const QStringList& arguments) {
                              "links that would help most, at --time with cuts of up to "
                              "--cut-order elements. Ignores --trials, --bars, --repair, --seed "
                              "and --curve.")));
+    const QCommandLineOption compare(
+        QStringLiteral("compare"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Designs side by side: the exact mean time to disconnection and R at "
+                             "--time of every FILE, each between its own ends, and how far each "
+                             "lies from the first.")));
     const QCommandLineOption time(
         QStringLiteral("time"),
-        Tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "The mission time of --analysis, at least 0 (20000 by default).")),
+        Tr(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "The mission time of --analysis and --compare, at least 0 (20000 by default).")),
         QStringLiteral("T"));
     const QCommandLineOption cut_order(
         QStringLiteral("cut-order"),
@@ -229,34 +236,19 @@ Request Parse(const QStringList& arguments) {
                              "default); past it the run goes on without exact values and says "
                              "why.")),
         QStringLiteral("BYTES"));
-    parser.addOptions({from,
-                       to,
-                       trials,
-                       bars,
-                       repair,
-                       no_repair,
-                       seed,
-                       format,
-                       curve,
-                       all_pairs,
-                       analysis,
-                       time,
-                       cut_order,
-                       threads,
-                       input_format,
-                       nodes_file,
-                       node_rate,
-                       link_rate,
-                       link_rate_per_km,
-                       save_as,
-                       exact,
-                       exact_memory,
-                       lang});
+    // In the order the help lists them.
+    const QList<QCommandLineOption> options = {
+        from,         to,         trials,       bars,      repair,
+        no_repair,    seed,       format,       curve,     all_pairs,
+        analysis,     compare,    time,         cut_order, threads,
+        input_format, nodes_file, node_rate,    link_rate, link_rate_per_km,
+        save_as,      exact,      exact_memory, lang};
+    parser.addOptions(options);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
                              "A network file; without it, the default network and settings. "
-                             "Options override the file's settings.")),
+                             "Options override the file's settings. --compare takes several.")),
         QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments)) {
@@ -274,11 +266,17 @@ Request Parse(const QStringList& arguments) {
         return request;
     }
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
+    request.compare = parser.isSet(compare);
+    if (request.compare) {
+        if (files.size() < 2) {
+            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--compare takes two FILEs or more")));
+        }
+        request.compared = files;
+    } else if (files.size() > 1) {
         Refuse(
             Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1': only one FILE can be read")).arg(files[1]));
     }
-    if (!files.isEmpty()) {
+    if (!files.isEmpty() && !request.compare) {
         request.file = files[0];
     }
     if (parser.isSet(input_format)) {
@@ -334,13 +332,16 @@ Request Parse(const QStringList& arguments) {
         Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--threads must be 1 or more")));
     }
     // Said rather than ignored: a time given without the analysis would look as if it counted.
-    if ((request.time || request.cut_order) && !request.analysis) {
+    if (request.time && !request.analysis && !request.compare) {
         Refuse(Tr(
-            QT_TRANSLATE_NOOP("CommandLine", "--time and --cut-order are options of --analysis")));
+            QT_TRANSLATE_NOOP("CommandLine", "--time is an option of --analysis and --compare")));
     }
-    if (request.analysis && request.all_pairs) {
-        Refuse(
-            Tr(QT_TRANSLATE_NOOP("CommandLine", "--analysis and --all-pairs cannot be combined")));
+    if (request.cut_order && !request.analysis) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--cut-order is an option of --analysis")));
+    }
+    if (int(request.analysis) + int(request.all_pairs) + int(request.compare) > 1) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--analysis, --all-pairs and --compare cannot be combined")));
     }
     return request;
 }

@@ -23,6 +23,8 @@ struct Request {
     bool version = false;
     QString help_text;
     std::optional<QString> file;
+    /// With --compare: every FILE, the first the one the others are told against.
+    QStringList compared;
     /// A node's index or name, as given: read once the network is known.
     std::optional<QString> from;
     std::optional<QString> to;
@@ -35,6 +37,7 @@ struct Request {
     bool curve = false;
     bool all_pairs = false;
     bool analysis = false;
+    bool compare = false;
     std::optional<double> time;
     std::optional<int> cut_order;
     std::optional<int> threads;
