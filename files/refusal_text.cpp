@@ -169,6 +169,13 @@ QString RefusalText(const engine::Refusal& r, const QString& decimal_point, Spea
             return Translated(QT_TRANSLATE_NOOP("Refusal",
                                                 "Интенсивности восстановления узлов: они задаются "
                                                 "для всех узлов или ни для одного"));
+        // Not yet worded: the refusals of a run among terminals.
+        case engine::Refused::TerminalCount:
+        case engine::Refused::TerminalNode:
+        case engine::Refused::SameTerminal:
+        case engine::Refused::OneWayTerminals:
+        case engine::Refused::IsolatedNode:
+            break;
     }
     return QString::fromUtf8(engine::SettingsError(r).what());
 }
