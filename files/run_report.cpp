@@ -101,6 +101,9 @@ const char* PathsCode(engine::PathsLeftOut why) {
             return "too_many";
         case engine::PathsLeftOut::TooLong:
             return "too_long";
+        // Not yet worded: a run among more than two terminals.
+        case engine::PathsLeftOut::Terminals:
+            break;
     }
     return "";
 }
@@ -291,6 +294,8 @@ QString PathsLeftOutText(engine::PathsLeftOut why) {
                 "RunMethod",
                 "простых путей так много, что их подсчёт прерван: кривой независимых путей и "
                 "столбцов нет");
+        case engine::PathsLeftOut::Terminals:
+            break;
     }
     return {};
 }
