@@ -117,7 +117,7 @@ double TrialPlayer::FailUntilParted(TrialRandom& random, bool record) {
         } else {
             const int tree = plan_.TreeBlockOf(element);
             if (tree < 0 ||
-                (trees_.OnTree(tree, element) && !trees_.Rejoin(tree, failed_, trial_))) {
+                (trees_.OnTree(tree, element) && !trees_.Rejoin(tree, element, failed_, trial_))) {
                 return time;
             }
         }
