@@ -35,8 +35,8 @@ struct TrialRepair {
 /// terminal, a cut node between the blocks or a bridge parts them at once. Each other block must
 /// keep its joints (the terminals in it and the cut nodes it shares) joined, as the blocks meet
 /// only there: inside a block of two joints only a failure on the path last found between them
-/// calls for a search, for a way round it; inside one of more, only a failure on the tree last
-/// found to join them, for another tree. Two terminals are the two ends, the first the start.
+/// calls for a search, for a way round it; inside one of more, only a failure on the elements
+/// last found to join them (JointTrees). Two terminals are the two ends, the first the start.
 class GraphTrials {
   public:
     /// Throws SettingsError for what CheckModellableGraph refuses.
@@ -45,7 +45,8 @@ class GraphTrials {
     /// exactly the trials between them as the two ends.
     GraphTrials(const Graph& graph, const std::vector<int>& terminals);
 
-    /// A block of the chain with more than one link, as its searches walk it.
+    /// A block of more than one link and two joints, as its searches walk it: between two ends,
+    /// one of their chain, entered at the side of the start.
     struct Block {
         struct Arc {
             int head;          ///< local number
