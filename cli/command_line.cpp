@@ -26,6 +26,7 @@
 #include "cli/run_words.h"
 #include "cli/tool_text.h"
 #include "engine/diagram_source.h"
+#include "engine/graph_checks.h"
 #include "engine/graph_reliability.h"
 #include "engine/graph_run.h"
 #include "engine/model_run.h"
@@ -91,11 +92,17 @@ QByteArray RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
 // values by a decision diagram within the memory allowed.
 QByteArray RunGraphOne(const files::GraphDocument& document, const Request& request,
                        unsigned seed) {
-    engine::CheckGraphRun(document.graph, document.settings);
     engine::GraphRunSettings settings;
     settings.run = document.settings;
     settings.seed = seed;
     settings.threads = Threads(request);
+    if (request.all_terminal) {
+        settings.terminals = engine::AllTerminals(document.graph);
+    }
+    for (const QString& terminal : request.terminals) {
+        settings.terminals.push_back(NodeOf(terminal, document));
+    }
+    engine::CheckGraphRun(document.graph, settings);
     std::optional<engine::GraphReliability> exact;
     engine::DiagramLimit limit;
     limit.off = !request.exact;
@@ -103,7 +110,7 @@ QByteArray RunGraphOne(const files::GraphDocument& document, const Request& requ
         limit.most_bytes = *request.exact_memory;
     }
     if (!document.settings.repair) {
-        exact.emplace(document.graph, document.settings.jstart, document.settings.jend, limit);
+        exact.emplace(document.graph, engine::TerminalsOf(settings), limit);
     }
     std::optional<engine::DiagramSource> source;
     if (exact) {
@@ -113,6 +120,10 @@ QByteArray RunGraphOne(const files::GraphDocument& document, const Request& requ
     const engine::GraphRun run =
         engine::RunGraph(document.graph, settings, recorder, nullptr, source ? &*source : nullptr);
     files::RunReport report = files::ReportOf(run, seed);
+    report.terminals = settings.terminals;
+    for (int terminal : settings.terminals) {
+        report.terminal_names.push_back(files::NodeName(document, terminal));
+    }
     if (exact && !limit.off) {
         report.method->diagram = exact->Exact();
         report.method->frontier_width = exact->Size().frontier_width;
@@ -206,6 +217,12 @@ QByteArray Run(const Request& request, QStringList& notes) {
     }
     const Input input = LoadInput(request);
     notes = input.notes;
+    const bool among_terminals = !request.terminals.isEmpty() || request.all_terminal;
+    // A set of terminals is the graph engines' question, whatever the network.
+    if (among_terminals && files::IsTenNode(input.document) && !request.analysis) {
+        return RunGraphOne(files::GraphDocumentOf(std::get<files::NetworkDocument>(input.document)),
+                           request, seed);
+    }
     const auto* ten = std::get_if<files::NetworkDocument>(&input.document);
     if (ten == nullptr) {
         if (request.analysis || request.all_pairs) {

@@ -101,6 +101,17 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("to"),
         Tr(QT_TRANSLATE_NOOP("CommandLine", "The end node, 0 to 9 (5 by default).")),
         QStringLiteral("N"));
+    const QCommandLineOption terminal(
+        QStringLiteral("terminal"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "A node that must stay connected with the others given so, by index "
+                             "or name; give it for each of them, at least two. Instead of --from "
+                             "and --to.")),
+        QStringLiteral("X"));
+    const QCommandLineOption all_terminal(
+        QStringLiteral("all-terminal"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Every node of the network must stay connected with every other.")));
     const QCommandLineOption trials(
         QStringLiteral("trials"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -238,11 +249,11 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("BYTES"));
     // In the order the help lists them.
     const QList<QCommandLineOption> options = {
-        from,         to,         trials,       bars,      repair,
-        no_repair,    seed,       format,       curve,     all_pairs,
-        analysis,     compare,    time,         cut_order, threads,
-        input_format, nodes_file, node_rate,    link_rate, link_rate_per_km,
-        save_as,      exact,      exact_memory, lang};
+        from,         to,        terminal,  all_terminal,     trials,  bars,
+        repair,       no_repair, seed,      format,           curve,   all_pairs,
+        analysis,     compare,   time,      cut_order,        threads, input_format,
+        nodes_file,   node_rate, link_rate, link_rate_per_km, save_as, exact,
+        exact_memory, lang};
     parser.addOptions(options);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
@@ -302,6 +313,8 @@ Request Parse(const QStringList& arguments) {
     if (parser.isSet(exact_memory)) {
         request.exact_memory = BytesOf(parser.value(exact_memory));
     }
+    request.terminals = parser.values(terminal);
+    request.all_terminal = parser.isSet(all_terminal);
     if (parser.isSet(from)) {
         request.from = parser.value(from);
     }
@@ -338,6 +351,16 @@ Request Parse(const QStringList& arguments) {
     }
     if (request.cut_order && !request.analysis) {
         Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--cut-order is an option of --analysis")));
+    }
+    const bool among_terminals = !request.terminals.isEmpty() || request.all_terminal;
+    if (among_terminals && (request.from || request.to || request.all_pairs || request.compare)) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--terminal and --all-terminal take the place of --from and "
+                                    "--to, and go with neither --all-pairs nor --compare")));
+    }
+    if (!request.terminals.isEmpty() && request.all_terminal) {
+        Refuse(Tr(
+            QT_TRANSLATE_NOOP("CommandLine", "--terminal and --all-terminal cannot be combined")));
     }
     if (int(request.analysis) + int(request.all_pairs) + int(request.compare) > 1) {
         Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",

@@ -28,6 +28,9 @@ struct Request {
     /// A node's index or name, as given: read once the network is known.
     std::optional<QString> from;
     std::optional<QString> to;
+    /// The nodes that must stay connected, each an index or a name, or every node.
+    QStringList terminals;
+    bool all_terminal = false;
     std::optional<int> trials;
     std::optional<int> bars;
     std::optional<double> repair_rate;

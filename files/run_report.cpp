@@ -101,9 +101,8 @@ const char* PathsCode(engine::PathsLeftOut why) {
             return "too_many";
         case engine::PathsLeftOut::TooLong:
             return "too_long";
-        // Not yet worded: a run among more than two terminals.
         case engine::PathsLeftOut::Terminals:
-            break;
+            return "terminals";
     }
     return "";
 }
@@ -295,7 +294,8 @@ QString PathsLeftOutText(engine::PathsLeftOut why) {
                 "простых путей так много, что их подсчёт прерван: кривой независимых путей и "
                 "столбцов нет");
         case engine::PathsLeftOut::Terminals:
-            break;
+            return QCoreApplication::translate(
+                "RunMethod", "кривая независимых путей и столбцы бывают только между двумя узлами");
     }
     return {};
 }
@@ -339,6 +339,13 @@ QByteArray ReportCsv(const RunReport& report) {
         }
     };
     rows("setting", SettingAndSeedEntries(report));
+    if (!report.terminals.empty()) {
+        out += "setting,terminals,,";
+        for (std::size_t i = 0; i < report.terminals.size(); ++i) {
+            out += (i == 0 ? "" : " ") + QByteArray::number(report.terminals[i]);
+        }
+        out += '\n';
+    }
     rows("result", ResultEntries(report));
     if (report.method) {
         const RunMethod& m = *report.method;
@@ -363,6 +370,13 @@ QByteArray ReportCsv(const RunReport& report) {
 
 QByteArray ReportJson(const RunReport& report) {
     QByteArray out = "{\n";
+    if (!report.terminals.empty()) {
+        out += "    \"terminals\": [";
+        for (std::size_t i = 0; i < report.terminals.size(); ++i) {
+            out += (i == 0 ? "" : ", ") + QByteArray::number(report.terminals[i]);
+        }
+        out += "],\n";
+    }
     if (report.method) {
         const RunMethod& m = *report.method;
         out += QByteArray("    \"exact\": \"") + (m.diagram ? "diagram" : "none") + "\",\n";
@@ -416,6 +430,9 @@ QString ReportText(const RunReport& report, const ReportWords& words) {
     std::vector<QStringList> rows;
     for (const Entry& entry : SettingAndSeedEntries(report)) {
         rows.push_back({words.Word(entry.name), ShownValue(entry, report, words)});
+    }
+    if (!report.terminal_names.isEmpty()) {
+        rows.push_back({words.Word("terminals"), report.terminal_names.join(QStringLiteral(", "))});
     }
     rows.push_back({});
     for (const Entry& entry : ResultEntries(report)) {

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include "engine/graph_run.h"
 #include "engine/model_run.h"
@@ -68,6 +69,10 @@ struct RunMethod {
 /// the ten-node form how it got them.
 struct RunReport : RunResults {
     engine::RunSettings settings;
+    /// The nodes that must stay connected, when the run was among a set of them rather than
+    /// between the settings' ends, and their names as the text shows them.
+    std::vector<int> terminals;
+    QStringList terminal_names;
     std::optional<unsigned> seed;
     std::vector<ReportSeries> series;
     std::optional<RunMethod> method;

@@ -317,6 +317,22 @@
         <source>--analysis, --all-pairs and --compare cannot be combined</source>
         <translation>--analysis, --all-pairs и --compare нельзя сочетать</translation>
     </message>
+    <message>
+        <source>A node that must stay connected with the others given so, by index or name; give it for each of them, at least two. Instead of --from and --to.</source>
+        <translation>Узел, который должен оставаться связанным с остальными, заданными так же, — по номеру или имени; задаётся для каждого из них, не меньше двух. Вместо --from и --to.</translation>
+    </message>
+    <message>
+        <source>Every node of the network must stay connected with every other.</source>
+        <translation>Каждый узел сети должен оставаться связанным с каждым другим.</translation>
+    </message>
+    <message>
+        <source>--terminal and --all-terminal take the place of --from and --to, and go with neither --all-pairs nor --compare</source>
+        <translation>--terminal и --all-terminal заменяют --from и --to и не сочетаются ни с --all-pairs, ни с --compare</translation>
+    </message>
+    <message>
+        <source>--terminal and --all-terminal cannot be combined</source>
+        <translation>--terminal и --all-terminal нельзя сочетать</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonText</name>
@@ -437,6 +453,10 @@
     <message>
         <source>diagram</source>
         <translation>диаграмма решений</translation>
+    </message>
+    <message>
+        <source>terminals</source>
+        <translation>конечные узлы</translation>
     </message>
 </context>
 </TS>

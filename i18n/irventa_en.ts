@@ -1441,6 +1441,26 @@
         <source>Интенсивности восстановления узлов: они задаются для всех узлов или ни для одного</source>
         <translation>Node repair rates: they are given for every node or for none</translation>
     </message>
+    <message>
+        <source>Конечных узлов должно быть не меньше %1</source>
+        <translation>There must be at least %1 terminals</translation>
+    </message>
+    <message>
+        <source>Конечный узел %1: номер узла должен быть от %2 до %3</source>
+        <translation>Terminal %1: the node number must be from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Узел %1 задан конечным дважды</source>
+        <translation>Node %1 is given as a terminal twice</translation>
+    </message>
+    <message>
+        <source>Сеть с односторонними связями допускает только два конечных узла: начало и конец</source>
+        <translation>A network with one-way links allows only two terminals: a start and an end</translation>
+    </message>
+    <message>
+        <source>Узел %1 не связан ни с одним другим: все узлы сети не могут быть связаны</source>
+        <translation>Node %1 is linked to no other: all the nodes of the network cannot be connected</translation>
+    </message>
 </context>
 <context>
     <name>ReliabilityChart</name>
@@ -1546,6 +1566,10 @@
     <message>
         <source>%1 КБ</source>
         <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>кривая независимых путей и столбцы бывают только между двумя узлами</source>
+        <translation>the curve of independent paths and the bars exist only between two nodes</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,9 @@ class CliGraphTest : public QObject {
     void tooManyPathsLeaveTheCurveOut();
     void exactValuesLeftOutSayWhy_data();
     void exactValuesLeftOutSayWhy();
+    void amongTerminals();
+    void terminalRefusals_data();
+    void terminalRefusals();
 
   private:
     QString Write(const QString& name, const QByteArray& bytes);
@@ -275,6 +278,76 @@ void CliGraphTest::exactValuesLeftOutSayWhy() {
     const Outcome csv = Run(run + QStringList{"--format", "csv"});
     QVERIFY(csv.out.contains("\nmethod,exact,,none\n"));
     QVERIFY(csv.out.contains(QByteArray("\nmethod,exact_left_out,,") + code.toUtf8() + '\n'));
+}
+
+void CliGraphTest::amongTerminals() {
+    const files::GraphDocument bridge = Bridge();
+    // Three terminals, one of them by name: the exact mean is the mean over every state of the
+    // graph with its one-way link turned two-way, as more than two terminals need.
+    files::GraphDocument two_way = bridge;
+    two_way.graph.links[6].one_way = false;
+    const QString file =
+        Write(QStringLiteral("two-way.irventa.json"), files::SerializeGraphDocument(two_way));
+    const QJsonObject three = Json(Run({file, "--terminal", "A", "--terminal", "2", "--terminal",
+                                        "=101", "--seed", "3", "--format", "json"}));
+    QCOMPARE(three["terminals"].toArray(), QJsonArray({0, 2, 4}));
+    QVERIFY(three["results"].toObject()["paths"].isNull());
+    const double exact =
+        static_cast<double>(engine_test::GraphEveryState(two_way.graph, std::vector<int>{0, 2, 4})
+                                .MttfByFailureOrder());
+    QVERIFY(std::abs(three["results"].toObject()["Texact"].toDouble() - exact) < 1e-9 * exact);
+
+    // Two terminals are the two ends, to the byte but for the terminals named.
+    const QJsonObject ends =
+        Json(Run({bridge_, "--from", "B", "--to", "D", "--seed", "3", "--format", "json"}));
+    const QJsonObject pair = Json(
+        Run({bridge_, "--terminal", "B", "--terminal", "D", "--seed", "3", "--format", "json"}));
+    QCOMPARE(pair["results"], ends["results"]);
+    QCOMPARE(pair["terminals"].toArray(), QJsonArray({1, 3}));
+
+    // Every node of a ring of four links with nodes that never fail: connected while at most
+    // one link is down.
+    files::GraphDocument ring;
+    ring.graph.node_rates.assign(4, 0);
+    const double rates[] = {1e-4, 2e-4, 3e-4, 4e-4};
+    for (int n = 0; n < 4; ++n) {
+        ring.graph.links.push_back({n, (n + 1) % 4, rates[n], false});
+    }
+    ring.settings.jend = 2;
+    const QString ring_file =
+        Write(QStringLiteral("ring.irventa.json"), files::SerializeGraphDocument(ring));
+    const QJsonObject all =
+        Json(Run({ring_file, "--all-terminal", "--seed", "1", "--format", "json"}));
+    QCOMPARE(all["terminals"].toArray(), QJsonArray({0, 1, 2, 3}));
+    // The mean of the second failure's time among four links: the integral of the chance that at
+    // most one has failed.
+    double mean = 1 / (rates[0] + rates[1] + rates[2] + rates[3]);
+    for (double r : rates) {
+        mean += 1 / (rates[0] + rates[1] + rates[2] + rates[3] - r) -
+                1 / (rates[0] + rates[1] + rates[2] + rates[3]);
+    }
+    QVERIFY(std::abs(all["results"].toObject()["Texact"].toDouble() - mean) < 1e-9 * mean);
+}
+
+void CliGraphTest::terminalRefusals_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one way among three")
+        << QStringList{"--terminal", "A", "--terminal", "B", "--terminal", "C"}
+        << QStringLiteral("one-way links allows only two terminals");
+    QTest::newRow("a terminal twice") << QStringList{"--terminal", "A", "--terminal", "0"}
+                                      << QStringLiteral("Node 0 is given as a terminal twice");
+    QTest::newRow("one terminal") << QStringList{"--terminal", "A"} << QStringLiteral("at least 2");
+    QTest::newRow("with --from") << QStringList{"--terminal", "A", "--from", "B"}
+                                 << QStringLiteral("take the place of --from and --to");
+}
+
+void CliGraphTest::terminalRefusals() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Outcome outcome = Run(QStringList{bridge_, "--lang", "en"} + arguments);
+    QCOMPARE(outcome.status, 2);
+    QVERIFY2(QString::fromUtf8(outcome.err).contains(message), outcome.err.constData());
 }
 
 QTEST_GUILESS_MAIN(CliGraphTest)
