@@ -88,6 +88,16 @@ QByteArray RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
     return Report(report, request.format);
 }
 
+// How far the decision diagram may go, as the options say.
+engine::DiagramLimit LimitOf(const Request& request) {
+    engine::DiagramLimit limit;
+    limit.off = !request.exact;
+    if (request.exact_memory) {
+        limit.most_bytes = *request.exact_memory;
+    }
+    return limit;
+}
+
 // A network beyond the ten-node form, by the engines that need no path table, its exact
 // values by a decision diagram within the memory allowed.
 QByteArray RunGraphOne(const files::GraphDocument& document, const Request& request,
@@ -104,11 +114,7 @@ QByteArray RunGraphOne(const files::GraphDocument& document, const Request& requ
     }
     engine::CheckGraphRun(document.graph, settings);
     std::optional<engine::GraphReliability> exact;
-    engine::DiagramLimit limit;
-    limit.off = !request.exact;
-    if (request.exact_memory) {
-        limit.most_bytes = *request.exact_memory;
-    }
+    const engine::DiagramLimit limit = LimitOf(request);
     if (!document.settings.repair) {
         exact.emplace(document.graph, engine::TerminalsOf(settings), limit);
     }
@@ -142,11 +148,7 @@ QByteArray RunComparison(const Request& request, QStringList& notes) {
     files::DesignComparison comparison;
     comparison.t = request.time.value_or(kDefaultAnalysisTime);
     engine::CheckAnalysisSettings(comparison.t, kDefaultCutOrder);
-    engine::DiagramLimit limit;
-    limit.off = !request.exact;
-    if (request.exact_memory) {
-        limit.most_bytes = *request.exact_memory;
-    }
+    const engine::DiagramLimit limit = LimitOf(request);
     for (const QString& file : request.compared) {
         Request one = request;
         one.file = file;
