@@ -26,25 +26,6 @@ QString ElementName(const engine::FailureElement& element) {
     return Tr(QT_TRANSLATE_NOOP("AnalysisText", "node %1")).arg(element.j);
 }
 
-// Rows of cells in columns two spaces apart: the first column (a name) left-aligned, the others
-// (numbers) right-aligned, so that their digits stay in line.
-QString Table(const std::vector<QStringList>& rows) {
-    const std::vector<qsizetype> widths = files::ColumnWidths(rows);
-    QString out;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            line += c == 0 ? row[c].leftJustified(widths[c])
-                           : QStringLiteral("  ") + row[c].rightJustified(widths[c]);
-        }
-        while (line.endsWith(QLatin1Char(' '))) {
-            line.chop(1);
-        }
-        out += line + QLatin1Char('\n');
-    }
-    return out;
-}
-
 // Three digits of a share or a gain say all a reader compares them by.
 QString Percent(double fraction) {
     return ShortNumber(fraction * 100, 3) + QStringLiteral(" %");
@@ -77,7 +58,7 @@ QString ImportanceTable(const engine::ReliabilityAnalysis& analysis) {
                         ShortNumber(e.mttf_if_failed)});
     }
     QString out = Tr(QT_TRANSLATE_NOOP("AnalysisText", "Element importance at t:")) +
-                  QLatin1Char('\n') + Table(rows);
+                  QLatin1Char('\n') + files::NumberTable(rows);
     if (marked) {
         out += Tr(QT_TRANSLATE_NOOP("AnalysisText",
                                     "* a single point of failure: its failure alone disconnects")) +
@@ -108,7 +89,7 @@ QString CutTable(const engine::ReliabilityAnalysis& analysis, int max_cut_order)
         rows.push_back({names.join(QStringLiteral(", ")), QString::number(cut.elements.size()),
                         ShortNumber(cut.probability), Percent(shares[c])});
     }
-    return out + Table(rows);
+    return out + files::NumberTable(rows);
 }
 
 QString LinkTable(const engine::ReliabilityAnalysis& analysis) {
@@ -126,7 +107,7 @@ QString LinkTable(const engine::ReliabilityAnalysis& analysis) {
                         ShortNumber(link.mttf), Percent(files::LinkGain(analysis, link)),
                         ShortNumber(link.reliability)});
     }
-    return out + Table(rows);
+    return out + files::NumberTable(rows);
 }
 
 }  // namespace
@@ -139,9 +120,9 @@ QString AnalysisText(const engine::ReliabilityAnalysis& analysis, int start, int
                       .arg(start)
                       .arg(end) +
                   QLatin1Char('\n');
-    out += Table({{QStringLiteral("t"), ShortNumber(analysis.t)},
-                  {QStringLiteral("R(t)"), ShortNumber(analysis.reliability)},
-                  {QStringLiteral("Texact"), ShortNumber(analysis.mttf)}});
+    out += files::NumberTable({{QStringLiteral("t"), ShortNumber(analysis.t)},
+                               {QStringLiteral("R(t)"), ShortNumber(analysis.reliability)},
+                               {QStringLiteral("Texact"), ShortNumber(analysis.mttf)}});
     out += QLatin1Char('\n') + ImportanceTable(analysis);
     out += QLatin1Char('\n') + CutTable(analysis, max_cut_order);
     out += QLatin1Char('\n') + LinkTable(analysis);

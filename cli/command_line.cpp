@@ -20,10 +20,14 @@
 
 #include "cli/all_pairs.h"
 #include "cli/analysis_text.h"
+#include "cli/comparison_text.h"
 #include "cli/network_input.h"
 #include "cli/request.h"
 #include "cli/run_words.h"
 #include "cli/tool_text.h"
+#include "engine/diagram_source.h"
+#include "engine/graph_checks.h"
+#include "engine/graph_reliability.h"
 #include "engine/graph_run.h"
 #include "engine/model_run.h"
 #include "engine/model_runner.h"
@@ -33,6 +37,8 @@
 #include "engine/run_settings.h"
 #include "files/analysis_report.h"
 #include "files/conversions.h"
+#include "files/design_comparison.h"
+#include "files/file_access.h"
 #include "files/network_document.h"
 #include "files/program_language.h"
 #include "files/refusal_text.h"
@@ -82,21 +88,86 @@ QByteArray RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
     return Report(report, request.format);
 }
 
-// A network beyond the ten-node form, by the engines that need no path table.
+// How far the decision diagram may go, as the options say.
+engine::DiagramLimit LimitOf(const Request& request) {
+    engine::DiagramLimit limit;
+    limit.off = !request.exact;
+    if (request.exact_memory) {
+        limit.most_bytes = *request.exact_memory;
+    }
+    return limit;
+}
+
+// A network beyond the ten-node form, by the engines that need no path table, its exact
+// values by a decision diagram within the memory allowed.
 QByteArray RunGraphOne(const files::GraphDocument& document, const Request& request,
                        unsigned seed) {
-    engine::CheckGraphRun(document.graph, document.settings);
     engine::GraphRunSettings settings;
     settings.run = document.settings;
     settings.seed = seed;
     settings.threads = Threads(request);
+    if (request.all_terminal) {
+        settings.terminals = engine::AllTerminals(document.graph);
+    }
+    for (const QString& terminal : request.terminals) {
+        settings.terminals.push_back(NodeOf(terminal, document));
+    }
+    engine::CheckGraphRun(document.graph, settings);
+    std::optional<engine::GraphReliability> exact;
+    const engine::DiagramLimit limit = LimitOf(request);
+    if (!document.settings.repair) {
+        exact.emplace(document.graph, engine::TerminalsOf(settings), limit);
+    }
+    std::optional<engine::DiagramSource> source;
+    if (exact) {
+        source.emplace(*exact);
+    }
     files::SeriesRecorder recorder;
-    const engine::GraphRun run = engine::RunGraph(document.graph, settings, recorder);
+    const engine::GraphRun run =
+        engine::RunGraph(document.graph, settings, recorder, nullptr, source ? &*source : nullptr);
     files::RunReport report = files::ReportOf(run, seed);
+    report.terminals = settings.terminals;
+    for (int terminal : settings.terminals) {
+        report.terminal_names.push_back(files::NodeName(document, terminal));
+    }
+    if (exact && !limit.off) {
+        report.method->diagram = exact->Exact();
+        report.method->frontier_width = exact->Size().frontier_width;
+        report.method->diagram_nodes = exact->Size().nodes;
+        report.method->diagram_bytes = exact->Size().bytes;
+        report.method->memory_limit = limit.most_bytes;
+    }
     if (request.curve) {
         report.series = recorder.Series();
     }
     return Report(report, request.format);
+}
+
+// Every FILE read as a single run would read it, the options applied to each.
+QByteArray RunComparison(const Request& request, QStringList& notes) {
+    files::DesignComparison comparison;
+    comparison.t = request.time.value_or(kDefaultAnalysisTime);
+    engine::CheckAnalysisSettings(comparison.t, kDefaultCutOrder);
+    const engine::DiagramLimit limit = LimitOf(request);
+    for (const QString& file : request.compared) {
+        Request one = request;
+        one.file = file;
+        const Input input = LoadInput(one);
+        for (const QString& note : input.notes) {
+            notes.push_back(files::ShownName(file) + QStringLiteral(": ") + note);
+        }
+        comparison.designs.push_back(
+            files::ValuesOf(input.document, files::ShownName(file), comparison.t, limit));
+    }
+    switch (request.format) {
+        case Format::Json:
+            return files::ComparisonJson(comparison);
+        case Format::Csv:
+            return files::ComparisonCsv(comparison);
+        case Format::Text:
+            break;
+    }
+    return ComparisonText(comparison).toUtf8();
 }
 
 QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned seed) {
@@ -143,8 +214,17 @@ QByteArray Run(const Request& request, QStringList& notes) {
     // As in the window, a run without a seed draws a sequence of its own second; the seed is
     // printed all the same, so that any run can be repeated with --seed.
     const unsigned seed = request.seed.value_or(static_cast<unsigned>(std::time(nullptr)));
+    if (request.compare) {
+        return RunComparison(request, notes);
+    }
     const Input input = LoadInput(request);
     notes = input.notes;
+    const bool among_terminals = !request.terminals.isEmpty() || request.all_terminal;
+    // A set of terminals is the graph engines' question, whatever the network.
+    if (among_terminals && files::IsTenNode(input.document) && !request.analysis) {
+        return RunGraphOne(files::GraphDocumentOf(std::get<files::NetworkDocument>(input.document)),
+                           request, seed);
+    }
     const auto* ten = std::get_if<files::NetworkDocument>(&input.document);
     if (ten == nullptr) {
         if (request.analysis || request.all_pairs) {
@@ -260,9 +340,9 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
     } catch (const engine::SettingsError& error) {
         // The window's words for the tool's options, with a decimal point as the tool reads
         // numbers.
-        return fail(files::RefusalText(error.refusal(), QStringLiteral("."), files::Speaker::Tool)
-                        .toUtf8(),
-                    kBadInput);
+        return fail(
+            files::RefusalText(error.refusal(), QStringLiteral("."), files::Speaker::Tool).toUtf8(),
+            kBadInput);
     } catch (const std::bad_alloc&) {
         // What was taken is given back on the way here, so the message itself finds room.
         return fail(words(QT_TRANSLATE_NOOP("CommandLine", "not enough memory for this run")),
@@ -270,9 +350,9 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err)
     } catch (const std::exception& error) {
         return fail(error.what(), kModellingFailed);
     } catch (...) {
-        return fail(words(QT_TRANSLATE_NOOP("CommandLine",
-                                            "modelling failed for an unknown reason")),
-                    kModellingFailed);
+        return fail(
+            words(QT_TRANSLATE_NOOP("CommandLine", "modelling failed for an unknown reason")),
+            kModellingFailed);
     }
     for (const QString& note : notes) {
         Complain(err, note.toUtf8().constData());

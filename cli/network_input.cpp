@@ -131,5 +131,4 @@ Input LoadInput(const Request& request) {
     return input;
 }
 
-
 }  // namespace cli

@@ -52,6 +52,23 @@ unsigned SeedOf(const QString& text) {
     return seed;
 }
 
+// A size in bytes: a whole number of at least one megabyte, so that a diagram has room to start.
+long long BytesOf(const QString& text) {
+    constexpr long long kLeast = 1 << 20;
+    const std::string digits = text.trimmed().toStdString();
+    long long bytes = 0;
+    const char* end = digits.data() + digits.size();
+    const auto result = std::from_chars(digits.data(), end, bytes);
+    if (digits.empty() || result.ec != std::errc() || result.ptr != end || bytes < kLeast) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "'%1' is not a valid --exact-memory: a whole number of bytes "
+                                    "of at least %2"))
+                   .arg(text)
+                   .arg(kLeast));
+    }
+    return bytes;
+}
+
 Format FormatOf(const QString& text) {
     if (text == QLatin1String("text")) {
         return Format::Text;
@@ -84,6 +101,17 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("to"),
         Tr(QT_TRANSLATE_NOOP("CommandLine", "The end node, 0 to 9 (5 by default).")),
         QStringLiteral("N"));
+    const QCommandLineOption terminal(
+        QStringLiteral("terminal"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "A node that must stay connected with the others given so, by index "
+                             "or name; give it for each of them, at least two. Instead of --from "
+                             "and --to.")),
+        QStringLiteral("X"));
+    const QCommandLineOption all_terminal(
+        QStringLiteral("all-terminal"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Every node of the network must stay connected with every other.")));
     const QCommandLineOption trials(
         QStringLiteral("trials"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -131,10 +159,17 @@ Request Parse(const QStringList& arguments) {
                              "links that would help most, at --time with cuts of up to "
                              "--cut-order elements. Ignores --trials, --bars, --repair, --seed "
                              "and --curve.")));
+    const QCommandLineOption compare(
+        QStringLiteral("compare"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Designs side by side: the exact mean time to disconnection and R at "
+                             "--time of every FILE, each between its own ends, and how far each "
+                             "lies from the first.")));
     const QCommandLineOption time(
         QStringLiteral("time"),
-        Tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "The mission time of --analysis, at least 0 (20000 by default).")),
+        Tr(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "The mission time of --analysis and --compare, at least 0 (20000 by default).")),
         QStringLiteral("T"));
     const QCommandLineOption cut_order(
         QStringLiteral("cut-order"),
@@ -199,14 +234,32 @@ Request Parse(const QStringList& arguments) {
                              "Also write the network read, with the rates and settings the run "
                              "takes, as a network document to FILE.")),
         QStringLiteral("FILE"));
-    parser.addOptions({from, to, trials, bars, repair, no_repair, seed, format, curve, all_pairs,
-                       analysis, time, cut_order, threads, input_format, nodes_file, node_rate,
-                       link_rate, link_rate_per_km, save_as, lang});
+    const QCommandLineOption exact(
+        QStringLiteral("exact"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "on (the default) or off: whether a network beyond ten nodes and one "
+                             "link rate gets its exact values by a decision diagram.")),
+        QStringLiteral("on|off"));
+    const QCommandLineOption exact_memory(
+        QStringLiteral("exact-memory"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The most memory the decision diagram may take, in bytes (2 GiB by "
+                             "default); past it the run goes on without exact values and says "
+                             "why.")),
+        QStringLiteral("BYTES"));
+    // In the order the help lists them.
+    const QList<QCommandLineOption> options = {
+        from,         to,        terminal,  all_terminal,     trials,  bars,
+        repair,       no_repair, seed,      format,           curve,   all_pairs,
+        analysis,     compare,   time,      cut_order,        threads, input_format,
+        nodes_file,   node_rate, link_rate, link_rate_per_km, save_as, exact,
+        exact_memory, lang};
+    parser.addOptions(options);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
                              "A network file; without it, the default network and settings. "
-                             "Options override the file's settings.")),
+                             "Options override the file's settings. --compare takes several.")),
         QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments)) {
@@ -224,11 +277,17 @@ Request Parse(const QStringList& arguments) {
         return request;
     }
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
+    request.compare = parser.isSet(compare);
+    if (request.compare) {
+        if (files.size() < 2) {
+            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--compare takes two FILEs or more")));
+        }
+        request.compared = files;
+    } else if (files.size() > 1) {
         Refuse(
             Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1': only one FILE can be read")).arg(files[1]));
     }
-    if (!files.isEmpty()) {
+    if (!files.isEmpty() && !request.compare) {
         request.file = files[0];
     }
     if (parser.isSet(input_format)) {
@@ -243,6 +302,19 @@ Request Parse(const QStringList& arguments) {
     if (parser.isSet(save_as)) {
         request.save_as = parser.value(save_as);
     }
+    if (parser.isSet(exact)) {
+        const QString value = parser.value(exact);
+        if (value != QLatin1String("on") && value != QLatin1String("off")) {
+            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a valid --exact: on or off"))
+                       .arg(value));
+        }
+        request.exact = value == QLatin1String("on");
+    }
+    if (parser.isSet(exact_memory)) {
+        request.exact_memory = BytesOf(parser.value(exact_memory));
+    }
+    request.terminals = parser.values(terminal);
+    request.all_terminal = parser.isSet(all_terminal);
     if (parser.isSet(from)) {
         request.from = parser.value(from);
     }
@@ -273,13 +345,26 @@ Request Parse(const QStringList& arguments) {
         Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--threads must be 1 or more")));
     }
     // Said rather than ignored: a time given without the analysis would look as if it counted.
-    if ((request.time || request.cut_order) && !request.analysis) {
+    if (request.time && !request.analysis && !request.compare) {
         Refuse(Tr(
-            QT_TRANSLATE_NOOP("CommandLine", "--time and --cut-order are options of --analysis")));
+            QT_TRANSLATE_NOOP("CommandLine", "--time is an option of --analysis and --compare")));
     }
-    if (request.analysis && request.all_pairs) {
-        Refuse(
-            Tr(QT_TRANSLATE_NOOP("CommandLine", "--analysis and --all-pairs cannot be combined")));
+    if (request.cut_order && !request.analysis) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--cut-order is an option of --analysis")));
+    }
+    const bool among_terminals = !request.terminals.isEmpty() || request.all_terminal;
+    if (among_terminals && (request.from || request.to || request.all_pairs || request.compare)) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--terminal and --all-terminal take the place of --from and "
+                                    "--to, and go with neither --all-pairs nor --compare")));
+    }
+    if (!request.terminals.isEmpty() && request.all_terminal) {
+        Refuse(Tr(
+            QT_TRANSLATE_NOOP("CommandLine", "--terminal and --all-terminal cannot be combined")));
+    }
+    if (int(request.analysis) + int(request.all_pairs) + int(request.compare) > 1) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--analysis, --all-pairs and --compare cannot be combined")));
     }
     return request;
 }

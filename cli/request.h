@@ -23,9 +23,14 @@ struct Request {
     bool version = false;
     QString help_text;
     std::optional<QString> file;
+    /// With --compare: every FILE, the first the one the others are told against.
+    QStringList compared;
     /// A node's index or name, as given: read once the network is known.
     std::optional<QString> from;
     std::optional<QString> to;
+    /// The nodes that must stay connected, each an index or a name, or every node.
+    QStringList terminals;
+    bool all_terminal = false;
     std::optional<int> trials;
     std::optional<int> bars;
     std::optional<double> repair_rate;
@@ -35,6 +40,7 @@ struct Request {
     bool curve = false;
     bool all_pairs = false;
     bool analysis = false;
+    bool compare = false;
     std::optional<double> time;
     std::optional<int> cut_order;
     std::optional<int> threads;
@@ -46,6 +52,10 @@ struct Request {
     std::optional<double> link_rate;
     std::optional<double> link_rate_per_km;
     std::optional<QString> save_as;
+    /// Whether a network beyond the ten-node form is tried by the decision diagram, and how much
+    /// memory it may take, in bytes.
+    bool exact = true;
+    std::optional<long long> exact_memory;
 };
 
 /// Reads `arguments`, the program's name first; throws InputError for an unknown option, a bad

@@ -171,7 +171,8 @@ void GraphReliability::AddBlock(const Graph& graph, const std::vector<int>& node
     }
     std::sort(costs.begin(), costs.end());
     std::vector<std::size_t> tried;
-    for (const auto& [cost, i] : costs) {
+    for (const auto& [cost, index] : costs) {
+        const std::size_t i = index;
         const bool repeated = std::any_of(tried.begin(), tried.end(),
                                           [&](std::size_t j) { return orders[j] == orders[i]; });
         if (!repeated && cost.first == costs.front().first.first) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "files/conversions.h"
 #include "files/json_writing.h"
 #include "files/number_text.h"
+#include "files/run_method.h"
 #include "files/text_table.h"
 
 namespace files {
@@ -71,27 +73,6 @@ std::vector<Entry> ResultEntries(const RunReport& r) {
         {"Tmin", r.Tmin},     {"Tmax", r.Tmax}, {"Tc", r.Tc}, {"Tc_ci", r.Tc_ci},
         {"Texact", r.Texact}, {"Trep", r.Trep}, {"Kr", r.Kr}, paths,
     };
-}
-
-// How a report names its method and why values are missing, in CSV and JSON alike.
-const char* ExactCode(engine::ExactLeftOut why) {
-    switch (why) {
-        case engine::ExactLeftOut::NoMethod:
-            return "no_method";
-        case engine::ExactLeftOut::Repair:
-            return "repair";
-    }
-    return "";
-}
-
-const char* PathsCode(engine::PathsLeftOut why) {
-    switch (why) {
-        case engine::PathsLeftOut::TooMany:
-            return "too_many";
-        case engine::PathsLeftOut::TooLong:
-            return "too_long";
-    }
-    return "";
 }
 
 QByteArray WholeText(double value) {
@@ -216,33 +197,6 @@ RunReport ReportOf(const engine::GraphRun& run, std::optional<unsigned> seed) {
     return report;
 }
 
-QString ExactLeftOutText(engine::ExactLeftOut why) {
-    switch (why) {
-        case engine::ExactLeftOut::NoMethod:
-            return QCoreApplication::translate("RunMethod", "точного метода для этой сети нет");
-        case engine::ExactLeftOut::Repair:
-            return QCoreApplication::translate("RunMethod",
-                                               "точные значения бывают только без восстановления");
-    }
-    return {};
-}
-
-QString PathsLeftOutText(engine::PathsLeftOut why) {
-    switch (why) {
-        case engine::PathsLeftOut::TooMany:
-            return QCoreApplication::translate(
-                       "RunMethod",
-                       "простых путей больше %1: кривой независимых путей и столбцов нет")
-                .arg(engine::kMaxPaths);
-        case engine::PathsLeftOut::TooLong:
-            return QCoreApplication::translate(
-                "RunMethod",
-                "простых путей так много, что их подсчёт прерван: кривой независимых путей и "
-                "столбцов нет");
-    }
-    return {};
-}
-
 RunReport ReportOf(const engine::ModelState& model, std::optional<unsigned> seed) {
     RunReport report;
     static_cast<RunResults&>(report) = ShownResults(model);
@@ -282,6 +236,13 @@ QByteArray ReportCsv(const RunReport& report) {
         }
     };
     rows("setting", SettingAndSeedEntries(report));
+    if (!report.terminals.empty()) {
+        out += "setting,terminals,,";
+        for (std::size_t i = 0; i < report.terminals.size(); ++i) {
+            out += (i == 0 ? "" : " ") + QByteArray::number(report.terminals[i]);
+        }
+        out += '\n';
+    }
     rows("result", ResultEntries(report));
     if (report.method) {
         const RunMethod& m = *report.method;
@@ -289,10 +250,12 @@ QByteArray ReportCsv(const RunReport& report) {
         out += "method,frontier_width,," +
                (m.frontier_width ? QByteArray::number(*m.frontier_width) : QByteArray()) + '\n';
         if (m.exact_left_out) {
-            out += QByteArray("method,exact_left_out,,") + ExactCode(*m.exact_left_out) + '\n';
+            out +=
+                QByteArray("method,exact_left_out,,") + ExactLeftOutCode(*m.exact_left_out) + '\n';
         }
         if (m.paths_left_out) {
-            out += QByteArray("method,paths_left_out,,") + PathsCode(*m.paths_left_out) + '\n';
+            out +=
+                QByteArray("method,paths_left_out,,") + PathsLeftOutCode(*m.paths_left_out) + '\n';
         }
     }
     for (const ReportSeries& series : report.series) {
@@ -306,6 +269,13 @@ QByteArray ReportCsv(const RunReport& report) {
 
 QByteArray ReportJson(const RunReport& report) {
     QByteArray out = "{\n";
+    if (!report.terminals.empty()) {
+        out += "    \"terminals\": [";
+        for (std::size_t i = 0; i < report.terminals.size(); ++i) {
+            out += (i == 0 ? "" : ", ") + QByteArray::number(report.terminals[i]);
+        }
+        out += "],\n";
+    }
     if (report.method) {
         const RunMethod& m = *report.method;
         out += QByteArray("    \"exact\": \"") + (m.diagram ? "diagram" : "none") + "\",\n";
@@ -313,8 +283,7 @@ QByteArray ReportJson(const RunReport& report) {
                (m.frontier_width ? QByteArray::number(*m.frontier_width) : QByteArray("null")) +
                ",\n";
         if (m.exact_left_out) {
-            out += "    \"exact_left_out\": " + JsonString(ExactLeftOutText(*m.exact_left_out)) +
-                   ",\n";
+            out += "    \"exact_left_out\": " + JsonString(ExactLeftOutText(m)) + ",\n";
         }
         if (m.paths_left_out) {
             out += "    \"paths_left_out\": " + JsonString(PathsLeftOutText(*m.paths_left_out)) +
@@ -361,6 +330,9 @@ QString ReportText(const RunReport& report, const ReportWords& words) {
     for (const Entry& entry : SettingAndSeedEntries(report)) {
         rows.push_back({words.Word(entry.name), ShownValue(entry, report, words)});
     }
+    if (!report.terminal_names.isEmpty()) {
+        rows.push_back({words.Word("terminals"), report.terminal_names.join(QStringLiteral(", "))});
+    }
     rows.push_back({});
     for (const Entry& entry : ResultEntries(report)) {
         // The interval follows Tc on its line, to the digits that mean something.
@@ -374,8 +346,8 @@ QString ReportText(const RunReport& report, const ReportWords& words) {
         }
         if (std::string_view(entry.name) == "Texact" && report.method &&
             report.method->exact_left_out) {
-            value = kNoResult + QStringLiteral(" (") +
-                    ExactLeftOutText(*report.method->exact_left_out) + QLatin1Char(')');
+            value = kNoResult + QStringLiteral(" (") + ExactLeftOutText(*report.method) +
+                    QLatin1Char(')');
         }
         rows.push_back({words.Word(entry.name), value});
     }
@@ -384,6 +356,12 @@ QString ReportText(const RunReport& report, const ReportWords& words) {
         rows.push_back({words.Word("exact"), words.Word(m.diagram ? "diagram" : "none")});
         if (m.frontier_width) {
             rows.push_back({words.Word("frontier_width"), QString::number(*m.frontier_width)});
+        }
+        if (m.diagram) {
+            rows.push_back(
+                {words.Word("diagram"),
+                 QCoreApplication::translate("RunMethod", "узлов: %1, памяти: %2")
+                     .arg(QString::number(m.diagram_nodes), BytesText(m.diagram_bytes))});
         }
     }
     QString out = Table(rows);

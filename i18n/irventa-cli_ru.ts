@@ -182,20 +182,12 @@
         <translation>Что определяет надёжность связи, точно и без восстановления: значимость каждого узла и каждой связи, минимальные сечения и новые связи, которые помогли бы больше всего, при времени --time и с сечениями порядка до --cut-order. Параметры --trials, --bars, --repair, --seed и --curve не учитываются.</translation>
     </message>
     <message>
-        <source>The mission time of --analysis, at least 0 (20000 by default).</source>
-        <translation>Время миссии для --analysis, не меньше 0 (по умолчанию 20000).</translation>
-    </message>
-    <message>
         <source>The most elements in a cut --analysis lists, %1 to %2 (%3 by default).</source>
         <translation>Наибольший порядок сечений, которые выводит --analysis, от %1 до %2 (по умолчанию %3).</translation>
     </message>
     <message>
         <source>The language of the output: ru or en (by default the system&apos;s: Russian for a Russian system, English otherwise).</source>
         <translation>Язык вывода: ru или en (по умолчанию язык системы: русский для русской системы, английский для остальных).</translation>
-    </message>
-    <message>
-        <source>A network file; without it, the default network and settings. Options override the file&apos;s settings.</source>
-        <translation>Файл сети; без него — сеть и настройки по умолчанию. Параметры заменяют настройки из файла.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: only one FILE can be read</source>
@@ -208,14 +200,6 @@
     <message>
         <source>--threads must be 1 or more</source>
         <translation>значение --threads должно быть 1 или больше</translation>
-    </message>
-    <message>
-        <source>--time and --cut-order are options of --analysis</source>
-        <translation>--time и --cut-order — параметры --analysis</translation>
-    </message>
-    <message>
-        <source>--analysis and --all-pairs cannot be combined</source>
-        <translation>--analysis и --all-pairs нельзя задавать вместе</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid language: ru or en</source>
@@ -288,6 +272,85 @@
     <message>
         <source>Also write the network read, with the rates and settings the run takes, as a network document to FILE.</source>
         <translation>Записать прочитанную сеть с интенсивностями и настройками моделирования ещё и в файл сети FILE.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid --exact-memory: a whole number of bytes of at least %2</source>
+        <translation>«%1» — недопустимое значение --exact-memory: нужно целое число байтов не меньше %2</translation>
+    </message>
+    <message>
+        <source>on (the default) or off: whether a network beyond ten nodes and one link rate gets its exact values by a decision diagram.</source>
+        <translation>on (по умолчанию) или off: искать ли точные значения сети больше десяти узлов или с разными интенсивностями отказов связей по диаграмме решений.</translation>
+    </message>
+    <message>
+        <source>The most memory the decision diagram may take, in bytes (2 GiB by default); past it the run goes on without exact values and says why.</source>
+        <translation>Наибольший объём памяти для диаграммы решений, в байтах (по умолчанию 2 ГиБ); сверх него моделирование идёт дальше без точных значений и сообщает почему.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid --exact: on or off</source>
+        <translation>«%1» — недопустимое значение --exact: on или off</translation>
+    </message>
+    <message>
+        <source>Designs side by side: the exact mean time to disconnection and R at --time of every FILE, each between its own ends, and how far each lies from the first.</source>
+        <translation>Проекты рядом: точное среднее время до разрыва связи и R при --time для каждого FILE, каждый между своими концами, и насколько каждый отличается от первого.</translation>
+    </message>
+    <message>
+        <source>The mission time of --analysis and --compare, at least 0 (20000 by default).</source>
+        <translation>Время миссии для --analysis и --compare, не меньше 0 (по умолчанию 20000).</translation>
+    </message>
+    <message>
+        <source>A network file; without it, the default network and settings. Options override the file&apos;s settings. --compare takes several.</source>
+        <translation>Файл сети; без него — сеть и настройки по умолчанию. Параметры заменяют настройки из файла. --compare принимает несколько файлов.</translation>
+    </message>
+    <message>
+        <source>--compare takes two FILEs or more</source>
+        <translation>--compare принимает два файла FILE или больше</translation>
+    </message>
+    <message>
+        <source>--time is an option of --analysis and --compare</source>
+        <translation>--time — параметр --analysis и --compare</translation>
+    </message>
+    <message>
+        <source>--cut-order is an option of --analysis</source>
+        <translation>--cut-order — параметр --analysis</translation>
+    </message>
+    <message>
+        <source>--analysis, --all-pairs and --compare cannot be combined</source>
+        <translation>--analysis, --all-pairs и --compare нельзя сочетать</translation>
+    </message>
+    <message>
+        <source>A node that must stay connected with the others given so, by index or name; give it for each of them, at least two. Instead of --from and --to.</source>
+        <translation>Узел, который должен оставаться связанным с остальными, заданными так же, — по номеру или имени; задаётся для каждого из них, не меньше двух. Вместо --from и --to.</translation>
+    </message>
+    <message>
+        <source>Every node of the network must stay connected with every other.</source>
+        <translation>Каждый узел сети должен оставаться связанным с каждым другим.</translation>
+    </message>
+    <message>
+        <source>--terminal and --all-terminal take the place of --from and --to, and go with neither --all-pairs nor --compare</source>
+        <translation>--terminal и --all-terminal заменяют --from и --to и не сочетаются ни с --all-pairs, ни с --compare</translation>
+    </message>
+    <message>
+        <source>--terminal and --all-terminal cannot be combined</source>
+        <translation>--terminal и --all-terminal нельзя сочетать</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonText</name>
+    <message>
+        <source>Designs compared at t = %1, exact and without repair, against the first:</source>
+        <translation>Сравнение проектов при t = %1, точно и без восстановления, с первым:</translation>
+    </message>
+    <message>
+        <source>design</source>
+        <translation>проект</translation>
+    </message>
+    <message>
+        <source>ends</source>
+        <translation>концы</translation>
+    </message>
+    <message>
+        <source>%1: no exact values, the decision diagram was given up</source>
+        <translation>%1: точных значений нет, от диаграммы решений пришлось отказаться</translation>
     </message>
 </context>
 <context>
@@ -390,6 +453,10 @@
     <message>
         <source>diagram</source>
         <translation>диаграмма решений</translation>
+    </message>
+    <message>
+        <source>terminals</source>
+        <translation>конечные узлы</translation>
     </message>
 </context>
 </TS>

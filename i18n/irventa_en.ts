@@ -1216,6 +1216,21 @@
     </message>
 </context>
 <context>
+    <name>NetworkModel</name>
+    <message>
+        <source>начало и конец пути</source>
+        <translation>start and end nodes</translation>
+    </message>
+    <message>
+        <source>начало пути %1</source>
+        <translation>start node %1</translation>
+    </message>
+    <message>
+        <source>конец пути %1</source>
+        <translation>end node %1</translation>
+    </message>
+</context>
+<context>
     <name>NetworkPicture</name>
     <message>
         <source>Сеть: %1, %2</source>
@@ -1426,6 +1441,26 @@
         <source>Интенсивности восстановления узлов: они задаются для всех узлов или ни для одного</source>
         <translation>Node repair rates: they are given for every node or for none</translation>
     </message>
+    <message>
+        <source>Конечных узлов должно быть не меньше %1</source>
+        <translation>There must be at least %1 terminals</translation>
+    </message>
+    <message>
+        <source>Конечный узел %1: номер узла должен быть от %2 до %3</source>
+        <translation>Terminal %1: the node number must be from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Узел %1 задан конечным дважды</source>
+        <translation>Node %1 is given as a terminal twice</translation>
+    </message>
+    <message>
+        <source>Сеть с односторонними связями допускает только два конечных узла: начало и конец</source>
+        <translation>A network with one-way links allows only two terminals: a start and an end</translation>
+    </message>
+    <message>
+        <source>Узел %1 не связан ни с одним другим: все узлы сети не могут быть связаны</source>
+        <translation>Node %1 is linked to no other: all the nodes of the network cannot be connected</translation>
+    </message>
 </context>
 <context>
     <name>ReliabilityChart</name>
@@ -1481,6 +1516,26 @@
 <context>
     <name>RunMethod</name>
     <message>
+        <source>простых путей больше %1: кривой независимых путей и столбцов нет</source>
+        <translation>more than %1 simple paths: no curve of independent paths and no bars</translation>
+    </message>
+    <message>
+        <source>простых путей так много, что их подсчёт прерван: кривой независимых путей и столбцов нет</source>
+        <translation>so many simple paths that their count was given up: no curve of independent paths and no bars</translation>
+    </message>
+    <message>
+        <source>%1 ГБ</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 МБ</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>узлов: %1, памяти: %2</source>
+        <translation>%1 nodes, %2 of memory</translation>
+    </message>
+    <message>
         <source>точного метода для этой сети нет</source>
         <translation>there is no exact method for this network</translation>
     </message>
@@ -1489,12 +1544,32 @@
         <translation>exact values exist only without repair</translation>
     </message>
     <message>
-        <source>простых путей больше %1: кривой независимых путей и столбцов нет</source>
-        <translation>more than %1 simple paths: no curve of independent paths and no bars</translation>
+        <source>точный метод выключен</source>
+        <translation>the exact method is switched off</translation>
     </message>
     <message>
-        <source>простых путей так много, что их подсчёт прерван: кривой независимых путей и столбцов нет</source>
-        <translation>so many simple paths that their count was given up: no curve of independent paths and no bars</translation>
+        <source>диаграмма решений не поместилась в %1 памяти: ширина фронта %2, построено узлов: %3 (%4)</source>
+        <translation>the decision diagram did not fit into %1 of memory: frontier width %2, %3 nodes built (%4)</translation>
+    </message>
+    <message>
+        <source>диаграмма решений вышла за предел числа узлов: ширина фронта %1, построено узлов: %2 (%3)</source>
+        <translation>the decision diagram went past its limit of nodes: frontier width %1, %2 nodes built (%3)</translation>
+    </message>
+    <message>
+        <source>фронт диаграммы решений слишком широк: %1</source>
+        <translation>the frontier of the decision diagram is too wide: %1</translation>
+    </message>
+    <message>
+        <source>односторонних связей при трёх и более конечных узлах диаграмма решений не принимает</source>
+        <translation>the decision diagram does not take one-way links with three or more terminals</translation>
+    </message>
+    <message>
+        <source>%1 КБ</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>кривая независимых путей и столбцы бывают только между двумя узлами</source>
+        <translation>the curve of independent paths and the bars exist only between two nodes</translation>
     </message>
 </context>
 <context>
@@ -1737,18 +1812,6 @@
     <message>
         <source>F1</source>
         <translation>F1</translation>
-    </message>
-    <message>
-        <source>начало и конец пути</source>
-        <translation>start and end nodes</translation>
-    </message>
-    <message>
-        <source>начало пути %1</source>
-        <translation>start node %1</translation>
-    </message>
-    <message>
-        <source>конец пути %1</source>
-        <translation>end node %1</translation>
     </message>
     <message>
         <source>таблицы</source>

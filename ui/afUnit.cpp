@@ -10,7 +10,6 @@
 #include <QShowEvent>
 #include <QTableWidgetItem>
 
-#include "engine/network.h"
 #include "files/conversions.h"
 #include "ui/rate_input.h"
 #include "ui/show_exception.h"
@@ -85,6 +84,14 @@ Tform_add_prop::Tform_add_prop(QWidget* parent) : QDialog(parent) {
     connect(btn_cancel, &QPushButton::clicked, this, &Tform_add_prop::btn_cancelClick);
 }
 
+std::optional<engine::Network> Tform_add_prop::Edit(const engine::Network& network) {
+    tables_ = network;
+    if (exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return tables_;
+}
+
 void Tform_add_prop::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A spontaneous show is the window system mapping the window again, not a new showing; it
@@ -104,12 +111,12 @@ void Tform_add_prop::FormShow() {
         SetHeader(ConnectivityTable, Qt::Horizontal, k, node);
         SetHeader(ConnectivityTable, Qt::Vertical, k, node);
         SetHeader(jfrTable, Qt::Horizontal, k, node);
-        SetCell(jfrTable, 0, k, FloatToStr(engine::jfr[k], numbers));
+        SetCell(jfrTable, 0, k, FloatToStr(tables_.node_rates[k], numbers));
         for (int r = 0; r < kNodes; ++r) {
-            SetCell(ConnectivityTable, r, k, IntToStr(engine::connectivity[r][k]));
+            SetCell(ConnectivityTable, r, k, IntToStr(tables_.links[r][k]));
         }
     }
-    edit_frtie->setText(FloatToStr(engine::frtie, numbers));
+    edit_frtie->setText(FloatToStr(tables_.link_rate, numbers));
 
     // The form's 70 pixels hold a default rate in the narrow fonts of old; wider fonts get
     // columns that still show every rate whole, all of one width.
@@ -145,7 +152,7 @@ void Tform_add_prop::Button1Click() {
         };
 
         // Column by column: a node's rate, then its matrix column from top to bottom; the link
-        // rate last. Nothing is stored until every value has converted, so a bad text can never
+        // rate last. Nothing is taken until every value has converted, so a bad text can never
         // leave the network half changed.
         double rates[kNodes];
         int matrix[kNodes][kNodes];
@@ -159,9 +166,9 @@ void Tform_add_prop::Button1Click() {
         const double link_rate =
             ReadRate(edit_frtie->text(), numbers, tr(" (интенсивность отказов связей)"));
 
-        std::copy(std::begin(rates), std::end(rates), engine::jfr);
-        std::memcpy(engine::connectivity, matrix, sizeof matrix);
-        engine::frtie = link_rate;
+        std::copy(std::begin(rates), std::end(rates), tables_.node_rates);
+        std::memcpy(tables_.links, matrix, sizeof matrix);
+        tables_.link_rate = link_rate;
         accept();
     } catch (const std::exception& error) {
         ShowException(error, this);

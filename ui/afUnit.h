@@ -3,7 +3,11 @@
 /// The tables dialog: shows and edits the link matrix, the node failure rates and the link rate.
 #pragma once
 
+#include <optional>
+
 #include <QDialog>
+
+#include "engine/network.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,15 +15,23 @@ class QPushButton;
 class QShowEvent;
 class QTableWidget;
 
-/// Keeps no data of its own: every showing fills the grids from the engine's network tables, and
-/// applying writes them back, all of them or, when any text is no number, none. Numbers are
-/// written and read in the dialog's locale(), which is the system locale unless set otherwise.
-/// Created once and shown modally with exec() as often as the user asks.
+/// Works on the network it is handed: every showing fills the grids from it, and applying takes
+/// back all of the grids or, when any text is no number, none, for whoever handed it to apply.
+/// Numbers are written and read in the dialog's locale(), which is the system locale unless set
+/// otherwise. Created once and shown modally with Edit as often as the user asks.
 class Tform_add_prop : public QDialog {
     Q_OBJECT
 
   public:
     explicit Tform_add_prop(QWidget* parent = nullptr);
+
+    /// Shows `network` modally for editing: the network applied, or none when the dialog was
+    /// closed without applying.
+    std::optional<engine::Network> Edit(const engine::Network& network);
+    /// The network the next showing fills the grids from: the one last handed to the dialog,
+    /// or once applied what was applied. The default network at first.
+    const engine::Network& Tables() const { return tables_; }
+    void SetTables(const engine::Network& network) { tables_ = network; }
 
     // The controls of the form, which the dialog owns.
     /// Matrix row r is grid row r, matrix column c grid column c; the headers number the nodes.
@@ -33,14 +45,17 @@ class Tform_add_prop : public QDialog {
     QPushButton* btn_cancel = nullptr;
 
   public Q_SLOTS:
-    /// Fills every cell and the link rate from the tables, dropping whatever was typed before.
+    /// Fills every cell and the link rate from Tables(), dropping whatever was typed before.
     void FormShow();
-    /// Reads every value; stores them all and closes, or shows the first text that is no number
-    /// and leaves both the tables and the dialog as they are.
+    /// Reads every value; takes them all into Tables() and closes, or shows the first text that
+    /// is no number and leaves both Tables() and the dialog as they are.
     void Button1Click();
     /// Closes without storing anything, as the close box does.
     void btn_cancelClick();
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    engine::Network tables_ = engine::DefaultNetwork();
 };

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <utility>
 
 #include <QAbstractItemView>
-#include <QCheckBox>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QItemSelectionModel>
@@ -29,8 +29,9 @@
 #include "ui/export_file.h"
 #include "ui/file_dialogs.h"
 #include "ui/kept_settings.h"
-#include "ui/mfUnit.h"
 #include "ui/network_colouring.h"
+#include "ui/network_model.h"
+#include "ui/network_model_commands.h"
 #include "ui/show_exception.h"
 #include "ui_analysis_window.h"
 
@@ -85,8 +86,12 @@ void AnalysisWindow::PlaceBeside(const QWidget& main) {
     move(place.topLeft());
 }
 
-AnalysisWindow::AnalysisWindow(TForm1& main)
-    : QWidget(&main, Qt::Window), ui(std::make_unique<Ui::AnalysisWindow>()), main_(main) {
+AnalysisWindow::AnalysisWindow(NetworkModel& model, const EditActions& actions,
+                               FileChooser choose_file, QWidget* main)
+    : QWidget(main, Qt::Window),
+      ui(std::make_unique<Ui::AnalysisWindow>()),
+      model_(model),
+      choose_file_(std::move(choose_file)) {
     ui->setupUi(this);
 
     SetElementHeaders(elements_);
@@ -123,7 +128,7 @@ AnalysisWindow::AnalysisWindow(TForm1& main)
     ui->timeEdit->setText(FloatToStr(kept_settings::AnalysisTime(), numbers));
     ui->cutOrderBox->setValue(kept_settings::AnalysisCutOrder());
     if (!kept_settings::RestoreGeometry(*this, kept_settings::Window::Analysis)) {
-        PlaceBeside(main);
+        PlaceBeside(*main);
     }
     ui->addLinkButton->setEnabled(false);
     // Room for any number FloatToStr writes, so the figures beside them stay put as they change.
@@ -135,12 +140,9 @@ AnalysisWindow::AnalysisWindow(TForm1& main)
     analysis_timer_.setSingleShot(true);
     analysis_timer_.setInterval(0);
     connect(&analysis_timer_, &QTimer::timeout, this, &AnalysisWindow::analyse);
-    connect(&main_, &TForm1::networkChanged, this, &AnalysisWindow::scheduleAnalysis);
-    // The ends as they are typed, before their editing finishes and makes a step of them.
-    connect(main_.edit_jstart, &QLineEdit::textChanged, this, &AnalysisWindow::scheduleAnalysis);
-    connect(main_.edit_jend, &QLineEdit::textChanged, this, &AnalysisWindow::scheduleAnalysis);
-    connect(&main_, &TForm1::runCompleted, this, &AnalysisWindow::showTrialShare);
-    connect(main_.CheckBox1, &QCheckBox::toggled, this, &AnalysisWindow::showRepairNote);
+    // The model's ends are those typed, before their editing finishes and makes a step of them.
+    connect(&model_, &NetworkModel::changed, this, &AnalysisWindow::followModel);
+    connect(&model_, &NetworkModel::runCompleted, this, &AnalysisWindow::showTrialShare);
     connect(ui->timeEdit, &QLineEdit::textChanged, this, &AnalysisWindow::scheduleAnalysis);
     connect(ui->timeEdit, &QLineEdit::textChanged, this, &AnalysisWindow::rememberTime);
     connect(ui->cutOrderBox, &QSpinBox::valueChanged, this, &AnalysisWindow::scheduleAnalysis);
@@ -153,7 +155,7 @@ AnalysisWindow::AnalysisWindow(TForm1& main)
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     // The main window's undo and redo, so that their keys take a step back or forth here too,
     // after "Добавить связь" as after any other step; the time field keeps its own typing's.
-    addActions({main_.EditItems.undo, main_.EditItems.redo});
+    addActions({actions.undo, actions.redo});
     auto* keys = new FieldUndoKeys(this);
     keys->Watch(this);
     showRepairNote();
@@ -178,7 +180,7 @@ void AnalysisWindow::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) {
         kept_settings::KeepGeometry(*this, kept_settings::Window::Analysis);
         analysis_timer_.stop();
-        main_.ColourNetwork(std::nullopt);
+        Q_EMIT colouringChanged(std::nullopt);
     }
 }
 
@@ -188,19 +190,30 @@ void AnalysisWindow::scheduleAnalysis() {
     }
 }
 
+void AnalysisWindow::followModel() {
+    showRepairNote();
+    // A setting the analysis does not take, such as the trials, is no reason to make it again.
+    if (!analysed_ || !(model_.Document().State() == *analysed_)) {
+        scheduleAnalysis();
+    }
+}
+
 void AnalysisWindow::analyse() {
     analysis_.reset();
     const QLocale numbers;
-    ui->endsValue->setText(QStringLiteral("%1 → %2").arg(main_.edit_jstart->text().trimmed(),
-                                                         main_.edit_jend->text().trimmed()));
+    const NetworkState state = model_.Document().State();
+    analysed_ = state;
+    ui->endsValue->setText(
+        QStringLiteral("%1 → %2").arg(NodeText(state.start), NodeText(state.end)));
     const QString selected[] = {SelectedName(ui->elementsTable), SelectedName(ui->cutsTable),
                                 SelectedName(ui->linksTable)};
     try {
-        start_ = StrToInt(main_.edit_jstart->text(), numbers);
-        end_ = StrToInt(main_.edit_jend->text(), numbers);
+        // An end its field leaves empty is refused as the empty field's text is.
+        start_ = StrToInt(NodeText(state.start), numbers);
+        end_ = StrToInt(NodeText(state.end), numbers);
         const double t = StrToFloat(ui->timeEdit->text(), numbers);
-        analysis_ = engine::AnalyseReliability(engine::connectivity, engine::jfr, engine::frtie,
-                                               start_, end_, t, ui->cutOrderBox->value());
+        analysis_ =
+            engine::AnalyseReliability(state.network, start_, end_, t, ui->cutOrderBox->value());
     } catch (const std::exception& error) {
         showRefusal(files::ErrorText(error, numbers.decimalPoint()));
         return;
@@ -243,9 +256,8 @@ void AnalysisWindow::showRefusal(const QString& message) {
 }
 
 void AnalysisWindow::showTrialShare() {
-    const std::optional<RunRecord>& run = main_.LastRun();
-    if (!analysis_ || !run || run->trial_times.empty() ||
-        !run->PlayedOn(engine::connectivity, engine::jfr, engine::frtie, start_, end_)) {
+    const std::optional<RunRecord>& run = model_.LastRun();
+    if (!analysis_ || !run || run->trial_times.empty() || !run->PlayedOn(model_.Document())) {
         ui->trialsValue->setText(kNoValue);
         return;
     }
@@ -255,14 +267,14 @@ void AnalysisWindow::showTrialShare() {
     QString text = tr("%1 (95 %: %2 … %3)")
                        .arg(FloatToStr(share.share, numbers), FloatToStr(share.low, numbers),
                             FloatToStr(share.high, numbers));
-    if (run->state.settings.repair) {
+    if (run->state.Settings().repair) {
         text += tr(", с восстановлением");
     }
     ui->trialsValue->setText(text);
 }
 
 void AnalysisWindow::showRepairNote() {
-    ui->repairNote->setVisible(main_.CheckBox1->isChecked());
+    ui->repairNote->setVisible(model_.Document().Settings().repair);
 }
 
 void AnalysisWindow::colourPicture() {
@@ -270,7 +282,7 @@ void AnalysisWindow::colourPicture() {
         return;
     }
     if (!analysis_) {
-        main_.ColourNetwork(std::nullopt);
+        Q_EMIT colouringChanged(std::nullopt);
         return;
     }
     const engine::ReliabilityAnalysis& a = *analysis_;
@@ -290,7 +302,7 @@ void AnalysisWindow::colourPicture() {
         const engine::LinkSuggestion& link = a.links[static_cast<std::size_t>(i)];
         colouring.link_highlighted[link.j][link.k] = true;
     }
-    main_.ColourNetwork(colouring);
+    Q_EMIT colouringChanged(colouring);
 }
 
 void AnalysisWindow::rememberTime() {
@@ -315,8 +327,11 @@ void AnalysisWindow::addSelectedLink() {
     if (i < 0) {
         return;
     }
+    // One step of the network's history, undone like any other: the two-way link the tables
+    // dialog makes of both cells set to 1.
     const engine::LinkSuggestion& link = analysis_->links[static_cast<std::size_t>(i)];
-    main_.addSuggestedLink(link.j, link.k);
+    model_.Change(model_.Document().State().WithLink(link.j, link.k),
+                  AddedLinkName(link.j, link.k));
 }
 
 void AnalysisWindow::exportAnalysis() {
@@ -324,7 +339,7 @@ void AnalysisWindow::exportAnalysis() {
         if (!analysis_) {
             return;
         }
-        const QString path = main_.ChooseFile(FileQuestion::ExportAnalysis);
+        const QString path = choose_file_(FileQuestion::ExportAnalysis);
         if (!path.isEmpty()) {
             WriteExport(path, files::AnalysisCsv(*analysis_), tr("Анализ не сохранён"));
         }
@@ -335,6 +350,6 @@ int AnalysisWindow::CountPaths(int start, int end) {
     if (!paths_) {
         paths_ = std::make_unique<engine::ModelState>();
     }
-    engine::SearchPaths(*paths_, start, end, engine::connectivity, 1);
+    engine::SearchPaths(*paths_, start, end, model_.Document().TenNode().connectivity, 1);
     return engine::path_search.npath;
 }

@@ -14,7 +14,7 @@ QString ChartTitle(const RunRecord& run, const QLocale& numbers) {
     if (run.network_changed) {
         network += QCoreApplication::translate("ChartTitle", " (изменена)");
     }
-    const engine::RunSettings& s = run.state.settings;
+    const engine::RunSettings& s = run.state.Settings();
     QString title = QCoreApplication::translate("ChartTitle", "%1: %2 → %3, Nmod = %4")
                         .arg(network)
                         .arg(s.jstart)

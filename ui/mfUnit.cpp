@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QUndoStack>
 #include "ui/chart_library.h"
 
 #include "engine/run_settings.h"
@@ -27,9 +26,11 @@
 #include "files/run_results.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
+#include "ui/analysis_window.h"
 #include "ui/chart_sink.h"
 #include "ui/kept_settings.h"
 #include "ui/network_editor.h"
+#include "ui/network_model.h"
 #include "ui/network_picture.h"
 #include "ui/outdated_results.h"
 #include "ui/recent_files.h"
@@ -63,14 +64,9 @@ QString HalfWidthText(double half_width, const QLocale& numbers) {
     return QStringLiteral("Tc ± %1 (95 %)").arg(files::HalfWidthDigits(half_width, numbers));
 }
 
-// The node number a start or end field holds, or -1 while it holds none.
-int NodeIn(const QLineEdit* field) {
-    return NodeNumber(field->text());
-}
-
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), network_(std::make_unique<NetworkModel>()) {
     Ui::TForm1 form;
     form.setupUi(this);
     MainMenu1 = form.MainMenu1;
@@ -143,8 +139,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Series5 = series.histogram;
     chart_sink_ = std::make_unique<PlotChartSink>(*bgChart, series);
     outdated_ = new OutdatedResults(
-        {text_Tc, text_Tmin, text_Tmax, text_Trep, text_Kr, text_Texact, text_Tc_ci}, bgChart,
-        this);
+        *network_, {text_Tc, text_Tmin, text_Tmax, text_Trep, text_Kr, text_Texact, text_Tc_ci},
+        bgChart, this);
 
     // The splitter trades height between the chart and the thin box under it; a taller window
     // gives its extra height to the chart.
@@ -170,13 +166,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     for (QLineEdit* field : {edit_jstart, edit_jend, edit_ntests, edit_nbars, edit_repair_speed}) {
         connect(field, &QLineEdit::returnPressed, this, &TForm1::btnModelingClick);
     }
-    for (QLineEdit* field : {edit_jstart, edit_jend}) {
-        connect(field, &QLineEdit::textChanged, this, &TForm1::ShowNetwork);
-    }
-    for (QLineEdit* field : {edit_jstart, edit_jend, edit_ntests, edit_nbars, edit_repair_speed}) {
-        connect(field, &QLineEdit::textChanged, this, &TForm1::ShowDocumentState);
-    }
-    connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::ShowDocumentState);
     connect(N11, &QAction::triggered, this, &TForm1::N11Click);
     connect(N12, &QAction::triggered, this, &TForm1::N12Click);
     connect(N13, &QAction::triggered, this, &TForm1::N13Click);
@@ -186,7 +175,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N9, &QAction::toggled, this, &TForm1::N9Click);
     connect(N10, &QAction::toggled, this, &TForm1::N10Click);
     connect(TrialHistogramItem, &QAction::toggled, this, &TForm1::ShowTrialHistogram);
-    connect(this, &TForm1::networkChanged, this, &TForm1::ShowDocumentState);
     kept_settings::RememberChoices({N8, N9, N10, TrialHistogramItem});
     AddLanguageMenu(*N7);
     recent_files_ = new RecentFiles(N1, N12, this);
@@ -198,40 +186,22 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
 
-    // The model state starts with the default settings of a run; each run seeds the generator
-    // itself.
+    SetUpNetworkModel();
+    // The model state starts with the default settings of a run, which the fields give the
+    // network model; each run seeds the generator itself.
     model_.repair = false;
     TransferSettings(0);
-    if (const std::optional<files::NetworkDocument> made = FieldDocument()) {
+    if (const std::optional<ModelDocument> made = FieldDocument()) {
         document_.Start(*made);
     }
-    SetUpNetworkHistory();
     ShowNetwork();
     btnModeling->setFocus();
 }
 
-void TForm1::ShowNetwork() {
-    if (colouring_) {
-        Image1->setPixmap(NetworkPicture(engine::connectivity, *colouring_));
-        Image1->setToolTip(NetworkSummary(engine::connectivity) + QStringLiteral("\n") +
-                           ColouringLegend());
-    } else {
-        Image1->setPixmap(
-            NetworkPicture(engine::connectivity, NodeIn(edit_jstart), NodeIn(edit_jend)));
-        Image1->setToolTip(NetworkSummary(engine::connectivity));
-    }
-    // The editor edits what it shows: it follows every change, coloured picture or not.
-    if (editor_ != nullptr) {
-        editor_->ShowNetwork(CurrentNetwork());
-    }
-}
-
 TForm1::~TForm1() {
-    // The window closes as it goes, which finishes a field's editing: no step may be made of a
-    // window half gone.
-    for (QLineEdit* field : {edit_jstart, edit_jend}) {
-        disconnect(field, &QLineEdit::editingFinished, this, &TForm1::CommitEndFields);
-    }
+    // The windows that follow the network model go before it does.
+    delete analysis_window_;
+    delete editor_;
 }
 
 void TForm1::TransferSettings(int flag) {
@@ -260,7 +230,7 @@ void TForm1::TransferSettings(int flag) {
 }
 
 const std::optional<RunRecord>& TForm1::LastRun() const {
-    return outdated_->LastRun();
+    return network_->LastRun();
 }
 
 void TForm1::N4Click() {
@@ -279,11 +249,14 @@ void TForm1::N5Click() {
     ReportErrors(this, [this] {
         if (form_add_prop != nullptr) {
             // A start or end still being typed is a step before the tables' step, not part of it.
-            CommitEndFields();
-            // The dialog writes the tables itself: the step is what it leaves of what was.
-            const NetworkState before = CurrentNetwork();
-            form_add_prop->exec();
-            PushStep(before, CurrentNetwork(), tr("таблицы"));
+            network_->FinishEnds();
+            const std::optional<engine::Network> applied =
+                form_add_prop->Edit(network_->Document().State().network);
+            if (applied) {
+                NetworkState after = network_->Document().State();
+                after.network = *applied;
+                network_->Change(after, tr("таблицы"));
+            }
         }
     });
 }
@@ -313,9 +286,9 @@ engine::RunSettings TForm1::TakeFieldSettings(SettingsCheck check) {
     return s;
 }
 
-std::optional<files::NetworkDocument> TForm1::FieldDocument() const {
+std::optional<ModelDocument> TForm1::FieldDocument() const {
     try {
-        return files::DocumentOfTables(FieldSettings());
+        return network_->Document().With(FieldSettings());
     } catch (const ConversionError&) {
         return std::nullopt;
     }
@@ -330,7 +303,7 @@ void TForm1::ShowDocumentState() {
 }
 
 bool TForm1::DocumentChanged() const {
-    const std::optional<files::NetworkDocument> now = FieldDocument();
+    const std::optional<ModelDocument> now = FieldDocument();
     return !now || document_.Differs(*now);
 }
 

@@ -15,8 +15,8 @@
 #include "files/network_document.h"
 #include "ui/edit_menu.h"
 #include "ui/file_dialogs.h"
-#include "ui/network_change.h"
 #include "ui/network_colouring.h"
+#include "ui/network_model_document.h"
 #include "ui/reliability_chart.h"
 #include "ui/run_progress_dialog.h"
 #include "ui/run_record.h"
@@ -26,6 +26,7 @@ class AnalysisWindow;
 class FieldUndoKeys;
 class LabelledBars;
 class NetworkEditor;
+class NetworkModel;
 class OutdatedResults;
 class PlotChartSink;
 class RecentFiles;
@@ -44,13 +45,14 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QSplitter;
-class QUndoStack;
 class Tform_about;
 class Tform_add_prop;
 
-/// The window the user works in. It holds the model state of its runs: the button copies the
-/// fields into it, hands it to the engine with the chart behind a ChartSink, and shows what comes
-/// back. About 9 MB with the state, so it is always created on the heap.
+/// The window the user works in. It owns the network model every window follows, whose document
+/// its fields edit and its picture shows, and the model state of its runs: the button copies the
+/// fields into it, hands it to the engine with the chart behind a ChartSink, shows what comes
+/// back and gives the model the run's record. About 9 MB with the state, so it is always created
+/// on the heap.
 ///
 /// Numbers in the fields are read and written in the default locale, which is the system's:
 /// nothing in the program changes it, and tests pin it.
@@ -82,14 +84,14 @@ class TForm1 : public QMainWindow {
     /// How the exports put their bytes into a file; tests make it fail as a full disk would.
     void SetWriteStep(files::WriteStep write) { write_step_ = std::move(write); }
 
-    /// Opens the network document at `path` into the tables and the fields, as "Открыть…"
-    /// does once a file is chosen; a file that cannot be read is reported and changes nothing.
+    /// Opens the network document at `path` into the network model, as "Открыть…" does once a
+    /// file is chosen; a file that cannot be read is reported and changes nothing.
     /// Asks first about unsaved changes of the document that is open. While a run works it does
     /// nothing: the run's results would be shown for a network they were not drawn from.
     void OpenFile(const QString& path);
 
-    /// The engine's tables with the texts of the start and end fields.
-    NetworkState CurrentNetwork() const;
+    /// The model of the network, its history and its last run, which every window follows.
+    NetworkModel& Network() const { return *network_; }
     /// The editor, once it has been opened; null before.
     NetworkEditor* Editor() const { return editor_; }
 
@@ -97,7 +99,7 @@ class TForm1 : public QMainWindow {
     /// file dialog; an empty text when the user backs out.
     QString ChooseFile(FileQuestion question);
 
-    /// The trials of the last completed run and what they were played on; none before the first.
+    /// The network model's last completed run; none before the first.
     const std::optional<RunRecord>& LastRun() const;
 
     /// Shows an analysis in the network picture, or with no colouring the picture as usual.
@@ -178,41 +180,27 @@ class TForm1 : public QMainWindow {
     QMenu* AnalysisMenu = nullptr;
     QAction* AnalysisItem = nullptr;
 
-  Q_SIGNALS:
-    /// After every change of the network tables or of the ends of the path: a step done,
-    /// undone or redone, a document opened or a suggested link added.
-    void networkChanged();
-    /// A run has completed and LastRun holds its record.
-    void runCompleted();
-
   public Q_SLOTS:
-    /// Makes `after` the network and the ends of the path as one step on the undo stack,
-    /// named `name` ("связь 5–9"); a change to what already is makes no step. A start or end
-    /// field still being edited becomes its own step first.
-    void applyNetworkChange(const NetworkState& after, const QString& name);
-    /// "Отменить" and "Повторить".
-    void undoNetworkChange();
-    void redoNetworkChange();
     /// "Редактор сети…": shows the editor, making it at its first showing.
     void openNetworkEditor();
     /// One modelling run, from a seed of its own that its record keeps. The button stays
     /// disabled and the cursor busy while it works; a run that takes long shows its progress and
     /// can be stopped, and no other input reaches the window meanwhile. A stopped run leaves the
-    /// fields, the results and the chart as they were.
+    /// fields, the results, the chart and the model's last run as they were.
     void btnModelingClick();
     /// Shows the about dialog modally.
     void N4Click();
     /// Closes the window, which ends the program.
     void N3Click();
-    /// Shows the tables dialog modally.
+    /// Shows the tables dialog modally on the model's network; what it applies is a step.
     void N5Click();
     /// Repair follows the box; the result fields show it only after the next run.
     void CheckBox1Click();
-    /// "Открыть…": a network document into the tables and the fields; it runs nothing.
+    /// "Открыть…": a network document into the network model; it runs nothing.
     void N11Click();
     /// "Сохранить": into the open document, or as "Сохранить как…" without one.
     void N12Click();
-    /// "Сохранить как…": the tables and the settings in the fields into a new document.
+    /// "Сохранить как…": the network and the settings in the fields into a new document.
     void N13Click();
     /// "Экспорт графика…": the chart as a PNG or a PDF.
     void N14Click();
@@ -230,10 +218,6 @@ class TForm1 : public QMainWindow {
 
     /// "Анализ сети…": shows the analysis window, made at its first showing, beside this one.
     void showAnalysisWindow();
-    /// Links the nodes j and k both ways, cells [j][k] and [k][j], as applying the tables dialog
-    /// with them set would: the picture follows, an open document counts as changed, and
-    /// networkChanged tells whoever follows the network.
-    void addSuggestedLink(int j, int k);
 
   protected:
     /// Asks about unsaved changes of the open document; the window stays if the user cancels.
@@ -247,13 +231,19 @@ class TForm1 : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    /// The picture of the network in the tables, with the start and end of the fields marked.
+    /// The model's network: the picture, with the ends marked, and the start and end fields.
     void ShowNetwork();
+    /// The model's settings in their fields, as a document opened brings them.
+    void ShowSettings();
+    /// Gives the model the setting one field holds, as `read` takes it from its text; a text
+    /// that is no number leaves the model's setting as it was (and FieldDocument none).
+    void SetModelSetting(const std::function<void(engine::RunSettings& settings)>& read);
 
     /// The settings the fields show; a field that holds no number throws its conversion error.
     engine::RunSettings FieldSettings() const;
-    /// The tables with the settings the fields show; none while a field holds no number.
-    std::optional<files::NetworkDocument> FieldDocument() const;
+    /// The model's document with the settings the fields show; none while a field holds no
+    /// number.
+    std::optional<ModelDocument> FieldDocument() const;
     ReliabilitySeries ChartParts() const;
     using SettingsCheck = void (*)(const engine::RunSettings&);
     /// FieldSettings, refused by `check` as a SettingsError, with a repair rate out of range,
@@ -266,7 +256,7 @@ class TForm1 : public QMainWindow {
     /// The caption: the program's name, or the open document's file name and whether it has
     /// changed since it was opened or saved; and whether the results still hold.
     void ShowDocumentState();
-    /// Whether the fields and the tables differ from the document, titled or not, as it was
+    /// Whether the network and the fields differ from the document, titled or not, as it was
     /// opened, saved or made; a field that holds no number differs from every document.
     bool DocumentChanged() const;
     /// Whether the document may be left: without changes, or once the user has saved or dropped
@@ -280,33 +270,21 @@ class TForm1 : public QMainWindow {
     bool SaveDocumentAs();
     /// Saves into `path`; false, with the reason shown, when the save fails.
     bool SaveTo(const QString& path);
+    /// Reads the document at `path` and opens it into the model; the file becomes the window's.
     void Load(const QString& path);
-    /// Shows `state` as the network: into the tables and the fields, the picture, the editor
-    /// and the document's changed mark. What every step does and undoes.
-    void InstallNetwork(const NetworkState& state);
-    /// What follows a network put into the tables and the fields, the ends `start` and `end`
-    /// among them: they become the last step's ends, the picture shows them and networkChanged
-    /// tells whoever follows the network, the document's changed mark first.
-    void ShowInstalledNetwork(const QString& start, const QString& end);
-    /// The undo stack, the "Правка" menu and what makes a step; the fields must hold the
-    /// ends of the path already.
-    void SetUpNetworkHistory();
-    /// A start or end field whose text differs from the last step's becomes a step.
-    void CommitEndFields();
-    /// Pushes the step from `before` to `after`, unless they are the same.
-    void PushStep(const NetworkState& before, const NetworkState& after, const QString& name);
+    /// What ties the window to the network model: the fields that give it their settings, the
+    /// ends that become steps, the "Правка" menu over its history and what follows its changes.
+    void SetUpNetworkModel();
 
+    /// Goes before the widgets, the window's children, do: a field that finishes its editing as
+    /// the window closes makes no step. The windows that follow it go before it.
+    std::unique_ptr<NetworkModel> network_;
     engine::ModelState model_;
     std::unique_ptr<PlotChartSink> chart_sink_;
     RunClock run_clock_ = SteadyMilliseconds;
     FileChooser choose_file_;
     files::WriteStep write_step_;
     WindowDocument document_;
-    QUndoStack* undo_stack_ = nullptr;
-    /// The texts of the start and end fields as the last step (or the opened document) left
-    /// them, to tell a finished edit of a field by.
-    QString committed_start_;
-    QString committed_end_;
     FieldUndoKeys* field_undo_keys_ = nullptr;
     NetworkEditor* editor_ = nullptr;
     OutdatedResults* outdated_ = nullptr;

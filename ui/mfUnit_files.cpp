@@ -11,16 +11,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QUndoStack>
 #include <QUrl>
 #include "ui/chart_library.h"
 
 #include "engine/run_settings.h"
-#include "files/conversions.h"
 #include "files/file_access.h"
 #include "files/run_report.h"
 #include "ui/chart_image.h"
@@ -29,6 +26,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/kept_settings.h"
 #include "ui/mfUnit.h"
+#include "ui/network_model.h"
 #include "ui/outdated_results.h"
 #include "ui/recent_files.h"
 #include "ui/reliability_chart.h"
@@ -70,9 +68,9 @@ bool TForm1::SaveTo(const QString& path) {
     try {
         // Checked as a run checks them, but for the two nodes, which a document may hold the
         // same, as the fields may.
-        const files::NetworkDocument document =
-            files::DocumentOfTables(TakeFieldSettings(engine::CheckSettingRanges));
-        files::WriteNetworkDocument(path, document);
+        const ModelDocument document =
+            network_->Document().With(TakeFieldSettings(engine::CheckSettingRanges));
+        files::WriteNetworkDocument(path, document.TenNode());
         document_.Hold(path, document);
         recent_files_->Add(path);
         setWindowTitle(QString());
@@ -86,24 +84,14 @@ bool TForm1::SaveTo(const QString& path) {
 }
 
 void TForm1::Load(const QString& path) {
-    const files::NetworkDocument document = files::ReadNetworkDocument(path);
-    const QLocale numbers;
-    files::InstallTables(document);
-    const engine::RunSettings& s = document.settings;
-    edit_jstart->setText(IntToStr(s.jstart));
-    edit_jend->setText(IntToStr(s.jend));
-    edit_ntests->setText(IntToStr(s.ntests));
-    edit_nbars->setText(IntToStr(s.nbars));
-    edit_repair_speed->setText(FloatToStr(s.repair_speed, numbers));
-    CheckBox1->setChecked(s.repair);
+    const ModelDocument document(files::ReadNetworkDocument(path));
+    // The file first, so that the changed mark compares what the model holds with it.
     document_.Hold(path, document);
     recent_files_->Add(path);
     setWindowTitle(QString());
     setWindowFilePath(path);
     setWindowModified(false);
-    // Steps taken on another network would undo into this one.
-    undo_stack_->clear();
-    ShowInstalledNetwork(edit_jstart->text(), edit_jend->text());
+    network_->Open(document);
 }
 
 void TForm1::OpenFile(const QString& path) {
@@ -167,7 +155,7 @@ void TForm1::N14Click() {
         // Twice the pixels of the chart on the screen, for print; a PDF is drawn as lines.
         const int width = bgChart->width();
         const int height = bgChart->height();
-        const ExportTitle title(*bgChart, outdated_->LastRun());
+        const ExportTitle title(*bgChart, network_->LastRun());
         const QByteArray bytes = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
                                      ? ChartPdf(*bgChart, width, height)
                                      : ChartPng(*bgChart, width, height, 2.0);
@@ -190,15 +178,10 @@ void TForm1::N15Click() {
         if (path.isEmpty()) {
             return;
         }
-        // The settings and results of the last run, and the series as the chart holds them. A
-        // run stopped or refused since has put its settings into the model state beside the old
-        // results: the settings are those the last completed run had.
+        // The settings and results of the last run, and the series as the chart holds them;
+        // before the first run, the settings of the model state beside its empty results.
         const std::optional<RunRecord>& run = LastRun();
-        files::RunReport report =
-            files::ReportOf(model_, run ? std::optional<unsigned>(run->seed) : std::nullopt);
-        if (run) {
-            report.settings = run->state.settings;
-        }
+        files::RunReport report = run ? ReportOf(*run) : files::ReportOf(model_, std::nullopt);
         report.series = ChartSeries(ChartParts());
         WriteExport(path, files::ReportCsv(report), tr("Результаты не сохранены"), write_step_);
     });

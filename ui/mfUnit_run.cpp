@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's side of a modelling run: the run itself, the seed it draws from, and the
+// The main window's side of a modelling run: the run itself, over the tables the network model
+// keeps, the record of it the model keeps as its last run, the seed it draws from, and the
 // result fields' tips, which name that seed.
 #include <ctime>
 #include <optional>
@@ -10,10 +11,9 @@
 
 #include "engine/model_run.h"
 #include "engine/random.h"
-#include "files/network_document.h"
 #include "ui/chart_sink.h"
 #include "ui/mfUnit.h"
-#include "ui/outdated_results.h"
+#include "ui/network_model.h"
 #include "ui/run_progress_dialog.h"
 #include "ui/run_record.h"
 #include "ui/show_exception.h"
@@ -61,18 +61,19 @@ void TForm1::btnModelingClick() {
             seed = TakeRunSeed();
             engine::SeedRandom(seed);
             try {
+                // The ten-node run reads the process's tables, which hold the model's network.
                 engine::RunModel(model_, *chart_sink_, &progress);
             } catch (const engine::RunStopped&) {
                 return;  // asked for, and nothing has changed: nothing to report
             }
-            FillTrialHistogram(*Series5, model_);
         }
         TransferSettings(0);
-        if (const std::optional<files::NetworkDocument> ran = FieldDocument()) {
-            outdated_->RunCompleted(RecordRun(*ran, document_, model_, seed));
+        // The fields, just written, give the model the settings the run ran with.
+        if (const std::optional<ModelDocument> ran = FieldDocument()) {
+            network_->KeepRun(RecordRun(*ran, document_, model_, seed));
+            FillTrialHistogram(*Series5, *network_->LastRun());
         }
         ShowResultTips();
-        Q_EMIT runCompleted();
     });
 }
 

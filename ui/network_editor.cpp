@@ -11,6 +11,8 @@
 
 #include "files/conversions.h"
 #include "ui/network_canvas.h"
+#include "ui/network_model.h"
+#include "ui/network_model_commands.h"
 #include "ui/rate_input.h"
 #include "ui/show_exception.h"
 #include "ui_network_editor.h"
@@ -21,8 +23,8 @@ using engine::kNodes;
 
 }  // namespace
 
-NetworkEditor::NetworkEditor(const EditActions& actions, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::NetworkEditor>()) {
+NetworkEditor::NetworkEditor(NetworkModel& model, const EditActions& actions, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::NetworkEditor>()), model_(model) {
     ui->setupUi(this);
     setWindowFlag(Qt::Window);
     AddEditMenu(menuBar(), nullptr, actions);
@@ -48,6 +50,9 @@ NetworkEditor::NetworkEditor(const EditActions& actions, QWidget* parent)
             &NetworkEditor::makeMenuNodeStart);
     connect(node_menu_->addAction(tr("Сделать концом пути")), &QAction::triggered, this,
             &NetworkEditor::makeMenuNodeEnd);
+
+    connect(&model_, &NetworkModel::changed, this, &NetworkEditor::ShowNetwork);
+    ShowNetwork();
 }
 
 NetworkEditor::~NetworkEditor() {
@@ -58,9 +63,9 @@ NetworkEditor::~NetworkEditor() {
     }
 }
 
-void NetworkEditor::ShowNetwork(const NetworkState& state) {
-    shown_ = state;
-    ui->canvas->ShowNetwork(state.tables, NodeNumber(state.start), NodeNumber(state.end));
+void NetworkEditor::ShowNetwork() {
+    const files::NetworkDocument& shown = model_.Document().TenNode();
+    ui->canvas->ShowNetwork(shown, shown.settings.jstart, shown.settings.jend);
     const QLocale numbers = locale();
     // Only a field whose rate changed loses its own undo history.
     const auto show = [](QLineEdit* field, const QString& text) {
@@ -69,9 +74,9 @@ void NetworkEditor::ShowNetwork(const NetworkState& state) {
         }
     };
     for (int k = 0; k < kNodes; ++k) {
-        show(node_rates_[k], FloatToStr(state.tables.node_rates[k], numbers));
+        show(node_rates_[k], FloatToStr(shown.node_rates[k], numbers));
     }
-    show(ui->link_rate, FloatToStr(state.tables.link_rate, numbers));
+    show(ui->link_rate, FloatToStr(shown.link_rate, numbers));
 }
 
 void NetworkEditor::clickNode(int node, Qt::KeyboardModifiers modifiers) {
@@ -86,8 +91,9 @@ void NetworkEditor::clickNode(int node, Qt::KeyboardModifiers modifiers) {
     if (first == node) {
         return;
     }
-    NetworkState after = shown_;
-    int(&cells)[kNodes][kNodes] = after.tables.connectivity;
+    const NetworkState now = model_.Document().State();
+    NetworkState after = now;
+    int(&cells)[kNodes][kNodes] = after.network.links;
     const bool forth = cells[first][node] == 1;
     const bool back = cells[node][first] == 1;
     const int low = std::min(first, node);
@@ -101,11 +107,11 @@ void NetworkEditor::clickNode(int node, Qt::KeyboardModifiers modifiers) {
         cells[node][first] = 0;
         name = tr("удаление связи %1–%2").arg(low).arg(high);
     } else {
-        after = shown_.WithLink(first, node);
+        after = now.WithLink(first, node);
         name = forth || back ? tr("связь %1–%2 в обе стороны").arg(low).arg(high)
                              : AddedLinkName(first, node);
     }
-    Q_EMIT changeAsked(after, name);
+    model_.Change(after, name);
 }
 
 void NetworkEditor::dropChoice() {
@@ -127,15 +133,15 @@ void NetworkEditor::showNodeMenu(int node, const QPoint& global_position) {
 }
 
 void NetworkEditor::makeMenuNodeStart() {
-    NetworkState after = shown_;
-    after.start = QString::number(menu_node_);
-    Q_EMIT changeAsked(after, tr("начало пути %1").arg(menu_node_));
+    NetworkState after = model_.Document().State();
+    after.start = menu_node_;
+    model_.Change(after, tr("начало пути %1").arg(menu_node_));
 }
 
 void NetworkEditor::makeMenuNodeEnd() {
-    NetworkState after = shown_;
-    after.end = QString::number(menu_node_);
-    Q_EMIT changeAsked(after, tr("конец пути %1").arg(menu_node_));
+    NetworkState after = model_.Document().State();
+    after.end = menu_node_;
+    model_.Change(after, tr("конец пути %1").arg(menu_node_));
 }
 
 template <typename Set>
@@ -149,13 +155,14 @@ void NetworkEditor::TakeRate(QLineEdit* field, double shown, const QString& wher
     }
     try {
         const double rate = ReadRate(text, numbers, where);
-        NetworkState after = shown_;
+        const NetworkState now = model_.Document().State();
+        NetworkState after = now;
         set(after, rate);
         // Another way of writing the rate in force changes nothing; the field shows it as the
         // other fields do.
         field->setText(shown_text);
-        if (!(after == shown_)) {
-            Q_EMIT changeAsked(after, name);
+        if (!(after == now)) {
+            model_.Change(after, name);
         }
     } catch (const std::exception& error) {
         // Back first: the error box takes the focus, and the field must not be taken again.
@@ -167,13 +174,13 @@ void NetworkEditor::TakeRate(QLineEdit* field, double shown, const QString& wher
 }
 
 void NetworkEditor::takeNodeRate(int node) {
-    TakeRate(node_rates_[node], shown_.tables.node_rates[node], tr(" (узел %1)").arg(node),
-             tr("интенсивность узла %1").arg(node),
-             [node](NetworkState& after, double rate) { after.tables.node_rates[node] = rate; });
+    TakeRate(node_rates_[node], model_.Document().TenNode().node_rates[node],
+             tr(" (узел %1)").arg(node), tr("интенсивность узла %1").arg(node),
+             [node](NetworkState& after, double rate) { after.network.node_rates[node] = rate; });
 }
 
 void NetworkEditor::takeLinkRate() {
-    TakeRate(ui->link_rate, shown_.tables.link_rate, tr(" (интенсивность отказов связей)"),
-             tr("интенсивность связей"),
-             [](NetworkState& after, double rate) { after.tables.link_rate = rate; });
+    TakeRate(ui->link_rate, model_.Document().TenNode().link_rate,
+             tr(" (интенсивность отказов связей)"), tr("интенсивность связей"),
+             [](NetworkState& after, double rate) { after.network.link_rate = rate; });
 }

@@ -9,8 +9,9 @@
 
 #include "engine/network.h"
 #include "ui/edit_menu.h"
-#include "ui/network_change.h"
+#include "ui/network_model_document.h"
 
+class NetworkModel;
 class QLineEdit;
 class QMenu;
 
@@ -18,29 +19,25 @@ namespace Ui {
 class NetworkEditor;
 }
 
-/// A window beside the main one, neither modal nor of fixed size. It keeps the network it was
-/// last shown and changes nothing itself: every edit is a changeAsked with the whole network as
-/// it would be after it, which the main window makes a step of and shows back here. A rate the
-/// tables dialog would refuse is refused with the same message and asks nothing.
+/// A window beside the main one, neither modal nor of fixed size. It shows the network model's
+/// network and ends, following every change of them, and makes each edit a step of the model:
+/// the whole network as it would be after it, which the model shows back here. A rate the tables
+/// dialog would refuse is refused with the same message and changes nothing.
 class NetworkEditor : public QMainWindow {
     Q_OBJECT
 
   public:
-    /// Shows `actions` in its own "Правка" menu, so undo and redo and their shortcuts are the
-    /// main window's.
-    explicit NetworkEditor(const EditActions& actions, QWidget* parent = nullptr);
+    /// Edits the network of `model`, which must outlive it. Shows `actions` in its own "Правка"
+    /// menu, so undo and redo and their shortcuts are the main window's.
+    NetworkEditor(NetworkModel& model, const EditActions& actions, QWidget* parent = nullptr);
     ~NetworkEditor() override;
-
-    /// The network and the ends of the path to show; what every edit starts from.
-    void ShowNetwork(const NetworkState& state);
 
     /// The menu of a node's right click, while it is up.
     QMenu* NodeMenu() const { return node_menu_; }
 
-  Q_SIGNALS:
-    void changeAsked(const NetworkState& after, const QString& name);
-
   private:
+    /// The model's network and ends, what every edit starts from.
+    void ShowNetwork();
     /// The first click chooses a node, the second joins or parts the pair, or with Shift adds
     /// or removes the one arc from the first to the second; a second click on the chosen node
     /// drops the choice.
@@ -54,15 +51,15 @@ class NetworkEditor : public QMainWindow {
     /// A rate field whose text no longer shows the rate in force asks for the rate it holds.
     void takeNodeRate(int node);
     void takeLinkRate();
-    /// `text` read as a rate and `set` on a copy of the network, asked for as `name`; a text
-    /// refused is shown, and `field` gets the rate in force back.
+    /// `text` read as a rate and `set` on a copy of the network, made a step named `name`; a
+    /// text refused is shown, and `field` gets the rate in force back.
     template <typename Set>
     void TakeRate(QLineEdit* field, double shown, const QString& where, const QString& name,
                   Set set);
 
     std::unique_ptr<Ui::NetworkEditor> ui;
+    NetworkModel& model_;
     QLineEdit* node_rates_[engine::kNodes] = {};
     QMenu* node_menu_ = nullptr;
     int menu_node_ = -1;
-    NetworkState shown_;
 };

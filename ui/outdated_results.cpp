@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/network_model.h"
+
 namespace {
 
 // Over the whole chart, a pale wash that greys whatever is drawn under it, and the note in a
@@ -75,8 +77,9 @@ void Describe(QLabel* field, bool outdated) {
 
 }  // namespace
 
-OutdatedResults::OutdatedResults(QList<QLabel*> fields, QWidget* chart, QObject* parent)
-    : QObject(parent), veil_(new Veil(chart, Note())) {
+OutdatedResults::OutdatedResults(const NetworkModel& model, QList<QLabel*> fields, QWidget* chart,
+                                 QObject* parent)
+    : QObject(parent), model_(model), veil_(new Veil(chart, Note())) {
     for (QLabel* field : fields) {
         fields_.append(field);
     }
@@ -86,15 +89,9 @@ QString OutdatedResults::Note() {
     return tr("Результаты для прежних настроек");
 }
 
-void OutdatedResults::RunCompleted(const RunRecord& record) {
-    last_run_ = record;
-    outdated_ = false;
-    ShowMark();
-}
-
-void OutdatedResults::Compare(const std::optional<files::NetworkDocument>& now) {
-    const bool outdated =
-        last_run_.has_value() && (!now || !files::SameDocument(*now, last_run_->state));
+void OutdatedResults::Compare(const std::optional<ModelDocument>& now) {
+    const std::optional<RunRecord>& run = model_.LastRun();
+    const bool outdated = run.has_value() && (!now || !(*now == run->state));
     if (outdated != outdated_) {
         outdated_ = outdated;
         ShowMark();

@@ -10,30 +10,29 @@
 #include <QObject>
 #include <QPointer>
 
-#include "files/network_document.h"
-#include "ui/run_record.h"
+#include "ui/network_model_document.h"
 
+class NetworkModel;
 class QLabel;
 class QWidget;
 
-/// Compares what the window holds with what the last completed run ran on. While they differ,
-/// the result fields are greyed and a veil over the chart greys it and says so; once they are
-/// the same again, however that came about, the mark goes. No run yet: nothing to mark.
+/// Compares what the window holds with what the network model's last run ran on. While they
+/// differ, the result fields are greyed and a veil over the chart greys it and says so; once
+/// they are the same again, however that came about, the mark goes. No run yet: nothing to mark.
 class OutdatedResults : public QObject {
     Q_OBJECT
 
   public:
-    /// Marks `fields` and `chart`, which must outlive it; the veil is a child of the chart.
-    OutdatedResults(QList<QLabel*> fields, QWidget* chart, QObject* parent);
+    /// Marks `fields` and `chart` by the last run of `model`; all three must outlive it. The
+    /// veil is a child of the chart.
+    OutdatedResults(const NetworkModel& model, QList<QLabel*> fields, QWidget* chart,
+                    QObject* parent);
 
-    /// A run completed on `record`: its results are those shown.
-    void RunCompleted(const RunRecord& record);
     /// What the window holds now, none while a field holds no number (which differs from every
-    /// run).
-    void Compare(const std::optional<files::NetworkDocument>& now);
+    /// run), against the last run; after every change, and after every run.
+    void Compare(const std::optional<ModelDocument>& now);
 
     bool IsOutdated() const { return outdated_; }
-    const std::optional<RunRecord>& LastRun() const { return last_run_; }
 
     /// Before an export: true with current results, or once the user has chosen to export
     /// out-of-date ones all the same.
@@ -45,8 +44,8 @@ class OutdatedResults : public QObject {
   private:
     void ShowMark();
 
+    const NetworkModel& model_;
     QList<QPointer<QLabel>> fields_;
     QPointer<QWidget> veil_;
-    std::optional<RunRecord> last_run_;
     bool outdated_ = false;
 };

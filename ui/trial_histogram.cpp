@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/trial_histogram.h"
 
+#include <cstddef>
+
 #include <QString>
 
 #include "ui/reliability_chart.h"
+#include "ui/run_record.h"
 
 namespace {
 
@@ -12,18 +15,18 @@ constexpr double kWidthShare = 0.9;
 
 }  // namespace
 
-void FillTrialHistogram(LabelledBars& bars, const engine::ModelState& model) {
+void FillTrialHistogram(LabelledBars& bars, const RunRecord& run) {
     bars.ClearBars();
-    const int count = model.nbars;
-    if (model.ntests < 1 || count < 1 || count > engine::kMaxBars || !(model.Tmax > 0)) {
+    const int count = static_cast<int>(run.histogram.size());
+    const int trials = run.state.Settings().ntests;
+    const double tmax = run.results.Tmax;
+    if (trials < 1 || count < 1 || !(tmax > 0)) {
         return;
     }
-    const double width = model.Tmax / count;
+    const double width = tmax / count;
     bars.setWidth(kWidthShare * width);
     for (int k = 0; k < count; ++k) {
-        // The trials keep one counter past the last bar, for the trial that ended at Tmax.
-        const int ended = model.bar_counts[k] + (k == count - 1 ? model.bar_counts[count] : 0);
-        bars.AddBar((k + 0.5) * width, static_cast<double>(ended) / model.ntests,
-                    QString::number(ended));
+        const int ended = run.histogram[static_cast<std::size_t>(k)];
+        bars.AddBar((k + 0.5) * width, static_cast<double>(ended) / trials, QString::number(ended));
     }
 }

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "files/network_document.h"
+#include "ui/network_model_document.h"
 
 /// Whether the document has a file, and the state to tell a change by. A window starts with an
 /// untitled document, what it made at its start; a change to it is as much work to lose as a
@@ -16,17 +16,17 @@ class WindowDocument {
     bool IsOpen() const { return !path_.isEmpty(); }
     const QString& Path() const { return path_; }
     /// What was opened or saved last; before that, what the window started with.
-    const files::NetworkDocument& Saved() const { return saved_; }
+    const ModelDocument& Saved() const { return saved_; }
 
     /// Untitled, holding `made`.
-    void Start(const files::NetworkDocument& made);
+    void Start(const ModelDocument& made);
     /// Opened from or saved to `path`, holding `document`.
-    void Hold(const QString& path, const files::NetworkDocument& document);
+    void Hold(const QString& path, const ModelDocument& document);
 
     /// Whether `current` differs from what was opened or saved last, or made.
-    bool Differs(const files::NetworkDocument& current) const;
+    bool Differs(const ModelDocument& current) const;
 
   private:
     QString path_;
-    files::NetworkDocument saved_;
+    ModelDocument saved_;
 };

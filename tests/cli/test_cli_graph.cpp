@@ -95,6 +95,11 @@ class CliGraphTest : public QObject {
     void theEndsByIndexOrName();
     void sameBytesOnAnyThreads();
     void tooManyPathsLeaveTheCurveOut();
+    void exactValuesLeftOutSayWhy_data();
+    void exactValuesLeftOutSayWhy();
+    void amongTerminals();
+    void terminalRefusals_data();
+    void terminalRefusals();
 
   private:
     QString Write(const QString& name, const QByteArray& bytes);
@@ -147,16 +152,18 @@ void CliGraphTest::aGraphRunsItsTrialsAgainstTheExactMean() {
     QCOMPARE(outcome.err, QByteArray());
     QCOMPARE(outcome.status, 0);
     const QJsonObject top = Json(outcome);
-    QCOMPARE(top["exact"].toString(), QStringLiteral("none"));
-    QVERIFY(top["frontier_width"].isNull());
-    QVERIFY(!top["exact_left_out"].toString().isEmpty());
+    QCOMPARE(top["exact"].toString(), QStringLiteral("diagram"));
+    QVERIFY(top["frontier_width"].toInt() >= 1);
+    QVERIFY(!top.contains("exact_left_out"));
     const QJsonObject results = top["results"].toObject();
-    QVERIFY(results["Texact"].isNull());
     const files::GraphDocument bridge = Bridge();
     QCOMPARE(results["paths"].toInt(), SimplePaths(bridge.graph, 0, 3));
-    // The trials' mean within four of its standard errors of the mean over every state.
+    // The exact mean is the mean over every state, and the trials' lies within four of its
+    // standard errors of it.
     const double exact =
         static_cast<double>(engine_test::GraphEveryState(bridge.graph, 0, 3).MttfByFailureOrder());
+    QVERIFY2(std::abs(results["Texact"].toDouble() - exact) < 1e-9 * exact,
+             qPrintable(QString::number(results["Texact"].toDouble(), 'g', 17)));
     const double tc = results["Tc"].toDouble();
     const double half_width = results["Tc_ci"].toDouble();
     QVERIFY2(std::abs(tc - exact) < 4 * half_width / 1.96,
@@ -220,7 +227,9 @@ void CliGraphTest::tooManyPathsLeaveTheCurveOut() {
     // 8 x 8 corner to corner: far more simple paths than the table holds.
     const QString grid =
         Write(QStringLiteral("grid.irventa.json"), files::SerializeGraphDocument(Grid(8)));
-    const Outcome outcome = Run({grid, "--seed", "2", "--format", "json", "--curve"});
+    // The exact method has nothing to do with the paths, and takes a second here.
+    const Outcome outcome =
+        Run({grid, "--seed", "2", "--format", "json", "--curve", "--exact", "off"});
     QCOMPARE(outcome.err, QByteArray());
     const QJsonObject top = Json(outcome);
     QVERIFY(!top["paths_left_out"].toString().isEmpty());
@@ -229,10 +238,116 @@ void CliGraphTest::tooManyPathsLeaveTheCurveOut() {
     QCOMPARE(series["bars"].toArray().size(), 0);
     QCOMPARE(series["curve"].toArray().size(), 0);
     QVERIFY(series["trials"].toArray().size() > 100);
-    const Outcome csv = Run({grid, "--seed", "2", "--format", "csv"});
+    const Outcome csv = Run({grid, "--seed", "2", "--format", "csv", "--exact", "off"});
     QVERIFY(csv.out.contains("\nresult,paths,,\n"));
     QVERIFY(csv.out.contains("\nmethod,paths_left_out,,too_many\n") ||
             csv.out.contains("\nmethod,paths_left_out,,too_long\n"));
+}
+
+void CliGraphTest::exactValuesLeftOutSayWhy_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("width");
+    QTest::newRow("switched off") << QStringList{"--exact", "off"} << QStringLiteral("off")
+                                  << QStringLiteral("the exact method is switched off") << false;
+    QTest::newRow("with repair") << QStringList{"--repair", "0.001"} << QStringLiteral("repair")
+                                 << QStringLiteral("only without repair") << false;
+    QTest::newRow("past its memory")
+        << QStringList{"--exact-memory", "1048576"} << QStringLiteral("memory")
+        << QStringLiteral("did not fit into 1 MB of memory: frontier width ") << true;
+}
+
+void CliGraphTest::exactValuesLeftOutSayWhy() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, code);
+    QFETCH(QString, words);
+    QFETCH(bool, width);
+    // 8 x 8 corner to corner, nodes failing: far more than a megabyte of diagram.
+    const QString grid =
+        Write(QStringLiteral("grid8.irventa.json"), files::SerializeGraphDocument(Grid(8)));
+    const QStringList run = QStringList{grid, "--seed", "2", "--lang", "en"} + options;
+    const QJsonObject top = Json(Run(run + QStringList{"--format", "json", "--curve"}));
+    QCOMPARE(top["exact"].toString(), QStringLiteral("none"));
+    QVERIFY2(top["exact_left_out"].toString().contains(words),
+             qPrintable(top["exact_left_out"].toString()));
+    QCOMPARE(top["frontier_width"].isNull(), !width);
+    QVERIFY(top["results"].toObject()["Texact"].isNull());
+    QCOMPARE(top["series"].toObject()["exact"].toArray().size(), 0);
+    QVERIFY(top["series"].toObject()["trials"].toArray().size() > 100);
+    const Outcome csv = Run(run + QStringList{"--format", "csv"});
+    QVERIFY(csv.out.contains("\nmethod,exact,,none\n"));
+    QVERIFY(csv.out.contains(QByteArray("\nmethod,exact_left_out,,") + code.toUtf8() + '\n'));
+}
+
+void CliGraphTest::amongTerminals() {
+    const files::GraphDocument bridge = Bridge();
+    // Three terminals, one of them by name: the exact mean is the mean over every state of the
+    // graph with its one-way link turned two-way, as more than two terminals need.
+    files::GraphDocument two_way = bridge;
+    two_way.graph.links[6].one_way = false;
+    const QString file =
+        Write(QStringLiteral("two-way.irventa.json"), files::SerializeGraphDocument(two_way));
+    const QJsonObject three = Json(Run({file, "--terminal", "A", "--terminal", "2", "--terminal",
+                                        "=101", "--seed", "3", "--format", "json"}));
+    QCOMPARE(three["terminals"].toArray(), QJsonArray({0, 2, 4}));
+    QVERIFY(three["results"].toObject()["paths"].isNull());
+    const double exact =
+        static_cast<double>(engine_test::GraphEveryState(two_way.graph, std::vector<int>{0, 2, 4})
+                                .MttfByFailureOrder());
+    QVERIFY(std::abs(three["results"].toObject()["Texact"].toDouble() - exact) < 1e-9 * exact);
+
+    // Two terminals are the two ends, to the byte but for the terminals named.
+    const QJsonObject ends =
+        Json(Run({bridge_, "--from", "B", "--to", "D", "--seed", "3", "--format", "json"}));
+    const QJsonObject pair = Json(
+        Run({bridge_, "--terminal", "B", "--terminal", "D", "--seed", "3", "--format", "json"}));
+    QCOMPARE(pair["results"], ends["results"]);
+    QCOMPARE(pair["terminals"].toArray(), QJsonArray({1, 3}));
+
+    // Every node of a ring of four links with nodes that never fail: connected while at most
+    // one link is down.
+    files::GraphDocument ring;
+    ring.graph.node_rates.assign(4, 0);
+    const double rates[] = {1e-4, 2e-4, 3e-4, 4e-4};
+    for (int n = 0; n < 4; ++n) {
+        ring.graph.links.push_back({n, (n + 1) % 4, rates[n], false});
+    }
+    ring.settings.jend = 2;
+    const QString ring_file =
+        Write(QStringLiteral("ring.irventa.json"), files::SerializeGraphDocument(ring));
+    const QJsonObject all =
+        Json(Run({ring_file, "--all-terminal", "--seed", "1", "--format", "json"}));
+    QCOMPARE(all["terminals"].toArray(), QJsonArray({0, 1, 2, 3}));
+    // The mean of the second failure's time among four links: the integral of the chance that at
+    // most one has failed.
+    double mean = 1 / (rates[0] + rates[1] + rates[2] + rates[3]);
+    for (double r : rates) {
+        mean += 1 / (rates[0] + rates[1] + rates[2] + rates[3] - r) -
+                1 / (rates[0] + rates[1] + rates[2] + rates[3]);
+    }
+    QVERIFY(std::abs(all["results"].toObject()["Texact"].toDouble() - mean) < 1e-9 * mean);
+}
+
+void CliGraphTest::terminalRefusals_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one way among three")
+        << QStringList{"--terminal", "A", "--terminal", "B", "--terminal", "C"}
+        << QStringLiteral("one-way links allows only two terminals");
+    QTest::newRow("a terminal twice") << QStringList{"--terminal", "A", "--terminal", "0"}
+                                      << QStringLiteral("Node 0 is given as a terminal twice");
+    QTest::newRow("one terminal") << QStringList{"--terminal", "A"} << QStringLiteral("at least 2");
+    QTest::newRow("with --from") << QStringList{"--terminal", "A", "--from", "B"}
+                                 << QStringLiteral("take the place of --from and --to");
+}
+
+void CliGraphTest::terminalRefusals() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Outcome outcome = Run(QStringList{bridge_, "--lang", "en"} + arguments);
+    QCOMPARE(outcome.status, 2);
+    QVERIFY2(QString::fromUtf8(outcome.err).contains(message), outcome.err.constData());
 }
 
 QTEST_GUILESS_MAIN(CliGraphTest)

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "engine/network.h"
+#include "main_window_fixture.h"
 #include "ui/mfUnit.h"
 #include "ui/network_canvas.h"
 #include "ui/network_editor.h"
@@ -41,7 +42,12 @@ struct Matrix {
         std::memcpy(m.cells, engine::connectivity, sizeof m.cells);
         return m;
     }
-    void Install() const { std::memcpy(engine::connectivity, cells, sizeof cells); }
+    /// The default network with these links, opened into the window's model: no step.
+    void OpenIn(TForm1& w) const {
+        engine::Network network = engine::DefaultNetwork();
+        std::memcpy(network.links, cells, sizeof cells);
+        OpenNetwork(w, network);
+    }
     bool operator==(const Matrix& other) const {
         return std::memcmp(cells, other.cells, sizeof cells) == 0;
     }

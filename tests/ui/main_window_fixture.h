@@ -3,6 +3,7 @@
 /// A fresh main window with its two dialogs, as the program creates them, for one test.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "ui/afUnit.h"
 #include "ui/kept_settings.h"
 #include "ui/mfUnit.h"
+#include "ui/network_model.h"
+#include "ui/network_model_commands.h"
 #include "ui/show_exception.h"
 
 /// Builds the windows in the program's order on the heap, with the default network, no kept
@@ -71,6 +74,26 @@ class MainWindowFixture {
     std::unique_ptr<TForm1> window_;
     ErrorBoxRecorder previous_recorder_;
 };
+
+/// Makes `change` of the window's network one step of its model, as an edit in the editor does.
+inline void ChangeNetwork(TForm1& w, const std::function<void(engine::Network&)>& change) {
+    NetworkState after = w.Network().Document().State();
+    change(after.network);
+    w.Network().Change(after, QStringLiteral("правка теста"));
+}
+
+/// Adds the two-way link between `a` and `b` as the analysis window's "Добавить связь" does.
+inline void AddLink(TForm1& w, int a, int b) {
+    w.Network().Change(w.Network().Document().State().WithLink(a, b), AddedLinkName(a, b));
+}
+
+/// Opens `network` into the window's model, with the ends and the settings the window has, as
+/// opening a document does but without a file: a network to start from, with no step to undo.
+inline void OpenNetwork(TForm1& w, const engine::Network& network) {
+    NetworkState state = w.Network().Document().State();
+    state.network = network;
+    w.Network().Open(w.Network().Document().With(state));
+}
 
 /// Clicks the button of that text on the next question the window asks; notes the question in
 /// `asked` when given.

@@ -529,7 +529,7 @@ class TestAnalysisWindow : public QObject {
         links->selectRow(row);
         QVERIFY(add->isEnabled());
 
-        QSignalSpy changes(&w, &TForm1::networkChanged);
+        QSignalSpy changes(&w.Network(), &NetworkModel::changed);
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(changes.count(), 1);
         QCOMPARE(engine::connectivity[5][9], 1);

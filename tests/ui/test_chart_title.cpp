@@ -64,7 +64,7 @@ class TestChartTitle : public QObject {
         QFETCH(QLocale, locale);
         QFETCH(QString, title);
         RunRecord run;
-        run.state.settings = {2, 7, 6000, 30, repair, 0.0025};
+        run.state = ModelDocument().With(engine::RunSettings{2, 7, 6000, 30, repair, 0.0025});
         run.document_name = document;
         run.network_changed = changed;
         run.finished = QDateTime(QDate(2026, 3, 5), QTime(9, 7));
@@ -77,11 +77,11 @@ class TestChartTitle : public QObject {
         TForm1& w = fixture.window();
         w.edit_ntests->setText("300");
         fixture.Run();
-        QVERIFY(!w.Outdated().LastRun()->network_changed);
-        QCOMPARE(w.Outdated().LastRun()->document_name, QString());
-        engine::jfr[3] *= 2;
+        QVERIFY(!w.LastRun()->network_changed);
+        QCOMPARE(w.LastRun()->document_name, QString());
+        ChangeNetwork(w, [](engine::Network& network) { network.node_rates[3] *= 2; });
         fixture.Run();
-        QVERIFY(w.Outdated().LastRun()->network_changed);
+        QVERIFY(w.LastRun()->network_changed);
 
         QTemporaryDir dir;
         const QString path = dir.filePath("doubled.irventa.json");
@@ -89,11 +89,11 @@ class TestChartTitle : public QObject {
         AnswerNextQuestion("Не сохранять");
         w.OpenFile(path);
         fixture.Run();
-        QCOMPARE(w.Outdated().LastRun()->document_name, QString("doubled.irventa.json"));
-        QVERIFY(!w.Outdated().LastRun()->network_changed);
-        engine::connectivity[4][8] = 1;
+        QCOMPARE(w.LastRun()->document_name, QString("doubled.irventa.json"));
+        QVERIFY(!w.LastRun()->network_changed);
+        ChangeNetwork(w, [](engine::Network& network) { network.links[4][8] = 1; });
         fixture.Run();
-        QVERIFY(w.Outdated().LastRun()->network_changed);
+        QVERIFY(w.LastRun()->network_changed);
     }
 
     void exportCarriesTheTitle() {

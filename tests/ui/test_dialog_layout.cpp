@@ -57,7 +57,6 @@ class DialogLayoutTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { engine::ResetNetworkTables(); }
     void cleanup() { files::SpeakLanguage(files::Speaker::Window, files::Language::Russian); }
 
     void tables_dialog_data() {

@@ -425,12 +425,14 @@ void TestMainWindow::failedRunKeepsResults() {
     const QCPRange axis = w.bgChart->xAxis->range();
 
     if (network == 1) {
-        engine::connectivity[3][4] = engine::connectivity[4][3] = 0;
+        ChangeNetwork(w, [](engine::Network& n) { n.links[3][4] = n.links[4][3] = 0; });
     } else if (network == 2) {
-        for (double& r : engine::jfr) {
-            r = 0;
-        }
-        engine::frtie = 0;
+        ChangeNetwork(w, [](engine::Network& n) {
+            for (double& r : n.node_rates) {
+                r = 0;
+            }
+            n.link_rate = 0;
+        });
     }
     w.CheckBox1->setChecked(repair);
     w.edit_jstart->setText(start);
@@ -455,7 +457,7 @@ void TestMainWindow::failedRunKeepsResults() {
     QCOMPARE(w.bgChart->xAxis->range(), axis);
 
     // The button answers again at once.
-    engine::ResetNetworkTables();
+    ChangeNetwork(w, [](engine::Network& n) { n = engine::DefaultNetwork(); });
     w.CheckBox1->setChecked(false);
     w.edit_jstart->setText("0");
     w.edit_jend->setText("5");

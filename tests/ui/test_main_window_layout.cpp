@@ -136,7 +136,7 @@ class TestMainWindowLayout : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.CheckBox1->setChecked(repair);
         if (second_path) {
-            engine::connectivity[5][9] = engine::connectivity[9][5] = 1;
+            AddLink(w, 5, 9);
         }
         w.edit_nbars->setText(bars);
         fixture.Run();
@@ -271,7 +271,7 @@ class TestMainWindowLayout : public QObject {
         TForm1& w = fixture.window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.addSuggestedLink(9, 5);
+        AddLink(w, 9, 5);
         fixture.Run();
         QCOMPARE(fixture.messages, QStringList());
         w.AnalysisItem->trigger();

@@ -102,12 +102,12 @@ void NetworkEditorTest::clicksEditLinksAndArcs() {
     for (const Cell& cell : before) {
         initial.cells[cell.from][cell.to] = cell.value;
     }
-    initial.Install();
     TForm1& w = fixture.window();
+    initial.OpenIn(w);
     w.show();
     NetworkEditor* editor = OpenEditor(w);
     QVERIFY(editor != nullptr);
-    QSignalSpy changes(&w, &TForm1::networkChanged);
+    QSignalSpy changes(&w.Network(), &NetworkModel::changed);
     NetworkCanvas* canvas = CanvasOf(editor);
     const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
 
@@ -301,7 +301,7 @@ void NetworkEditorTest::nodeMenuSetsTheEnds() {
     NetworkEditor* editor = OpenEditor(w);
     QVERIFY(editor != nullptr);
     NetworkCanvas* canvas = CanvasOf(editor);
-    QSignalSpy changes(&w, &TForm1::networkChanged);
+    QSignalSpy changes(&w.Network(), &NetworkModel::changed);
 
     const QPoint at = canvas->NodeCentre(node);
     QContextMenuEvent right_click(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
@@ -361,10 +361,12 @@ void NetworkEditorTest::toolTipsTellWhichArcsFail() {
     QFETCH(int, b);
     QFETCH(QString, tip);
     MainWindowFixture fixture;
+    Matrix matrix = Matrix::Default();
     for (const Cell& cell : arcs) {
-        engine::connectivity[cell.from][cell.to] = cell.value;
+        matrix.cells[cell.from][cell.to] = cell.value;
     }
     TForm1& w = fixture.window();
+    matrix.OpenIn(w);
     w.show();
     NetworkEditor* editor = OpenEditor(w);
     QVERIFY(editor != nullptr);
@@ -384,9 +386,10 @@ void NetworkEditorTest::arcThatCannotFailIsDrawnDashed() {
     // Along the straight link 3-6, from node 3's circle to where an arrow head at node 6 would
     // begin, pixel by pixel: the darkest grey of the nine pixels around each point of its line.
     const auto along_link = [&](int up, int down) {
-        engine::connectivity[3][6] = up;
-        engine::connectivity[6][3] = down;
-        editor->ShowNetwork(w.CurrentNetwork());
+        ChangeNetwork(w, [&](engine::Network& network) {
+            network.links[3][6] = up;
+            network.links[6][3] = down;
+        });
         const QImage image = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QPointF from = canvas->NodeCentre(3);
         const QPointF to = canvas->NodeCentre(6);
@@ -428,13 +431,15 @@ void NetworkEditorTest::arcThatCannotFailIsDrawnDashed() {
 
 void NetworkEditorTest::editorScreenshot() {
     MainWindowFixture fixture(QLocale(QLocale::Russian, QLocale::Russia));
+    TForm1& w = fixture.window();
     // The default network with the link 5-9, the arc 8 → 4, a link that can fail, and the arc
     // 3 → 6, which cannot fail by itself.
-    engine::connectivity[5][9] = 1;
-    engine::connectivity[9][5] = 1;
-    engine::connectivity[8][4] = 1;
-    engine::connectivity[3][6] = 1;
-    TForm1& w = fixture.window();
+    Matrix matrix = Matrix::Default();
+    matrix.cells[5][9] = 1;
+    matrix.cells[9][5] = 1;
+    matrix.cells[8][4] = 1;
+    matrix.cells[3][6] = 1;
+    matrix.OpenIn(w);
     w.show();
     NetworkEditor* editor = OpenEditor(w);
     QVERIFY(editor != nullptr);

@@ -154,10 +154,9 @@ class TestOutdatedResults : public QObject {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.edit_ntests->setText("700");
-        engine::connectivity[5][9] = engine::connectivity[9][5] = 1;
-        Q_EMIT w.networkChanged();
+        AddLink(w, 5, 9);
         QVERIFY(!Marked(w));
-        QVERIFY(!w.Outdated().LastRun().has_value());
+        QVERIFY(!w.LastRun().has_value());
     }
 
     // The next run takes the mark away with results of its own; a refused one leaves it.
@@ -179,7 +178,7 @@ class TestOutdatedResults : public QObject {
         QCOMPARE(fixture.messages.size(), 1);
         QVERIFY(!Marked(w));
         QVERIFY(w.Model().Tc != tc);
-        QCOMPARE(w.Outdated().LastRun()->state.settings.jend, 9);
+        QCOMPARE(w.LastRun()->state.Settings().jend, 9);
     }
 
     void exportAsksFirst_data() {

@@ -20,9 +20,12 @@
 #include "ui/chart_library.h"
 
 #include "engine/model_run.h"
+#include "engine/run_settings.h"
 #include "ui/chart_sink.h"
 #include "ui/reliability_chart.h"
+#include "ui/run_record.h"
 #include "ui/trial_histogram.h"
+#include "ui/window_document.h"
 
 Q_DECLARE_METATYPE(ChartPart)
 
@@ -37,6 +40,11 @@ constexpr double kTmax = 22778;
 constexpr int kTrials = 6000;
 
 const QColor kViolet(128, 0, 255);
+
+// The record a window takes of the run `model` holds, on the default network with its settings.
+RunRecord RecordOf(const engine::ModelState& model) {
+    return RecordRun(ModelDocument().With(engine::SettingsOf(model)), WindowDocument(), model, 0);
+}
 
 // The legend's entries and their tooltips, in their order.
 const QStringList kLegendTexts = {"По независимым путям", "Точная", "По испытаниям", "Столбцы"};
@@ -484,8 +492,9 @@ class ReliabilityChartTest : public QObject {
                  (QStringList{"По независимым путям", "По испытаниям", "Столбцы"}));
     }
 
-    // Ten trials over four bars of a time axis to 100: bar k over [25k, 25k + 25), the trial
-    // that ended at 100 counted in the last one.
+    // Ten trials over four bars of a time axis to 100, as a run's record takes them from its
+    // model state: bar k over [25k, 25k + 25), the trial that ended at 100 counted in the last
+    // one.
     void histogramBars() {
         Chart chart;
         QVERIFY(QTest::qWaitForWindowExposed(&chart.plot));
@@ -497,7 +506,7 @@ class ReliabilityChartTest : public QObject {
         model->Tmax = 100;
         const int counts[] = {4, 3, 2, 0, 1};
         std::copy(std::begin(counts), std::end(counts), model->bar_counts);
-        FillTrialHistogram(*chart.series.histogram, *model);
+        FillTrialHistogram(*chart.series.histogram, RecordOf(*model));
 
         const LabelledBars& histogram = *chart.series.histogram;
         QVector<QPointF> bars;
@@ -526,7 +535,7 @@ class ReliabilityChartTest : public QObject {
         for (int k = 0; k < 30; ++k) {
             model->bar_counts[k] = 200;
         }
-        FillTrialHistogram(*chart.series.histogram, *model);
+        FillTrialHistogram(*chart.series.histogram, RecordOf(*model));
         const ReliabilitySeries& series = chart.series;
         const QStringList with_histogram = {"По независимым путям", "Точная", "По испытаниям",
                                             "Гистограмма испытаний"};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A run that takes long, as a user meets it: its progress dialog, stopping it, and input made
 // while it works. The dialog's clock is the test's own, so nothing here waits for real time.
+#include <bit>
+#include <cstdint>
 #include <functional>
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include "ui/chart_library.h"
 
 #include "main_window_fixture.h"
+#include "ui/run_record.h"
 
 namespace {
 
@@ -32,6 +35,22 @@ QStringList Shown(const TForm1& w) {
     return {w.text_Tc->text(),    w.text_Tmin->text(),   w.text_Tmax->text(),
             w.text_Trep->text(),  w.text_Kr->text(),     w.text_Texact->text(),
             w.text_Tc_ci->text(), w.edit_ntests->text(), w.edit_nbars->text()};
+}
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Every part of two runs' values, bit for bit.
+bool SameRun(const RunRecord& a, const RunRecord& b) {
+    const files::RunResults& x = a.results;
+    const files::RunResults& y = b.results;
+    return a.state.Bytes() == b.state.Bytes() && SameBits(x.Tmin, y.Tmin) &&
+           SameBits(x.Tmax, y.Tmax) && SameBits(x.Tc, y.Tc) && SameBits(x.Tc_ci, y.Tc_ci) &&
+           SameBits(x.Texact, y.Texact) && SameBits(x.Trep, y.Trep) && SameBits(x.Kr, y.Kr) &&
+           x.paths == y.paths && a.histogram == b.histogram && a.trial_times == b.trial_times &&
+           a.seed == b.seed && a.document_name == b.document_name &&
+           a.network_changed == b.network_changed && a.finished == b.finished;
 }
 
 // A clock that advances `step` milliseconds at every reading and runs `each` at it.
@@ -110,6 +129,9 @@ class TestRunProgress : public QObject {
         fixture.Run();
         const QStringList before = Shown(w);
         const double tc = w.Model().Tc;
+        QVERIFY(w.LastRun().has_value());
+        const RunRecord last_run = *w.LastRun();
+        QCOMPARE(last_run.trial_times.size(), std::size_t{500});
         const QVector<QCPGraphData> curve(w.Series2->data()->constBegin(),
                                           w.Series2->data()->constEnd());
 
@@ -130,6 +152,12 @@ class TestRunProgress : public QObject {
         QVERIFY(clicked);
         QCOMPARE(fixture.messages, QStringList());
         QCOMPARE(w.Model().Tc, tc);
+        // The model's last run is the run that completed, with its seed, its trials and its
+        // settings, not the stopped one's.
+        QVERIFY(w.LastRun().has_value());
+        QVERIFY(SameRun(*w.LastRun(), last_run));
+        QCOMPARE(w.LastRun()->seed, 1u);
+        QCOMPARE(w.LastRun()->state.Settings().ntests, 500);
         QStringList expected = before;
         expected[7] = kLongRun;  // the fields keep what the user typed
         expected[8] = "40";

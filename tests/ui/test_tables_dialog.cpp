@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tables dialog over the engine's network tables: what it shows, what applying stores, and
+// The tables dialog over the network it is handed: what it shows, what applying hands back, and
 // that a bad text, cancel or the close box leave the network exactly as it was.
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QAccessible>
@@ -26,23 +27,16 @@ using engine::kNodes;
 const QLocale kC(QLocale::C);
 const QLocale kRussian(QLocale::Russian, QLocale::Russia);
 
-// A copy of the three tables, compared bit for bit.
+// The three tables of a network, compared bit for bit.
 struct Tables {
-    int connectivity[kNodes][kNodes];
-    double jfr[kNodes];
-    double frtie;
+    engine::Network network;
 
-    static Tables Take() {
-        Tables tables;
-        std::memcpy(tables.connectivity, engine::connectivity, sizeof tables.connectivity);
-        std::memcpy(tables.jfr, engine::jfr, sizeof tables.jfr);
-        tables.frtie = engine::frtie;
-        return tables;
-    }
     bool operator==(const Tables& other) const {
-        return std::memcmp(connectivity, other.connectivity, sizeof connectivity) == 0 &&
-               std::memcmp(jfr, other.jfr, sizeof jfr) == 0 &&
-               std::memcmp(&frtie, &other.frtie, sizeof frtie) == 0;
+        const engine::Network& a = network;
+        const engine::Network& b = other.network;
+        return std::memcmp(a.links, b.links, sizeof a.links) == 0 &&
+               std::memcmp(a.node_rates, b.node_rates, sizeof a.node_rates) == 0 &&
+               std::memcmp(&a.link_rate, &b.link_rate, sizeof a.link_rate) == 0;
     }
 };
 
@@ -116,6 +110,8 @@ class TablesDialogTest : public QObject {
 
   private:
     void Apply(const Edit& edit);
+    // What the dialog would hand back to apply.
+    Tables Shown() const { return {dialog_->Tables()}; }
 
     std::unique_ptr<Tform_add_prop> dialog_;
     QList<QPair<QString, QString>> errors_;  // title and message of every error box
@@ -126,18 +122,17 @@ void TablesDialogTest::initTestCase() {
 }
 
 void TablesDialogTest::init() {
-    engine::ResetNetworkTables();
     errors_.clear();
     SetErrorBoxRecorder([this](const QString& title, const QString& message) {
         errors_.append({title, message});
     });
     dialog_ = std::make_unique<Tform_add_prop>();
+    dialog_->SetTables(engine::DefaultNetwork());
 }
 
 void TablesDialogTest::cleanup() {
     dialog_.reset();
     SetErrorBoxRecorder({});
-    engine::ResetNetworkTables();
 }
 
 void TablesDialogTest::Apply(const Edit& edit) {
@@ -224,14 +219,14 @@ void TablesDialogTest::apply_without_change_keeps_every_bit_data() {
 
 void TablesDialogTest::apply_without_change_keeps_every_bit() {
     QFETCH(QLocale, locale);
-    const Tables before = Tables::Take();
+    const Tables before = Shown();
 
     dialog_->setLocale(locale);
     dialog_->show();
     dialog_->Button1Click();
 
     QVERIFY(errors_.isEmpty());
-    QVERIFY(Tables::Take() == before);
+    QVERIFY(Shown() == before);
     QVERIFY(!dialog_->isVisible());
     QCOMPARE(dialog_->result(), int(QDialog::Accepted));
 }
@@ -247,18 +242,19 @@ void TablesDialogTest::typed_cell_makes_a_one_way_link() {
         QTest::mouseClick(dialog_->Button1, Qt::LeftButton);
     });
     QTimer::singleShot(5000, dialog_.get(), [this] { dialog_->done(-1); });
-    QCOMPARE(dialog_->exec(), int(QDialog::Accepted));
+    const std::optional<engine::Network> applied = dialog_->Edit(engine::DefaultNetwork());
+    QVERIFY(applied.has_value());
     QVERIFY(errors_.isEmpty());
-    QCOMPARE(engine::connectivity[0][5], 1);
-    QCOMPARE(engine::connectivity[5][0], 0);
+    QCOMPARE(applied->links[0][5], 1);
+    QCOMPARE(applied->links[5][0], 0);
 
     auto model = std::make_unique<engine::ModelState>();
-    engine::SearchPaths(*model, 0, 5, engine::connectivity, 1);
+    engine::SearchPaths(*model, 0, 5, applied->links, 1);
     QCOMPARE(PathAt(*model, 0), QList<int>({0, 1, 2, 3, 4, 5}));
     QCOMPARE(PathAt(*model, 1), QList<int>({0, 5}));
     QCOMPARE(PathAt(*model, 2), QList<int>());
 
-    engine::SearchPaths(*model, 5, 0, engine::connectivity, 1);
+    engine::SearchPaths(*model, 5, 0, applied->links, 1);
     QCOMPARE(PathAt(*model, 0), QList<int>({5, 4, 3, 2, 1, 0}));
     QCOMPARE(PathAt(*model, 1), QList<int>());
 }
@@ -340,7 +336,7 @@ void TablesDialogTest::bad_text_stores_nothing() {
     QFETCH(QList<Edit>, edits);
     QFETCH(int, bad);
     QFETCH(QString, message);
-    const Tables before = Tables::Take();
+    const Tables before = Shown();
 
     dialog_->setLocale(locale);
     dialog_->show();
@@ -353,7 +349,7 @@ void TablesDialogTest::bad_text_stores_nothing() {
     QCOMPARE(errors_.size(), 1);
     QCOMPARE(errors_[0].first, QString("Irventa"));
     QCOMPARE(errors_[0].second, message);
-    QVERIFY(Tables::Take() == before);
+    QVERIFY(Shown() == before);
     QVERIFY(dialog_->isVisible());
     QCOMPARE(ShownTexts(*dialog_), typed);
     // The user is taken to the text to mend.
@@ -379,13 +375,13 @@ void TablesDialogTest::bad_text_stores_nothing() {
     for (const Edit& edit : edits) {
         switch (edit.field) {
             case Edit::Matrix:
-                QCOMPARE(engine::connectivity[edit.row][edit.column], 0);
+                QCOMPARE(dialog_->Tables().links[edit.row][edit.column], 0);
                 break;
             case Edit::Rate:
-                QCOMPARE(engine::jfr[edit.column], 0.0);
+                QCOMPARE(dialog_->Tables().node_rates[edit.column], 0.0);
                 break;
             case Edit::LinkRate:
-                QCOMPARE(engine::frtie, 0.0);
+                QCOMPARE(dialog_->Tables().link_rate, 0.0);
                 break;
         }
     }
@@ -399,7 +395,7 @@ void TablesDialogTest::closing_without_apply_stores_nothing_data() {
 
 void TablesDialogTest::closing_without_apply_stores_nothing() {
     QFETCH(bool, close_box);
-    const Tables before = Tables::Take();
+    const Tables before = Shown();
     QStringList first_showing;
 
     QTimer::singleShot(0, dialog_.get(), [&] {
@@ -416,8 +412,9 @@ void TablesDialogTest::closing_without_apply_stores_nothing() {
         }
     });
     QTimer::singleShot(5000, dialog_.get(), [this] { dialog_->done(-1); });
-    QCOMPARE(dialog_->exec(), int(QDialog::Rejected));
-    QVERIFY(Tables::Take() == before);
+    QVERIFY(!dialog_->Edit(before.network).has_value());
+    QCOMPARE(dialog_->result(), int(QDialog::Rejected));
+    QVERIFY(Shown() == before);
     QVERIFY(errors_.isEmpty());
 
     dialog_->show();
@@ -435,11 +432,11 @@ void TablesDialogTest::any_integer_is_stored_and_shown() {
     dialog_->ConnectivityTable->item(6, 1)->setText("-12");
     dialog_->Button1Click();
     QVERIFY(errors_.isEmpty());
-    QCOMPARE(engine::connectivity[3][7], 2);
-    QCOMPARE(engine::connectivity[6][1], -12);
+    QCOMPARE(dialog_->Tables().links[3][7], 2);
+    QCOMPARE(dialog_->Tables().links[6][1], -12);
     // Each cell by itself: nothing is mirrored.
-    QCOMPARE(engine::connectivity[7][3], 0);
-    QCOMPARE(engine::connectivity[1][6], 0);
+    QCOMPARE(dialog_->Tables().links[7][3], 0);
+    QCOMPARE(dialog_->Tables().links[1][6], 0);
 
     dialog_->show();
     QCOMPARE(dialog_->ConnectivityTable->item(3, 7)->text(), QString("2"));

@@ -93,7 +93,7 @@ class TestTrialHistogram : public QObject {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         if (second_path) {
-            engine::connectivity[5][9] = engine::connectivity[9][5] = 1;
+            AddLink(w, 5, 9);
         }
         w.CheckBox1->setChecked(repair);
         w.edit_nbars->setText(bars);

@@ -41,7 +41,7 @@ void UndoHistoryTest::undoCrossesEditorTablesDialogAndFields() {
     NetworkEditor* editor = OpenEditor(w);
     QVERIFY(editor != nullptr);
     NetworkCanvas* canvas = CanvasOf(editor);
-    QSignalSpy changes(&w, &TForm1::networkChanged);
+    QSignalSpy changes(&w.Network(), &NetworkModel::changed);
     const double rate0 = engine::jfr[0];
 
     // 1: a link in the editor.
@@ -176,7 +176,7 @@ void UndoHistoryTest::openedDocumentClearsStepsAndChangedMarkFollowsIt() {
     ClickNode(canvas, 9);
     QVERIFY(w.EditItems.undo->isEnabled());
 
-    QSignalSpy changes(&w, &TForm1::networkChanged);
+    QSignalSpy changes(&w.Network(), &NetworkModel::changed);
     QString asked;
     AnswerNextQuestion("Не сохранять", &asked);
     w.OpenFile(path);

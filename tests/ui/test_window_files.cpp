@@ -125,7 +125,7 @@ class TestWindowFiles : public QObject {
             w.edit_ntests->setText("800");
             QVERIFY(!w.isWindowModified());  // back as it was saved
             w.edit_ntests->setText("900");
-            engine::jfr[4] = 0.25;
+            ChangeNetwork(w, [](engine::Network& n) { n.node_rates[4] = 0.25; });
             w.N12->trigger();
             QCOMPARE(fixture.messages, QStringList());
             QVERIFY(!w.isWindowModified());
@@ -293,7 +293,7 @@ class TestWindowFiles : public QObject {
             fixture.Run();
             w.edit_ntests->setText("6000");
         } else if (change == "rate") {
-            engine::jfr[2] = 0.5;
+            ChangeNetwork(w, [](engine::Network& n) { n.node_rates[2] = 0.5; });
         } else if (change == "link") {
             QVERIFY(ApplyInTablesDialog(w, {{5, 9, "1"}}));
         } else if (change == "start") {
@@ -488,11 +488,11 @@ class TestWindowFiles : public QObject {
         // A rate out of range, which the run refuses once it has taken the fields in.
         w.edit_ntests->setText("500");
         const double rate = engine::jfr[3];
-        engine::jfr[3] = 1e31;
+        ChangeNetwork(w, [](engine::Network& n) { n.node_rates[3] = 1e31; });
         fixture.Run();
         QCOMPARE(fixture.messages.size(), 1);
         QCOMPARE(w.Model().ntests, 500);
-        engine::jfr[3] = rate;
+        ChangeNetwork(w, [rate](engine::Network& n) { n.node_rates[3] = rate; });
         w.edit_ntests->setText("400");
         const QString out = dir_.filePath("kept.csv");
         w.SetFileChooser([&](FileQuestion) { return out; });
