@@ -5,18 +5,14 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <stdexcept>
 
 #include "engine/diagram_importance.h"
 #include "engine/diagram_passes.h"
 #include "engine/element_odds.h"
-#include "engine/graph_blocks.h"
 #include "engine/graph_checks.h"
 #include "engine/graph_cuts.h"
 #include "engine/graph_reliability.h"
-#include "engine/path_parts.h"
 #include "engine/run_settings.h"
-#include "engine/settings_error.h"
 #include "engine/survival_integral.h"
 
 namespace engine {
@@ -27,41 +23,6 @@ constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The values of a batch of the integral's points stay within about this.
 constexpr std::size_t kBatchBytes = std::size_t{64} << 20;
-
-// More than two terminals: each a node, all different, joined by some path and not by one that
-// never fails.
-void CheckTerminals(const Graph& graph, const std::vector<int>& terminals) {
-    if (terminals.size() < 2) {
-        throw std::invalid_argument("an analysis needs at least two terminals");
-    }
-    if (terminals.size() == 2) {
-        CheckModellableGraph(graph, terminals[0], terminals[1]);
-        return;
-    }
-    CheckGraph(graph);
-    const int nodes = graph.NodeCount();
-    for (std::size_t i = 0; i < terminals.size(); ++i) {
-        if (terminals[i] < 0 || terminals[i] >= nodes) {
-            throw i == 0 ? SettingsError::StartNodeOf(nodes) : SettingsError::EndNodeOf(nodes);
-        }
-        for (std::size_t j = 0; j < i; ++j) {
-            if (terminals[j] == terminals[i]) {
-                throw SettingsError::SameEnds(terminals[i]);
-            }
-        }
-    }
-    if (HasOneWayLink(graph)) {
-        return;
-    }
-    for (std::size_t i = 1; i < terminals.size(); ++i) {
-        if (BlocksBetween(graph, terminals[0], terminals[i]).empty()) {
-            throw SettingsError::NoPath(terminals[0], terminals[i]);
-        }
-    }
-    if (JoinedByWhatLasts(graph, terminals)) {
-        throw SettingsError::ImmortalPath();
-    }
-}
 
 // The means with each element perfect and failed, from one integral of every variant on the
 // same points: the network's own at 0, element j's perfect at 1 + 2j and failed at 2 + 2j.
@@ -142,11 +103,9 @@ std::vector<double> NodeWeights(const Graph& graph, const GraphReliability& exac
     return weights;
 }
 
-}  // namespace
-
-GraphAnalysis AnalyseReliability(const Graph& graph, const std::vector<int>& terminals,
-                                 const GraphAnalysisSettings& settings) {
-    CheckTerminals(graph, terminals);
+// The analysis of a network a run takes.
+GraphAnalysis Analyse(const Graph& graph, const std::vector<int>& terminals,
+                      const GraphAnalysisSettings& settings) {
     CheckAnalysisSettings(settings.t, settings.max_cut_order);
     // A time of -0 is the time 0, which every chance at it and every output takes for +0.
     const double t = settings.t == 0 ? 0.0 : settings.t;
@@ -155,10 +114,6 @@ GraphAnalysis AnalyseReliability(const Graph& graph, const std::vector<int>& ter
     analysis.t = t;
     analysis.reliability = kNotANumber;
     analysis.mttf = kNotANumber;
-    if (terminals.size() > 2 && HasOneWayLink(graph)) {
-        out.stop = DiagramStop::OneWay;
-        return out;
-    }
 
     std::vector<double> dead;
     for (int e = 0; e < graph.NodeCount() + graph.LinkCount(); ++e) {
@@ -245,9 +200,18 @@ GraphAnalysis AnalyseReliability(const Graph& graph, const std::vector<int>& ter
     return out;
 }
 
+}  // namespace
+
+GraphAnalysis AnalyseReliability(const Graph& graph, const std::vector<int>& terminals,
+                                 const GraphAnalysisSettings& settings) {
+    CheckModellableTerminals(graph, terminals);
+    return Analyse(graph, terminals, settings);
+}
+
 GraphAnalysis AnalyseReliability(const Graph& graph, int start, int end,
                                  const GraphAnalysisSettings& settings) {
-    return AnalyseReliability(graph, std::vector<int>{start, end}, settings);
+    CheckModellableGraph(graph, start, end);
+    return Analyse(graph, {start, end}, settings);
 }
 
 }  // namespace engine

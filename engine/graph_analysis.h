@@ -61,11 +61,10 @@ struct GraphAnalysis {
     int candidates_left_out = 0;
 };
 
-/// Throws SettingsError for what a run refuses between two terminals (CheckModellableGraph), or
-/// for more (CheckGraph; then each terminal a node, all different, joined by some path, not by
-/// one on which nothing can fail), and for the time and cut order (CheckAnalysisSettings); more
-/// than two terminals on a graph with one-way links give `stop` OneWay and no cuts.
-/// std::invalid_argument for a candidate link that is not two different nodes.
+/// Throws SettingsError for what a run refuses among the terminals (CheckModellableTerminals;
+/// between two ends given as such, CheckModellableGraph), and for the time and the cut order
+/// (CheckAnalysisSettings); std::invalid_argument for a candidate link that is not two
+/// different nodes.
 ///
 /// Importance: from one evaluation of every element's variants at each time (DiagramImportance):
 /// Birnbaum's, R(t) when the element never fails less R(t) when it has failed at 0, as the

@@ -193,10 +193,11 @@ TEST(GraphAnalysisRulesTest, RefusesWhatARunRefuses) {
         ADD_FAILURE() << "not refused";
         return Refused::NodeRate;
     };
-    EXPECT_EQ(refusal(ring, {0, 0}), Refused::SameEnds);
-    EXPECT_EQ(refusal(ring, {0, 6}), Refused::EndNode);
-    EXPECT_EQ(refusal(ring, {0, 2, 2}), Refused::SameEnds);
-    EXPECT_EQ(refusal(ring, {0, 2, 9}), Refused::EndNode);
+    EXPECT_EQ(refusal(ring, {0, 0}), Refused::SameTerminal);
+    EXPECT_EQ(refusal(ring, {0, 6}), Refused::TerminalNode);
+    EXPECT_EQ(refusal(ring, {0, 2, 2}), Refused::SameTerminal);
+    EXPECT_EQ(refusal(ring, {0, 2, 9}), Refused::TerminalNode);
+    EXPECT_EQ(refusal(ring, {3}), Refused::TerminalCount);
     Graph apart = ring;
     apart.node_rates.push_back(1e-5);
     EXPECT_EQ(refusal(apart, {0, 6}), Refused::NoPath);
@@ -206,23 +207,30 @@ TEST(GraphAnalysisRulesTest, RefusesWhatARunRefuses) {
     lasting.links[0].rate = lasting.links[1].rate = 0;
     EXPECT_EQ(refusal(lasting, {0, 1}), Refused::ImmortalPath);
     EXPECT_EQ(refusal(lasting, {0, 1, 2}), Refused::ImmortalPath);
+    Graph one_way = ring;
+    one_way.links[0].one_way = true;
+    EXPECT_EQ(refusal(one_way, {0, 2, 4}), Refused::OneWayTerminals);
     settings.t = -1;
     EXPECT_EQ(refusal(ring, {0, 2}), Refused::MissionTime);
     settings.t = 100;
     settings.max_cut_order = 5;
     EXPECT_EQ(refusal(ring, {0, 2, 3}), Refused::CutOrder);
     settings.max_cut_order = 3;
-    Graph one_way = ring;
-    one_way.links[0].one_way = true;
-    const GraphAnalysis directed = AnalyseReliability(one_way, {0, 2, 4}, settings);
-    EXPECT_EQ(directed.stop, engine::DiagramStop::OneWay);
-    EXPECT_TRUE(directed.analysis.cuts.empty());
+    // Two ends given as such are refused as a run between them is.
+    const auto ends_refusal = [&](int start, int end) {
+        try {
+            AnalyseReliability(ring, start, end, settings);
+        } catch (const engine::SettingsError& error) {
+            return error.refusal().what;
+        }
+        ADD_FAILURE() << "not refused";
+        return Refused::NodeRate;
+    };
+    EXPECT_EQ(ends_refusal(0, 0), Refused::SameEnds);
+    EXPECT_EQ(ends_refusal(0, 6), Refused::EndNode);
+    EXPECT_EQ(ends_refusal(-1, 3), Refused::StartNode);
 }
 
-// One link between two nodes that never fail is every disconnection: its criticality is 1,
-// which the rounding of the two chances it is the ratio of must not pass, at the rates and times
-// where the ten-node analysis once did; and at times from the first failures to long after the
-// mean, every bound holds to the last digit.
 TEST(GraphAnalysisRulesTest, KeepsItsBoundsToTheLastDigit) {
     GraphAnalysisSettings settings;
     settings.suggest_links = false;
