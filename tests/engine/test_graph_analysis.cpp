@@ -60,9 +60,12 @@ class GraphAnalysisTest : public ::testing::TestWithParam<AnalysisCase> {};
 
 TEST_P(GraphAnalysisTest, AgreesWithEveryState) {
     const AnalysisCase& c = GetParam();
+    // The first node, the last, and those after the first; or every node.
     std::vector<int> terminals(static_cast<std::size_t>(c.terminals));
     std::iota(terminals.begin(), terminals.end(), 0);
-    terminals[1] = c.nodes - 1;
+    if (c.terminals < c.nodes) {
+        terminals[1] = c.nodes - 1;
+    }
     GraphAnalysisSettings settings;
     settings.t = c.t;
     settings.max_cut_order = 4;
@@ -164,6 +167,10 @@ std::vector<AnalysisCase> AnalysisCases() {
             {seed, 4 + static_cast<int>(seed % 3), 7 + static_cast<int>(seed % 3), 0, 2, t});
         cases.push_back({40 + seed, 4 + static_cast<int>(seed % 2), 8, 0.4, 2, t});
         cases.push_back({80 + seed, 5, 8, 0, 3, t});
+    }
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        cases.push_back({120 + seed, 4 + static_cast<int>(seed % 2), 8, 0,
+                         4 + static_cast<int>(seed % 2), 5000});
     }
     return cases;
 }
