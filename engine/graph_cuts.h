@@ -14,8 +14,8 @@ namespace engine {
 /// How far the search may go.
 struct CutSearchLimits {
     int max_order = 4;  ///< the most elements in a cut, 1 .. 4
-    /// The work the search may do: every node and link one of its searches of the graph visits
-    /// is one step.
+    /// The work the search may do: each node or link one of its searches passes is a step (in
+    /// a count of what can be carried through, its way in and its way out each).
     long long most_steps = 10'000'000;
     int most_listed = 1000;  ///< the most cuts kept
 };
