@@ -26,6 +26,7 @@
 #include "cli/run_words.h"
 #include "cli/tool_text.h"
 #include "engine/diagram_source.h"
+#include "engine/graph_analysis.h"
 #include "engine/graph_checks.h"
 #include "engine/graph_reliability.h"
 #include "engine/graph_run.h"
@@ -143,6 +144,68 @@ QByteArray RunGraphOne(const files::GraphDocument& document, const Request& requ
     return Report(report, request.format);
 }
 
+// "I-J": two node indexes.
+std::pair<int, int> LinkPairOf(const QString& text) {
+    const QStringList ends = text.split(QLatin1Char('-'));
+    if (ends.size() == 2) {
+        bool first = false;
+        bool second = false;
+        const int i = ends[0].trimmed().toInt(&first);
+        const int j = ends[1].trimmed().toInt(&second);
+        if (first && second) {
+            return {i, j};
+        }
+    }
+    Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                "'%1' is not a valid --candidate-link: two node indexes as I-J"))
+               .arg(text));
+}
+
+// The analysis of a network beyond the ten-node form, between the settings' ends or among the
+// terminals asked, within the diagram's limit.
+QByteArray RunGraphAnalysis(const files::GraphDocument& document, const Request& request) {
+    engine::GraphAnalysisSettings settings;
+    settings.t = request.time.value_or(kDefaultAnalysisTime);
+    settings.max_cut_order = request.cut_order.value_or(kDefaultCutOrder);
+    settings.limit = LimitOf(request);
+    settings.threads = Threads(request);
+    for (const QString& pair : request.candidate_links) {
+        const auto [i, j] = LinkPairOf(pair);
+        const int nodes = document.graph.NodeCount();
+        if (i < 0 || i >= nodes || j < 0 || j >= nodes || i == j) {
+            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--candidate-link %1: two different nodes from 0 to %2"))
+                       .arg(pair)
+                       .arg(nodes - 1));
+        }
+        settings.candidate_links.emplace_back(i, j);
+    }
+    std::vector<int> terminals;
+    if (request.all_terminal) {
+        terminals = engine::AllTerminals(document.graph);
+    }
+    for (const QString& terminal : request.terminals) {
+        terminals.push_back(NodeOf(terminal, document));
+    }
+    const engine::GraphAnalysis analysis =
+        terminals.empty() ? engine::AnalyseReliability(document.graph, document.settings.jstart,
+                                                       document.settings.jend, settings)
+                          : engine::AnalyseReliability(document.graph, terminals, settings);
+    files::AnalysisNotes notes = files::NotesOf(analysis, document.names, terminals);
+    notes.method.memory_limit = settings.limit.most_bytes;
+    switch (request.format) {
+        case Format::Json:
+            return files::AnalysisJson(analysis.analysis, &notes);
+        case Format::Csv:
+            return files::AnalysisCsv(analysis.analysis, &notes);
+        case Format::Text:
+            break;
+    }
+    return AnalysisText(analysis.analysis, document.settings.jstart, document.settings.jend,
+                        settings.max_cut_order, &notes)
+        .toUtf8();
+}
+
 // Every FILE read as a single run would read it, the options applied to each.
 QByteArray RunComparison(const Request& request, QStringList& notes) {
     files::DesignComparison comparison;
@@ -227,12 +290,16 @@ QByteArray Run(const Request& request, QStringList& notes) {
     }
     const auto* ten = std::get_if<files::NetworkDocument>(&input.document);
     if (ten == nullptr) {
-        if (request.analysis || request.all_pairs) {
-            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                        "--analysis and --all-pairs take only a network of ten "
-                                        "nodes and one link rate for now")));
+        const auto& graph = std::get<files::GraphDocument>(input.document);
+        if (request.analysis) {
+            return RunGraphAnalysis(graph, request);
         }
-        return RunGraphOne(std::get<files::GraphDocument>(input.document), request, seed);
+        if (request.all_pairs) {
+            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--all-pairs takes only a network of ten nodes and one "
+                                        "link rate for now")));
+        }
+        return RunGraphOne(graph, request, seed);
     }
     // A single run of the ten-node program has no work to share out.
     if (request.threads && !request.analysis && !request.all_pairs) {

@@ -180,6 +180,14 @@ Request Parse(const QStringList& arguments) {
             .arg(engine::kGreatestCutOrder)
             .arg(kDefaultCutOrder),
         QStringLiteral("K"));
+    const QCommandLineOption candidate_link(
+        QStringLiteral("candidate-link"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "A new link for --analysis to try on a network beyond ten nodes and "
+                             "one link rate, as I-J with node indexes; give it for each. Without "
+                             "it every pair without a link is tried while there are at most 300, "
+                             "else the 300 pairs two links apart whose nodes weigh the most.")),
+        QStringLiteral("I-J"));
     const QCommandLineOption threads(
         QStringLiteral("threads"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -248,12 +256,33 @@ Request Parse(const QStringList& arguments) {
                              "why.")),
         QStringLiteral("BYTES"));
     // In the order the help lists them.
-    const QList<QCommandLineOption> options = {
-        from,         to,        terminal,  all_terminal,     trials,  bars,
-        repair,       no_repair, seed,      format,           curve,   all_pairs,
-        analysis,     compare,   time,      cut_order,        threads, input_format,
-        nodes_file,   node_rate, link_rate, link_rate_per_km, save_as, exact,
-        exact_memory, lang};
+    const QList<QCommandLineOption> options = {from,
+                                               to,
+                                               terminal,
+                                               all_terminal,
+                                               trials,
+                                               bars,
+                                               repair,
+                                               no_repair,
+                                               seed,
+                                               format,
+                                               curve,
+                                               all_pairs,
+                                               analysis,
+                                               compare,
+                                               time,
+                                               cut_order,
+                                               candidate_link,
+                                               threads,
+                                               input_format,
+                                               nodes_file,
+                                               node_rate,
+                                               link_rate,
+                                               link_rate_per_km,
+                                               save_as,
+                                               exact,
+                                               exact_memory,
+                                               lang};
     parser.addOptions(options);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
@@ -340,6 +369,10 @@ Request Parse(const QStringList& arguments) {
     request.analysis = parser.isSet(analysis);
     request.time = RealOption(parser, time);
     request.cut_order = WholeOption(parser, cut_order);
+    request.candidate_links = parser.values(candidate_link);
+    if (!request.candidate_links.isEmpty() && !request.analysis) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--candidate-link is an option of --analysis")));
+    }
     request.threads = WholeOption(parser, threads);
     if (request.threads && *request.threads < 1) {
         Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--threads must be 1 or more")));

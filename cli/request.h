@@ -43,6 +43,8 @@ struct Request {
     bool compare = false;
     std::optional<double> time;
     std::optional<int> cut_order;
+    /// The new links --analysis tries, as "I-J" with node indexes.
+    QStringList candidate_links;
     std::optional<int> threads;
     /// How FILE is read: a network document, or another program's file in the format named
     /// ("graphml", "gml", "csv") or its extension says.

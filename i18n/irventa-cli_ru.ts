@@ -122,6 +122,46 @@
         <source>Reliability analysis from %1 to %2, exact and without repair</source>
         <translation>Анализ надёжности от %1 до %2, точный, без восстановления</translation>
     </message>
+    <message>
+        <source>Exact by a decision diagram, frontier width %1.</source>
+        <translation>Точно по диаграмме решений, ширина фронта %1.</translation>
+    </message>
+    <message>
+        <source>No exact values: %1; the cuts stand.</source>
+        <translation>Точных значений нет: %1; сечения найдены.</translation>
+    </message>
+    <message>
+        <source>Minimal cuts: %1 found, all of them up to order %2.</source>
+        <translation>Минимальные сечения: найдено %1, все — до порядка %2.</translation>
+    </message>
+    <message>
+        <source>The search stopped at its budget.</source>
+        <translation>Поиск остановился, исчерпав свой бюджет.</translation>
+    </message>
+    <message>
+        <source>New links: every pair of nodes without one</source>
+        <translation>Новые связи: каждая пара узлов без связи</translation>
+    </message>
+    <message>
+        <source>New links: the pairs asked for</source>
+        <translation>Новые связи: заданные пары</translation>
+    </message>
+    <message>
+        <source>New links: of the pairs of nodes at most two links apart, the 300 whose nodes weigh the most</source>
+        <translation>Новые связи: из пар узлов не дальше двух связей друг от друга — 300 с самыми значимыми узлами</translation>
+    </message>
+    <message>
+        <source>, two-way at the rate %1.</source>
+        <translation>, двусторонние с интенсивностью отказов %1.</translation>
+    </message>
+    <message>
+        <source>%1 left out: their diagram passed its limit.</source>
+        <translation>Пропущено %1: их диаграмма вышла за предел.</translation>
+    </message>
+    <message>
+        <source>Reliability analysis among %1, exact and without repair</source>
+        <translation>Анализ надёжности связи между %1, точный и без восстановления</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -226,10 +266,6 @@
         <translation>«%1» — не номер и не имя узла сети</translation>
     </message>
     <message>
-        <source>--analysis and --all-pairs take only a network of ten nodes and one link rate for now</source>
-        <translation>--analysis и --all-pairs пока принимают только сеть из десяти узлов с одной интенсивностью отказов связей</translation>
-    </message>
-    <message>
         <source>--threads is an option of --all-pairs, --analysis and the runs of networks beyond ten nodes and one link rate</source>
         <translation>--threads — параметр --all-pairs, --analysis и моделирования сетей больше десяти узлов или с разными интенсивностями отказов связей</translation>
     </message>
@@ -332,6 +368,26 @@
     <message>
         <source>--terminal and --all-terminal cannot be combined</source>
         <translation>--terminal и --all-terminal нельзя сочетать</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid --candidate-link: two node indexes as I-J</source>
+        <translation>«%1» — недопустимое значение --candidate-link: нужны два номера узлов в виде I-J</translation>
+    </message>
+    <message>
+        <source>--candidate-link %1: two different nodes from 0 to %2</source>
+        <translation>--candidate-link %1: нужны два разных узла от 0 до %2</translation>
+    </message>
+    <message>
+        <source>--all-pairs takes only a network of ten nodes and one link rate for now</source>
+        <translation>--all-pairs пока принимает только сеть из десяти узлов с одной интенсивностью отказов связей</translation>
+    </message>
+    <message>
+        <source>A new link for --analysis to try on a network beyond ten nodes and one link rate, as I-J with node indexes; give it for each. Without it every pair without a link is tried while there are at most 300, else the 300 pairs two links apart whose nodes weigh the most.</source>
+        <translation>Новая связь, которую --analysis пробует в сети больше десяти узлов или с разными интенсивностями отказов связей, в виде I-J с номерами узлов; задаётся для каждой. Без него пробуется каждая пара без связи, пока таких не больше 300, иначе — 300 пар через две связи с самыми значимыми узлами.</translation>
+    </message>
+    <message>
+        <source>--candidate-link is an option of --analysis</source>
+        <translation>--candidate-link — параметр --analysis</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // version-1 twin, byte for byte; any other runs the trials that need no paths, its ends found by
 // index or name, and says how it got its values.
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -98,6 +99,7 @@ class CliGraphTest : public QObject {
     void exactValuesLeftOutSayWhy_data();
     void exactValuesLeftOutSayWhy();
     void amongTerminals();
+    void analysisOfAGraph();
     void terminalRefusals_data();
     void terminalRefusals();
 
@@ -327,6 +329,55 @@ void CliGraphTest::amongTerminals() {
                 1 / (rates[0] + rates[1] + rates[2] + rates[3]);
     }
     QVERIFY(std::abs(all["results"].toObject()["Texact"].toDouble() - mean) < 1e-9 * mean);
+}
+
+void CliGraphTest::analysisOfAGraph() {
+    const files::GraphDocument bridge = Bridge();
+    const engine_test::GraphEveryState states(bridge.graph, 0, 3);
+    const double t = 3000;
+    const Outcome outcome = Run({bridge_, "--analysis", "--time", "3000", "--cut-order", "4",
+                                 "--format", "json", "--candidate-link", "0-3"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    const QJsonObject top = Json(outcome);
+    QCOMPARE(top["exact"].toString(), QStringLiteral("diagram"));
+    QCOMPARE(top["links_chosen"].toString(), QStringLiteral("asked_pairs"));
+    QVERIFY(std::abs(top["reliability"].toDouble() - static_cast<double>(states.At(t))) < 1e-12);
+    // Every element that can fail, each by its index in the document's lists, its failure alone
+    // parting the ends exactly when every state without it does; the node of the spur, 4, is no
+    // element of the connection.
+    const int nodes = bridge.graph.NodeCount();
+    const QJsonArray elements = top["elements"].toArray();
+    std::set<int> node_indexes;
+    for (const QJsonValue& value : elements) {
+        const QJsonObject e = value.toObject();
+        const int element =
+            e.contains("node_index") ? e["node_index"].toInt() : nodes + e["link_index"].toInt();
+        if (e.contains("node_index")) {
+            node_indexes.insert(e["node_index"].toInt());
+        }
+        const bool single = !states.ConnectedWithout(std::uint64_t{1} << element);
+        QCOMPARE(e["single_point"].toBool(), single);
+        const double perfect = static_cast<double>(states.At(t, element, true));
+        QVERIFY(std::abs(e["reliability_if_perfect"].toDouble() - perfect) < 1e-12);
+    }
+    QCOMPARE(node_indexes, (std::set<int>{0, 1, 2, 3}));
+    // The cuts of up to four elements are those of every state.
+    QCOMPARE(top["cuts"].toArray().size(), static_cast<qsizetype>(states.MinimalCuts(4).size()));
+    QCOMPARE(top["cuts_found"].toInt(), static_cast<int>(states.MinimalCuts(4).size()));
+    QCOMPARE(top["links"].toArray().size(), 1);
+    QCOMPARE(top["links"].toArray()[0].toObject()["link"].toString(), QStringLiteral("link 0-3"));
+
+    // CSV: the importance table's columns for a document's elements, and the method's table.
+    const Outcome csv = Run({bridge_, "--analysis", "--format", "csv"});
+    QVERIFY(csv.out.contains("mttf_if_failed,node_index,link_index,single_point\n"));
+    QVERIFY(csv.out.contains("\nimportance,node 0,1e-05,"));
+    QVERIFY(csv.out.contains("\nmethod,exact,diagram\n"));
+    QVERIFY(csv.out.contains("\nmethod,links_chosen,every_absent_pair\n"));
+    // A candidate that is no pair of nodes is refused.
+    const Outcome bad = Run({bridge_, "--analysis", "--candidate-link", "1-9", "--lang", "en"});
+    QCOMPARE(bad.status, 2);
+    QVERIFY(bad.err.contains("--candidate-link 1-9"));
 }
 
 void CliGraphTest::terminalRefusals_data() {
