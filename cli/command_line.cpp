@@ -233,12 +233,8 @@ QByteArray RunComparison(const Request& request, QStringList& notes) {
     return ComparisonText(comparison).toUtf8();
 }
 
-QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned seed) {
-    const PairTable table = ComputePairTable(
-        loaded.network,
-        request.trials ? std::optional<engine::RunSettings>(loaded.settings) : std::nullopt, seed,
-        Threads(request));
-    switch (request.format) {
+QByteArray PairTableOutput(const PairTable& table, Format format) {
+    switch (format) {
         case Format::Json:
             return PairTableJson(table);
         case Format::Csv:
@@ -247,6 +243,15 @@ QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned se
             break;
     }
     return PairTableText(table).toUtf8();
+}
+
+QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned seed) {
+    return PairTableOutput(
+        ComputePairTable(
+            loaded.network,
+            request.trials ? std::optional<engine::RunSettings>(loaded.settings) : std::nullopt,
+            seed, Threads(request)),
+        request.format);
 }
 
 // The analysis of the network between the settings' two ends.
@@ -295,9 +300,18 @@ QByteArray Run(const Request& request, QStringList& notes) {
             return RunGraphAnalysis(graph, request);
         }
         if (request.all_pairs) {
-            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                        "--all-pairs takes only a network of ten nodes and one "
-                                        "link rate for now")));
+            // Every pair has its own ends: the other settings are checked for any two nodes.
+            engine::RunSettings checked = graph.settings;
+            checked.jstart = 0;
+            checked.jend = 1;
+            engine::CheckRunSettings(checked, graph.graph.NodeCount());
+            return PairTableOutput(
+                ComputeGraphPairTable(graph.graph, graph.names,
+                                      request.trials
+                                          ? std::optional<engine::RunSettings>(graph.settings)
+                                          : std::nullopt,
+                                      seed, Threads(request), LimitOf(request)),
+                request.format);
         }
         return RunGraphOne(graph, request, seed);
     }

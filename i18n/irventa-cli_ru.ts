@@ -27,6 +27,18 @@
         <source>Tc of %1 trials, seed %2, from the row&apos;s node to the column&apos;s:</source>
         <translation>Tc по испытаниям (%1), начальное значение генератора %2, от узла строки до узла столбца:</translation>
     </message>
+    <message>
+        <source>from</source>
+        <translation>откуда</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>куда</translation>
+    </message>
+    <message>
+        <source>The %1 weakest of %2 ordered pairs, by their exact mean time to disconnection:</source>
+        <translation>%1 самых слабых из %2 упорядоченных пар по точному среднему времени до разрыва связи:</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisText</name>
@@ -376,10 +388,6 @@
     <message>
         <source>--candidate-link %1: two different nodes from 0 to %2</source>
         <translation>--candidate-link %1: нужны два разных узла от 0 до %2</translation>
-    </message>
-    <message>
-        <source>--all-pairs takes only a network of ten nodes and one link rate for now</source>
-        <translation>--all-pairs пока принимает только сеть из десяти узлов с одной интенсивностью отказов связей</translation>
     </message>
     <message>
         <source>A new link for --analysis to try on a network beyond ten nodes and one link rate, as I-J with node indexes; give it for each. Without it every pair without a link is tried while there are at most 300, else the 300 pairs two links apart whose nodes weigh the most.</source>

@@ -100,6 +100,7 @@ class CliGraphTest : public QObject {
     void exactValuesLeftOutSayWhy();
     void amongTerminals();
     void analysisOfAGraph();
+    void allPairsOfAGraph();
     void terminalRefusals_data();
     void terminalRefusals();
 
@@ -378,6 +379,30 @@ void CliGraphTest::analysisOfAGraph() {
     const Outcome bad = Run({bridge_, "--analysis", "--candidate-link", "1-9", "--lang", "en"});
     QCOMPARE(bad.status, 2);
     QVERIFY(bad.err.contains("--candidate-link 1-9"));
+}
+
+void CliGraphTest::allPairsOfAGraph() {
+    // Each pair's exact mean and Tc are those of a single run of that pair, to the bit.
+    const QJsonObject table =
+        Json(Run({bridge_, "--all-pairs", "--trials", "300", "--seed", "8", "--format", "json"}));
+    const QJsonArray exact = table["exact"].toArray();
+    const QJsonArray trials = table["trials"].toArray();
+    QCOMPARE(exact.size(), 5);
+    QVERIFY(exact[2].toArray()[2].isNull());
+    for (const auto& [from, to] : {std::pair{0, 3}, std::pair{3, 0}, std::pair{4, 1}}) {
+        const QJsonObject one =
+            Json(Run({bridge_, "--from", QString::number(from), "--to", QString::number(to),
+                      "--trials", "300", "--seed", "8", "--format", "json"}))["results"]
+                .toObject();
+        QCOMPARE(exact[from].toArray()[to].toDouble(), one["Texact"].toDouble());
+        QCOMPARE(trials[from].toArray()[to].toDouble(), one["Tc"].toDouble());
+    }
+    // Past 200 nodes the table is refused.
+    const QString big =
+        Write(QStringLiteral("big.irventa.json"), files::SerializeGraphDocument(Grid(15)));
+    const Outcome refused = Run({big, "--all-pairs", "--lang", "en"});
+    QCOMPARE(refused.status, 2);
+    QVERIFY2(refused.err.contains("from 2 to 200"), refused.err.constData());
 }
 
 void CliGraphTest::terminalRefusals_data() {
