@@ -1,275 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <ctime>
 #include <exception>
-#include <limits>
-#include <memory>
 #include <new>
 #include <optional>
-#include <stdexcept>
-#include <string>
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "cli/all_pairs.h"
-#include "cli/analysis_text.h"
-#include "cli/comparison_text.h"
+#include "cli/availability_mode.h"
+#include "cli/comparison_mode.h"
+#include "cli/graph_modes.h"
 #include "cli/network_input.h"
 #include "cli/request.h"
-#include "cli/run_words.h"
+#include "cli/ten_node_modes.h"
 #include "cli/tool_text.h"
-#include "engine/diagram_source.h"
-#include "engine/graph_analysis.h"
-#include "engine/graph_checks.h"
-#include "engine/graph_reliability.h"
-#include "engine/graph_run.h"
-#include "engine/model_run.h"
-#include "engine/model_runner.h"
-#include "engine/network.h"
-#include "engine/parallel_work.h"
-#include "engine/reliability_analysis.h"
 #include "engine/run_settings.h"
-#include "files/analysis_report.h"
+#include "engine/settings_error.h"
 #include "files/conversions.h"
-#include "files/design_comparison.h"
 #include "files/file_access.h"
+#include "files/graph_document.h"
 #include "files/network_document.h"
 #include "files/program_language.h"
 #include "files/refusal_text.h"
-#include "files/run_report.h"
 #include "irventa/version.h"
 
 namespace cli {
 
 namespace {
 
-// The ten-node network with the settings of its run.
-struct Loaded {
-    engine::Network network;
-    engine::RunSettings settings;
-};
-
-// The threads to share work out on: as many as asked, but no more than the cores, since each
-// takes memory of its own (a run's storage for every pair of --all-pairs) and more would gain
-// nothing.
-int Threads(const Request& request) {
-    const int cores = engine::CoreCount();
-    return std::min(request.threads.value_or(cores), cores);
-}
-
-QByteArray Report(const files::RunReport& report, Format format) {
-    switch (format) {
-        case Format::Json:
-            return files::ReportJson(report);
-        case Format::Csv:
-            return files::ReportCsv(report);
-        case Format::Text:
-            break;
+// A network beyond the ten-node form, or any network among terminals: the engines for any
+// network.
+QByteArray RunGraph(const files::GraphDocument& graph, const Request& request, unsigned seed) {
+    if (request.availability) {
+        return RunAvailability(graph, request, seed);
     }
-    return files::ReportText(report, RunWords()).toUtf8();
-}
-
-QByteArray RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
-    const auto model = std::make_unique<engine::ModelState>();
-    engine::ApplySettings(*model, loaded.settings);
-    files::SeriesRecorder recorder;
-    engine::ModelRunner runner(seed);
-    engine::RunModel(runner, loaded.network, *model, recorder);
-    files::RunReport report = files::ReportOf(*model, seed);
-    if (request.curve) {
-        report.series = recorder.Series();
+    if (request.analysis) {
+        return RunGraphAnalysis(graph, request);
     }
-    return Report(report, request.format);
-}
-
-// How far the decision diagram may go, as the options say.
-engine::DiagramLimit LimitOf(const Request& request) {
-    engine::DiagramLimit limit;
-    limit.off = !request.exact;
-    if (request.exact_memory) {
-        limit.most_bytes = *request.exact_memory;
+    if (request.all_pairs) {
+        return RunGraphAllPairs(graph, request, seed);
     }
-    return limit;
-}
-
-// A network beyond the ten-node form, by the engines that need no path table, its exact
-// values by a decision diagram within the memory allowed.
-QByteArray RunGraphOne(const files::GraphDocument& document, const Request& request,
-                       unsigned seed) {
-    engine::GraphRunSettings settings;
-    settings.run = document.settings;
-    settings.seed = seed;
-    settings.threads = Threads(request);
-    if (request.all_terminal) {
-        settings.terminals = engine::AllTerminals(document.graph);
-    }
-    for (const QString& terminal : request.terminals) {
-        settings.terminals.push_back(NodeOf(terminal, document));
-    }
-    engine::CheckGraphRun(document.graph, settings);
-    std::optional<engine::GraphReliability> exact;
-    const engine::DiagramLimit limit = LimitOf(request);
-    if (!document.settings.repair) {
-        exact.emplace(document.graph, engine::TerminalsOf(settings), limit);
-    }
-    std::optional<engine::DiagramSource> source;
-    if (exact) {
-        source.emplace(*exact);
-    }
-    files::SeriesRecorder recorder;
-    const engine::GraphRun run =
-        engine::RunGraph(document.graph, settings, recorder, nullptr, source ? &*source : nullptr);
-    files::RunReport report = files::ReportOf(run, seed);
-    report.terminals = settings.terminals;
-    for (int terminal : settings.terminals) {
-        report.terminal_names.push_back(files::NodeName(document, terminal));
-    }
-    if (exact && !limit.off) {
-        report.method->diagram = exact->Exact();
-        report.method->frontier_width = exact->Size().frontier_width;
-        report.method->diagram_nodes = exact->Size().nodes;
-        report.method->diagram_bytes = exact->Size().bytes;
-        report.method->memory_limit = limit.most_bytes;
-    }
-    if (request.curve) {
-        report.series = recorder.Series();
-    }
-    return Report(report, request.format);
-}
-
-// "I-J": two node indexes.
-std::pair<int, int> LinkPairOf(const QString& text) {
-    const QStringList ends = text.split(QLatin1Char('-'));
-    if (ends.size() == 2) {
-        bool first = false;
-        bool second = false;
-        const int i = ends[0].trimmed().toInt(&first);
-        const int j = ends[1].trimmed().toInt(&second);
-        if (first && second) {
-            return {i, j};
-        }
-    }
-    Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                "'%1' is not a valid --candidate-link: two node indexes as I-J"))
-               .arg(text));
-}
-
-// The analysis of a network beyond the ten-node form, between the settings' ends or among the
-// terminals asked, within the diagram's limit.
-QByteArray RunGraphAnalysis(const files::GraphDocument& document, const Request& request) {
-    engine::GraphAnalysisSettings settings;
-    settings.t = request.time.value_or(kDefaultAnalysisTime);
-    settings.max_cut_order = request.cut_order.value_or(kDefaultCutOrder);
-    settings.limit = LimitOf(request);
-    settings.threads = Threads(request);
-    for (const QString& pair : request.candidate_links) {
-        const auto [i, j] = LinkPairOf(pair);
-        const int nodes = document.graph.NodeCount();
-        if (i < 0 || i >= nodes || j < 0 || j >= nodes || i == j) {
-            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                        "--candidate-link %1: two different nodes from 0 to %2"))
-                       .arg(pair)
-                       .arg(nodes - 1));
-        }
-        settings.candidate_links.emplace_back(i, j);
-    }
-    std::vector<int> terminals;
-    if (request.all_terminal) {
-        terminals = engine::AllTerminals(document.graph);
-    }
-    for (const QString& terminal : request.terminals) {
-        terminals.push_back(NodeOf(terminal, document));
-    }
-    const engine::GraphAnalysis analysis =
-        terminals.empty() ? engine::AnalyseReliability(document.graph, document.settings.jstart,
-                                                       document.settings.jend, settings)
-                          : engine::AnalyseReliability(document.graph, terminals, settings);
-    files::AnalysisNotes notes = files::NotesOf(analysis, document.names, terminals);
-    notes.method.memory_limit = settings.limit.most_bytes;
-    switch (request.format) {
-        case Format::Json:
-            return files::AnalysisJson(analysis.analysis, &notes);
-        case Format::Csv:
-            return files::AnalysisCsv(analysis.analysis, &notes);
-        case Format::Text:
-            break;
-    }
-    return AnalysisText(analysis.analysis, document.settings.jstart, document.settings.jend,
-                        settings.max_cut_order, &notes)
-        .toUtf8();
-}
-
-// Every FILE read as a single run would read it, the options applied to each.
-QByteArray RunComparison(const Request& request, QStringList& notes) {
-    files::DesignComparison comparison;
-    comparison.t = request.time.value_or(kDefaultAnalysisTime);
-    engine::CheckAnalysisSettings(comparison.t, kDefaultCutOrder);
-    const engine::DiagramLimit limit = LimitOf(request);
-    for (const QString& file : request.compared) {
-        Request one = request;
-        one.file = file;
-        const Input input = LoadInput(one);
-        for (const QString& note : input.notes) {
-            notes.push_back(files::ShownName(file) + QStringLiteral(": ") + note);
-        }
-        comparison.designs.push_back(
-            files::ValuesOf(input.document, files::ShownName(file), comparison.t, limit));
-    }
-    switch (request.format) {
-        case Format::Json:
-            return files::ComparisonJson(comparison);
-        case Format::Csv:
-            return files::ComparisonCsv(comparison);
-        case Format::Text:
-            break;
-    }
-    return ComparisonText(comparison).toUtf8();
-}
-
-QByteArray PairTableOutput(const PairTable& table, Format format) {
-    switch (format) {
-        case Format::Json:
-            return PairTableJson(table);
-        case Format::Csv:
-            return PairTableCsv(table);
-        case Format::Text:
-            break;
-    }
-    return PairTableText(table).toUtf8();
-}
-
-QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned seed) {
-    return PairTableOutput(
-        ComputePairTable(
-            loaded.network,
-            request.trials ? std::optional<engine::RunSettings>(loaded.settings) : std::nullopt,
-            seed, Threads(request)),
-        request.format);
-}
-
-// The analysis of the network between the settings' two ends.
-QByteArray RunAnalysis(const Loaded& loaded, const Request& request) {
-    const engine::RunSettings& settings = loaded.settings;
-    const int cut_order = request.cut_order.value_or(kDefaultCutOrder);
-    const engine::ReliabilityAnalysis analysis = engine::AnalyseReliability(
-        loaded.network, settings.jstart, settings.jend, request.time.value_or(kDefaultAnalysisTime),
-        cut_order, Threads(request));
-    switch (request.format) {
-        case Format::Json:
-            return files::AnalysisJson(analysis);
-        case Format::Csv:
-            return files::AnalysisCsv(analysis);
-        case Format::Text:
-            break;
-    }
-    return AnalysisText(analysis, settings.jstart, settings.jend, cut_order).toUtf8();
+    return RunGraphOne(graph, request, seed);
 }
 
 QByteArray Run(const Request& request, QStringList& notes) {
@@ -287,33 +60,14 @@ QByteArray Run(const Request& request, QStringList& notes) {
     }
     const Input input = LoadInput(request);
     notes = input.notes;
-    const bool among_terminals = !request.terminals.isEmpty() || request.all_terminal;
-    // A set of terminals is the graph engines' question, whatever the network.
-    if (among_terminals && files::IsTenNode(input.document) && !request.analysis) {
-        return RunGraphOne(files::GraphDocumentOf(std::get<files::NetworkDocument>(input.document)),
-                           request, seed);
-    }
     const auto* ten = std::get_if<files::NetworkDocument>(&input.document);
     if (ten == nullptr) {
-        const auto& graph = std::get<files::GraphDocument>(input.document);
-        if (request.analysis) {
-            return RunGraphAnalysis(graph, request);
-        }
-        if (request.all_pairs) {
-            // Every pair has its own ends: the other settings are checked for any two nodes.
-            engine::RunSettings checked = graph.settings;
-            checked.jstart = 0;
-            checked.jend = 1;
-            engine::CheckRunSettings(checked, graph.graph.NodeCount());
-            return PairTableOutput(
-                ComputeGraphPairTable(graph.graph, graph.names,
-                                      request.trials
-                                          ? std::optional<engine::RunSettings>(graph.settings)
-                                          : std::nullopt,
-                                      seed, Threads(request), LimitOf(request)),
-                request.format);
-        }
-        return RunGraphOne(graph, request, seed);
+        return RunGraph(std::get<files::GraphDocument>(input.document), request, seed);
+    }
+    // A set of terminals, and the model of independent repair, are the questions of the engines
+    // for any network, whatever the network.
+    if (!request.terminals.isEmpty() || request.all_terminal || request.availability) {
+        return RunGraph(files::GraphDocumentOf(*ten), request, seed);
     }
     // A single run of the ten-node program has no work to share out.
     if (request.threads && !request.analysis && !request.all_pairs) {

@@ -165,6 +165,35 @@ Request Parse(const QStringList& arguments) {
                              "Designs side by side: the exact mean time to disconnection and R at "
                              "--time of every FILE, each between its own ends, and how far each "
                              "lies from the first.")));
+    const QCommandLineOption availability(
+        QStringLiteral("availability"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The model of independent repair, in which every node and link "
+                             "fails at its rate and is repaired at its own: the availability in "
+                             "the steady state, the failure frequency, the mean up and down "
+                             "times, the mean time to the first disconnection and what each "
+                             "element weighs, exactly; with --trials, the model's trials; with "
+                             "--curve, A(t).")));
+    const QCommandLineOption element_repair_rate(
+        QStringLiteral("element-repair-rate"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The repair rate of every element of --availability without one of "
+                             "its own (by default the network file's, else none: never "
+                             "repaired).")),
+        QStringLiteral("R"));
+    const QCommandLineOption time_unit(
+        QStringLiteral("time-unit"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The unit of the model's times, hour, day or year, for the down "
+                             "time per year of --availability (by default the network file's).")),
+        QStringLiteral("UNIT"));
+    const QCommandLineOption horizon(
+        QStringLiteral("horizon"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The length of each history of the trials of --availability (by "
+                             "default 100 times the longest mean up time of an element, at most "
+                             "1e12).")),
+        QStringLiteral("H"));
     const QCommandLineOption time(
         QStringLiteral("time"),
         Tr(QT_TRANSLATE_NOOP(
@@ -256,32 +285,16 @@ Request Parse(const QStringList& arguments) {
                              "why.")),
         QStringLiteral("BYTES"));
     // In the order the help lists them.
-    const QList<QCommandLineOption> options = {from,
-                                               to,
-                                               terminal,
-                                               all_terminal,
-                                               trials,
-                                               bars,
-                                               repair,
-                                               no_repair,
-                                               seed,
-                                               format,
-                                               curve,
-                                               all_pairs,
-                                               analysis,
-                                               compare,
-                                               time,
-                                               cut_order,
-                                               candidate_link,
-                                               threads,
-                                               input_format,
-                                               nodes_file,
-                                               node_rate,
-                                               link_rate,
-                                               link_rate_per_km,
-                                               save_as,
-                                               exact,
-                                               exact_memory,
+    const QList<QCommandLineOption> options = {from,         to,           terminal,
+                                               all_terminal, trials,       bars,
+                                               repair,       no_repair,    seed,
+                                               format,       curve,        all_pairs,
+                                               analysis,     availability, element_repair_rate,
+                                               time_unit,    horizon,      compare,
+                                               time,         cut_order,    candidate_link,
+                                               threads,      input_format, nodes_file,
+                                               node_rate,    link_rate,    link_rate_per_km,
+                                               save_as,      exact,        exact_memory,
                                                lang};
     parser.addOptions(options);
     parser.addPositionalArgument(
@@ -307,6 +320,18 @@ Request Parse(const QStringList& arguments) {
     }
     const QStringList files = parser.positionalArguments();
     request.compare = parser.isSet(compare);
+    request.availability = parser.isSet(availability);
+    request.element_repair_rate = RealOption(parser, element_repair_rate);
+    if (parser.isSet(time_unit)) {
+        request.time_unit = parser.value(time_unit);
+    }
+    request.horizon = RealOption(parser, horizon);
+    if ((request.element_repair_rate || request.time_unit || request.horizon) &&
+        !request.availability) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--element-repair-rate, --time-unit and --horizon are options "
+                                    "of --availability")));
+    }
     if (request.compare) {
         if (files.size() < 2) {
             Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--compare takes two FILEs or more")));
@@ -395,9 +420,12 @@ Request Parse(const QStringList& arguments) {
         Refuse(Tr(
             QT_TRANSLATE_NOOP("CommandLine", "--terminal and --all-terminal cannot be combined")));
     }
-    if (int(request.analysis) + int(request.all_pairs) + int(request.compare) > 1) {
+    if (int(request.analysis) + int(request.all_pairs) + int(request.compare) +
+            int(request.availability) >
+        1) {
         Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                    "--analysis, --all-pairs and --compare cannot be combined")));
+                                    "--analysis, --all-pairs, --compare and --availability cannot "
+                                    "be combined")));
     }
     return request;
 }

@@ -41,6 +41,11 @@ struct Request {
     bool all_pairs = false;
     bool analysis = false;
     bool compare = false;
+    /// The model of independent repair: every element repaired on its own.
+    bool availability = false;
+    std::optional<double> element_repair_rate;
+    std::optional<QString> time_unit;
+    std::optional<double> horizon;
     std::optional<double> time;
     std::optional<int> cut_order;
     /// The new links --analysis tries, as "I-J" with node indexes.

@@ -176,6 +176,125 @@
     </message>
 </context>
 <context>
+    <name>AvailabilityText</name>
+    <message>
+        <source>h</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>сут</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>лет</translation>
+    </message>
+    <message>
+        <source>link %1-%2</source>
+        <translation>связь %1-%2</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>узел %1</translation>
+    </message>
+    <message>
+        <source>Availability with every element repaired on its own, exactly</source>
+        <translation>Коэффициент готовности при независимом восстановлении каждого элемента, точно</translation>
+    </message>
+    <message>
+        <source>, among %1</source>
+        <translation>, между %1</translation>
+    </message>
+    <message>
+        <source>No exact values: %1.</source>
+        <translation>Точных значений нет: %1.</translation>
+    </message>
+    <message>
+        <source>Markov chain</source>
+        <translation>марковская цепь</translation>
+    </message>
+    <message>
+        <source>trials: %1</source>
+        <translation>испытания: %1</translation>
+    </message>
+    <message>
+        <source>repair rate of the others</source>
+        <translation>интенсивность восстановления остальных</translation>
+    </message>
+    <message>
+        <source>failure frequency</source>
+        <translation>частота отказов</translation>
+    </message>
+    <message>
+        <source>mean up time</source>
+        <translation>средняя наработка</translation>
+    </message>
+    <message>
+        <source>mean down time</source>
+        <translation>среднее время простоя</translation>
+    </message>
+    <message>
+        <source>down time per year</source>
+        <translation>простой за год</translation>
+    </message>
+    <message>
+        <source>Elements, the largest share of the down time first (%1 of %2):</source>
+        <translation>Элементы, начиная с наибольшей доли простоя (%1 из %2):</translation>
+    </message>
+    <message>
+        <source>element</source>
+        <translation>элемент</translation>
+    </message>
+    <message>
+        <source>failure rate</source>
+        <translation>инт. отказов</translation>
+    </message>
+    <message>
+        <source>repair rate</source>
+        <translation>инт. восстановления</translation>
+    </message>
+    <message>
+        <source>importance</source>
+        <translation>значимость</translation>
+    </message>
+    <message>
+        <source>down time share</source>
+        <translation>доля простоя</translation>
+    </message>
+    <message>
+        <source>failure share</source>
+        <translation>доля отказов</translation>
+    </message>
+    <message>
+        <source>Trials: %1 histories over %2, with 95 % intervals:</source>
+        <translation>Испытания: %1 историй длиной %2, с 95-процентными интервалами:</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>значение</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>от</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>%1 histories never parted within the horizon; the MTTFF by trials leaves them out.</source>
+        <translation>%1 историй не разорвались в пределах горизонта; MTTFF по испытаниям их не учитывает.</translation>
+    </message>
+    <message>
+        <source>A(t): %1 points</source>
+        <translation>A(t): %1 точек</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>время</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>&apos;%1&apos; is not a valid seed: a seed is a whole number from 0 to %2</source>
@@ -362,10 +481,6 @@
         <translation>--cut-order — параметр --analysis</translation>
     </message>
     <message>
-        <source>--analysis, --all-pairs and --compare cannot be combined</source>
-        <translation>--analysis, --all-pairs и --compare нельзя сочетать</translation>
-    </message>
-    <message>
         <source>A node that must stay connected with the others given so, by index or name; give it for each of them, at least two. Instead of --from and --to.</source>
         <translation>Узел, который должен оставаться связанным с остальными, заданными так же, — по номеру или имени; задаётся для каждого из них, не меньше двух. Вместо --from и --to.</translation>
     </message>
@@ -396,6 +511,38 @@
     <message>
         <source>--candidate-link is an option of --analysis</source>
         <translation>--candidate-link — параметр --analysis</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid --time-unit: hour, day or year</source>
+        <translation>«%1» — недопустимое значение --time-unit: hour, day или year</translation>
+    </message>
+    <message>
+        <source>--horizon must be a finite time above 0</source>
+        <translation>--horizon должен быть конечным временем больше 0</translation>
+    </message>
+    <message>
+        <source>The model of independent repair, in which every node and link fails at its rate and is repaired at its own: the availability in the steady state, the failure frequency, the mean up and down times, the mean time to the first disconnection and what each element weighs, exactly; with --trials, the model&apos;s trials; with --curve, A(t).</source>
+        <translation>Модель независимого восстановления, в которой каждый узел и каждая связь отказывают со своей интенсивностью и восстанавливаются со своей: коэффициент готовности в установившемся режиме, частота отказов, средние наработка и время простоя, среднее время до первого разрыва связи и значимость каждого элемента, точно; с --trials — испытания модели; с --curve — A(t).</translation>
+    </message>
+    <message>
+        <source>The repair rate of every element of --availability without one of its own (by default the network file&apos;s, else none: never repaired).</source>
+        <translation>Интенсивность восстановления каждого элемента --availability, у которого нет своей (по умолчанию из файла сети, иначе никакой: не восстанавливается).</translation>
+    </message>
+    <message>
+        <source>The unit of the model&apos;s times, hour, day or year, for the down time per year of --availability (by default the network file&apos;s).</source>
+        <translation>Единица времени модели, hour, day или year, для простоя за год в --availability (по умолчанию из файла сети).</translation>
+    </message>
+    <message>
+        <source>The length of each history of the trials of --availability (by default 100 times the longest mean up time of an element, at most 1e12).</source>
+        <translation>Длина каждой истории испытаний --availability (по умолчанию 100 наибольших средних наработок элемента, не больше 1e12).</translation>
+    </message>
+    <message>
+        <source>--element-repair-rate, --time-unit and --horizon are options of --availability</source>
+        <translation>--element-repair-rate, --time-unit и --horizon — параметры --availability</translation>
+    </message>
+    <message>
+        <source>--analysis, --all-pairs, --compare and --availability cannot be combined</source>
+        <translation>--analysis, --all-pairs, --compare и --availability нельзя сочетать</translation>
     </message>
 </context>
 <context>

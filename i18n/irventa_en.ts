@@ -276,6 +276,13 @@
     </message>
 </context>
 <context>
+    <name>Availability</name>
+    <message>
+        <source>значимых элементов %1 — больше %2, которые принимает цепь их состояний</source>
+        <translation>%1 elements matter, more than the %2 the chain over their states takes</translation>
+    </message>
+</context>
+<context>
     <name>ChartTitle</name>
     <message>
         <source>Сеть по умолчанию</source>

@@ -126,7 +126,8 @@ void CliCompareTest::refusals_data() {
                               << QStringLiteral("--compare takes two FILEs or more");
     QTest::newRow("with the analysis")
         << QStringList{"--compare", "--analysis", "%chain%", "%routes%"}
-        << QStringLiteral("--analysis, --all-pairs and --compare cannot be combined");
+        << QStringLiteral(
+               "--analysis, --all-pairs, --compare and --availability cannot be combined");
     QTest::newRow("a time below 0")
         << QStringList{"--compare", "%chain%", "%routes%", "--time", "-1"}
         << QStringLiteral("--time:");
