@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/comparison_text.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -48,6 +50,11 @@ QString ComparisonText(const files::DesignComparison& c) {
                                       Tr(QT_TRANSLATE_NOOP("ComparisonText", "ends")),
                                       QStringLiteral("Texact"), QStringLiteral("R(t)"),
                                       QStringLiteral("ΔTexact"), QStringLiteral("ΔR(t)")}};
+    const bool repaired = std::any_of(c.designs.begin(), c.designs.end(),
+                                      [](const files::DesignValues& d) { return d.availability; });
+    if (repaired) {
+        rows[0] += {QStringLiteral("A"), QStringLiteral("ΔA")};
+    }
     const files::DesignValues& first = c.designs.front();
     for (const files::DesignValues& d : c.designs) {
         // The first is what the others are told against: it has no difference of its own.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/design_comparison.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/exact_reliability.h"
+#include "engine/graph_availability.h"
 #include "engine/graph_checks.h"
 #include "engine/graph_reliability.h"
 #include "engine/network_checks.h"
@@ -50,6 +52,14 @@ DesignValues ValuesOf(const AnyDocument& document, const QString& name, double t
     values.method = QStringLiteral("diagram");
     values.texact = exact.Mean();
     values.reliability = exact.At(t);
+    const GraphDocument& graph_document = std::get<GraphDocument>(document);
+    const std::vector<double> repair =
+        engine::RepairRatesOf(graph, graph_document.element_repair_rate);
+    if (std::any_of(repair.begin(), repair.end(), [](double rate) { return rate > 0; })) {
+        values.availability =
+            engine::SteadyAvailabilityOf(exact, graph, graph_document.element_repair_rate)
+                .availability;
+    }
     return values;
 }
 
@@ -63,7 +73,9 @@ std::optional<double> Difference(const std::optional<double>& value,
 
 QByteArray ComparisonCsv(const DesignComparison& comparison) {
     QByteArray out = "t," + NumberText(comparison.t) + '\n';
-    out += "design,start,end,method,Texact,reliability,Texact_difference,reliability_difference\n";
+    out +=
+        "design,start,end,method,Texact,reliability,availability,Texact_difference,"
+        "reliability_difference,availability_difference\n";
     const DesignValues* first = comparison.designs.empty() ? nullptr : &comparison.designs[0];
     for (const DesignValues& d : comparison.designs) {
         // A name with a comma or a quote is quoted, as CSV does.
@@ -73,8 +85,9 @@ QByteArray ComparisonCsv(const DesignComparison& comparison) {
         }
         out += name + ',' + QByteArray::number(d.start) + ',' + QByteArray::number(d.end) + ',' +
                d.method.toUtf8() + ',' + Value(d.texact) + ',' + Value(d.reliability) + ',' +
-               Value(Difference(d.texact, first->texact)) + ',' +
-               Value(Difference(d.reliability, first->reliability)) + '\n';
+               Value(d.availability) + ',' + Value(Difference(d.texact, first->texact)) + ',' +
+               Value(Difference(d.reliability, first->reliability)) + ',' +
+               Value(Difference(d.availability, first->availability)) + '\n';
     }
     return out;
 }
@@ -91,9 +104,12 @@ QByteArray ComparisonJson(const DesignComparison& comparison) {
         out += ", \"method\": " + JsonString(d.method);
         out += ", \"Texact\": " + JsonValue(d.texact);
         out += ", \"reliability\": " + JsonValue(d.reliability);
+        out += ", \"availability\": " + JsonValue(d.availability);
         out += ", \"Texact_difference\": " + JsonValue(Difference(d.texact, first->texact));
         out += ", \"reliability_difference\": " +
                JsonValue(Difference(d.reliability, first->reliability));
+        out += ", \"availability_difference\": " +
+               JsonValue(Difference(d.availability, first->availability));
         out += '}';
     }
     out += comparison.designs.empty() ? "]\n}\n" : "\n    ]\n}\n";

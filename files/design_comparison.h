@@ -25,6 +25,9 @@ struct DesignValues {
     QString method;
     std::optional<double> texact;
     std::optional<double> reliability;  ///< R at the comparison's time
+    /// The steady-state availability of the model of independent repair, for a design whose
+    /// elements are repaired in it (repair rates of their own or a default one).
+    std::optional<double> availability;
 };
 
 /// The designs compared at `t`, the first being the one the others are told against.
@@ -42,8 +45,9 @@ DesignValues ValuesOf(const AnyDocument& document, const QString& name, double t
 std::optional<double> Difference(const std::optional<double>& value,
                                  const std::optional<double>& first);
 
-/// As CSV: a header `design,start,end,method,Texact,reliability,Texact_difference,
-/// reliability_difference` and a row a design; `t` in a first row `t,…`.
+/// As CSV: a header `design,start,end,method,Texact,reliability,availability,
+/// Texact_difference,reliability_difference,availability_difference` and a row a design; `t` in a
+/// first row `t,…`.
 QByteArray ComparisonCsv(const DesignComparison& comparison);
 /// As JSON: {"t": t, "designs": [{"design": …, "start": …, …}, …]}; a missing value is null.
 QByteArray ComparisonJson(const DesignComparison& comparison);

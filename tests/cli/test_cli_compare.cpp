@@ -18,6 +18,7 @@ class CliCompareTest : public QObject {
   private Q_SLOTS:
     void initTestCase();
     void valuesAndDifferencesInEveryForm();
+    void availabilityOfARepairedDesign();
     void refusals_data();
     void refusals();
 
@@ -109,7 +110,7 @@ void CliCompareTest::valuesAndDifferencesInEveryForm() {
     QCOMPARE(lines[0], QByteArray("t,3000"));
     QVERIFY(lines[3].startsWith("\"routes, two.irventa.json\",0,4,diagram,"));
     const QList<QByteArray> fields = lines[3].split(',');
-    QCOMPARE(fields.size(), 9);
+    QCOMPARE(fields.size(), 11);
     QCOMPARE(fields[5].toDouble(), routes["Texact"].toDouble());
 
     // The text rows name both, the first without a difference of its own.
@@ -117,6 +118,25 @@ void CliCompareTest::valuesAndDifferencesInEveryForm() {
         Run({"--compare", chain_, routes_, "--time", "3000", "--lang", "en"}).out);
     QVERIFY2(text.contains(QStringLiteral("chain.irventa.json")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("0 → 4")), qPrintable(text));
+}
+
+void CliCompareTest::availabilityOfARepairedDesign() {
+    // One link between nodes that never fail, repaired at the document's rate for its elements.
+    files::GraphDocument link;
+    link.graph.node_rates = {0, 0};
+    link.graph.links = {{0, 1, 2e-3, false}};
+    link.settings.jend = 1;
+    link.element_repair_rate = 0.05;
+    const QString repaired = folder_.filePath(QStringLiteral("repaired.irventa.json"));
+    QFile file(repaired);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(files::SerializeGraphDocument(link));
+    file.close();
+    const QJsonArray designs =
+        Json(Run({"--compare", chain_, repaired, "--format", "json"}))["designs"].toArray();
+    QVERIFY(designs[0].toObject()["availability"].isNull());
+    QVERIFY(Close(designs[1].toObject()["availability"].toDouble(), 0.05 / (2e-3 + 0.05)));
+    QVERIFY(designs[1].toObject()["availability_difference"].isNull());
 }
 
 void CliCompareTest::refusals_data() {
