@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Trials and whole runs on graphs of any size: 100,000 trials of a sparse network of 750 nodes
-// and 900 links, every element at a rate of its own, between two ends far apart, on one thread.
-// Two shapes of it: a long backbone, where every link joins nodes close along it, and a meshed
-// one, a tree whose extra links join any two nodes.
+// and 900 links, every element at a rate of its own, between two ends far apart, among eight
+// terminals spread over it and among all its nodes, on one thread. Two shapes of it: a long
+// backbone, where every link joins nodes close along it, and a meshed one, a tree whose extra
+// links join any two nodes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/diagram_source.h"
 #include "engine/graph.h"
+#include "engine/graph_checks.h"
+#include "engine/graph_reliability.h"
 #include "engine/graph_run.h"
 #include "engine/graph_trials.h"
 
@@ -113,11 +117,77 @@ void Run(benchmark::State& state, const SparseNetwork& (*network)()) {
     }
 }
 
+// Node 0, the far end and six nodes between them by their index.
+std::vector<int> EightTerminals(const SparseNetwork& n) {
+    std::vector<int> terminals{0, n.end};
+    for (int t = 1; t <= 6; ++t) {
+        const int node = t * kNodes / 7;
+        if (node != n.end) {
+            terminals.push_back(node);
+        }
+    }
+    return terminals;
+}
+
+void TerminalTrials(benchmark::State& state, const SparseNetwork& (*network)(), bool all,
+                    bool repair) {
+    const SparseNetwork& n = network();
+    const std::vector<int> terminals = all ? engine::AllTerminals(n.graph) : EightTerminals(n);
+    const engine::GraphTrials plan(n.graph, terminals);
+    std::vector<double> times(kTrials);
+    std::vector<double> repairs(kTrials);
+    for (auto _ : state) {
+        engine::PlayGraphTrials(plan, {repair, 0.001}, kTrials, 1, 1, times.data(), repairs.data());
+        benchmark::DoNotOptimize(times.data());
+    }
+    state.counters["elements"] = plan.Elements();
+    state.counters["tree_blocks"] = static_cast<double>(plan.TreeBlocks().size());
+}
+
+// The whole run among all nodes: the trials, and with `exact` the diagram made for the same
+// terminals, its curve and its mean.
+void AllTerminalRun(benchmark::State& state, const SparseNetwork& (*network)(), bool exact) {
+    const SparseNetwork& n = network();
+    engine::GraphRunSettings settings;
+    settings.run = {0, 1, kTrials, 30, false, 0.001};
+    settings.terminals = engine::AllTerminals(n.graph);
+    NullSink sink;
+    for (auto _ : state) {
+        if (exact) {
+            const engine::GraphReliability reliability(n.graph, settings.terminals);
+            const engine::DiagramSource source(reliability);
+            const engine::GraphRun run =
+                engine::RunGraph(n.graph, settings, sink, nullptr, &source);
+            benchmark::DoNotOptimize(run.Tc);
+            state.counters["width"] = reliability.Size().frontier_width;
+            state.counters["exact"] = reliability.Exact() ? 1 : 0;
+        } else {
+            const engine::GraphRun run = engine::RunGraph(n.graph, settings, sink);
+            benchmark::DoNotOptimize(run.Tc);
+        }
+    }
+}
+
 BENCHMARK_CAPTURE(Trials, Backbone, Backbone, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Trials, BackboneWithRepair, Backbone, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Trials, Meshed, Meshed, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Trials, MeshedWithRepair, Meshed, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, Backbone, Backbone)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, Meshed, Meshed)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TerminalTrials, BackboneEight, Backbone, false, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TerminalTrials, MeshedEight, Meshed, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TerminalTrials, BackboneAll, Backbone, true, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TerminalTrials, BackboneAllWithRepair, Backbone, true, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TerminalTrials, MeshedAll, Meshed, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AllTerminalRun, Backbone, Backbone, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AllTerminalRun, Meshed, Meshed, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AllTerminalRun, BackboneExact, Backbone, true)->Unit(benchmark::kMillisecond);
+// The exact part gives up at its limit, past 1.5 GB, while the trials complete.
+BENCHMARK_CAPTURE(AllTerminalRun, MeshedExactGivesUp, Meshed, true)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -18,31 +18,22 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("AnalysisText", text);
 }
 
-// Named in the language of the text; the JSON and CSV keep files::ElementName, a format's.
-QString ElementName(const engine::FailureElement& element) {
-    if (element.kind == engine::kLinkElement) {
-        return Tr(QT_TRANSLATE_NOOP("AnalysisText", "link %1-%2")).arg(element.k).arg(element.j);
-    }
-    return Tr(QT_TRANSLATE_NOOP("AnalysisText", "node %1")).arg(element.j);
+// A node by its name where the analysed network gives it one (none for the ten-node network),
+// else by its number.
+QString NodeShown(int node, const QStringList& names) {
+    return node < names.size() && !names[node].isEmpty() ? names[node] : QString::number(node);
 }
 
-// Rows of cells in columns two spaces apart: the first column (a name) left-aligned, the others
-// (numbers) right-aligned, so that their digits stay in line.
-QString Table(const std::vector<QStringList>& rows) {
-    const std::vector<qsizetype> widths = files::ColumnWidths(rows);
-    QString out;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            line += c == 0 ? row[c].leftJustified(widths[c])
-                           : QStringLiteral("  ") + row[c].rightJustified(widths[c]);
-        }
-        while (line.endsWith(QLatin1Char(' '))) {
-            line.chop(1);
-        }
-        out += line + QLatin1Char('\n');
+// Named in the language of the text; the JSON and CSV keep files::ElementName, a format's. A
+// graph's link goes from its first end to its second, as its document lists them.
+QString ElementName(const engine::FailureElement& element, const QStringList& names) {
+    if (element.kind == engine::kLinkElement) {
+        const bool graph = element.index >= 0;
+        return Tr(QT_TRANSLATE_NOOP("AnalysisText", "link %1-%2"))
+            .arg(NodeShown(graph ? element.j : element.k, names),
+                 NodeShown(graph ? element.k : element.j, names));
     }
-    return out;
+    return Tr(QT_TRANSLATE_NOOP("AnalysisText", "node %1")).arg(NodeShown(element.j, names));
 }
 
 // Three digits of a share or a gain say all a reader compares them by.
@@ -50,7 +41,7 @@ QString Percent(double fraction) {
     return ShortNumber(fraction * 100, 3) + QStringLiteral(" %");
 }
 
-QString ImportanceTable(const engine::ReliabilityAnalysis& analysis) {
+QString ImportanceTable(const engine::ReliabilityAnalysis& analysis, const QStringList& names) {
     static constexpr const char* kHeadings[] = {
         QT_TRANSLATE_NOOP("AnalysisText", "element"),
         QT_TRANSLATE_NOOP("AnalysisText", "rate"),
@@ -68,16 +59,17 @@ QString ImportanceTable(const engine::ReliabilityAnalysis& analysis) {
     std::vector<QStringList> rows = {headings};
     bool marked = false;
     for (const engine::ElementImportance& e : analysis.elements) {
-        const bool single = files::IsSinglePoint(analysis, e.element);
+        const bool single =
+            e.element.index >= 0 ? e.single_point : files::IsSinglePoint(analysis, e.element);
         marked = marked || single;
-        rows.push_back({ElementName(e.element) + QLatin1Char(single ? '*' : ' '),
+        rows.push_back({ElementName(e.element, names) + QLatin1Char(single ? '*' : ' '),
                         ShortNumber(e.element.rate), ShortNumber(e.birnbaum),
                         ShortNumber(e.criticality), ShortNumber(e.reliability_if_perfect),
                         ShortNumber(e.reliability_if_failed), ShortNumber(e.mttf_if_perfect),
                         ShortNumber(e.mttf_if_failed)});
     }
     QString out = Tr(QT_TRANSLATE_NOOP("AnalysisText", "Element importance at t:")) +
-                  QLatin1Char('\n') + Table(rows);
+                  QLatin1Char('\n') + files::NumberTable(rows);
     if (marked) {
         out += Tr(QT_TRANSLATE_NOOP("AnalysisText",
                                     "* a single point of failure: its failure alone disconnects")) +
@@ -86,7 +78,8 @@ QString ImportanceTable(const engine::ReliabilityAnalysis& analysis) {
     return out;
 }
 
-QString CutTable(const engine::ReliabilityAnalysis& analysis, int max_cut_order) {
+QString CutTable(const engine::ReliabilityAnalysis& analysis, int max_cut_order,
+                 const QStringList& names) {
     QString out =
         Tr(QT_TRANSLATE_NOOP("AnalysisText", "Minimal cuts of up to %1 elements, failed by t:"))
             .arg(max_cut_order) +
@@ -101,17 +94,17 @@ QString CutTable(const engine::ReliabilityAnalysis& analysis, int max_cut_order)
     const std::vector<double> shares = files::CutShares(analysis);
     for (std::size_t c = 0; c < analysis.cuts.size(); ++c) {
         const engine::CutSet& cut = analysis.cuts[c];
-        QStringList names;
+        QStringList elements;
         for (const engine::FailureElement& element : cut.elements) {
-            names.push_back(ElementName(element));
+            elements.push_back(ElementName(element, names));
         }
-        rows.push_back({names.join(QStringLiteral(", ")), QString::number(cut.elements.size()),
+        rows.push_back({elements.join(QStringLiteral(", ")), QString::number(cut.elements.size()),
                         ShortNumber(cut.probability), Percent(shares[c])});
     }
-    return out + Table(rows);
+    return out + files::NumberTable(rows);
 }
 
-QString LinkTable(const engine::ReliabilityAnalysis& analysis) {
+QString LinkTable(const engine::ReliabilityAnalysis& analysis, const QStringList& names) {
     QString out = Tr(QT_TRANSLATE_NOOP("AnalysisText", "New links, the longest mean first:")) +
                   QLatin1Char('\n');
     if (analysis.links.empty()) {
@@ -122,29 +115,89 @@ QString LinkTable(const engine::ReliabilityAnalysis& analysis) {
         {Tr(QT_TRANSLATE_NOOP("AnalysisText", "link")), QStringLiteral("Texact"),
          Tr(QT_TRANSLATE_NOOP("AnalysisText", "gain")), QStringLiteral("R(t)")}};
     for (const engine::LinkSuggestion& link : analysis.links) {
-        rows.push_back({ElementName({engine::kLinkElement, link.j, link.k, 0}),
+        // A new link joins a pair, the higher-numbered node first, as the ten-node network's.
+        rows.push_back({ElementName({engine::kLinkElement, link.j, link.k, 0}, names),
                         ShortNumber(link.mttf), Percent(files::LinkGain(analysis, link)),
                         ShortNumber(link.reliability)});
     }
-    return out + Table(rows);
+    return out + files::NumberTable(rows);
+}
+
+// What the notes say of the method and the limits, a line each.
+QString NotesText(const files::AnalysisNotes& notes) {
+    QString out;
+    if (notes.method.diagram) {
+        out +=
+            Tr(QT_TRANSLATE_NOOP("AnalysisText", "Exact by a decision diagram, frontier width %1."))
+                .arg(notes.method.frontier_width.value_or(0));
+    } else {
+        out += Tr(QT_TRANSLATE_NOOP("AnalysisText", "No exact values: %1; the cuts stand."))
+                   .arg(files::ExactLeftOutText(notes.method));
+    }
+    out += QLatin1Char('\n');
+    out +=
+        Tr(QT_TRANSLATE_NOOP("AnalysisText", "Minimal cuts: %1 found, all of them up to order %2."))
+            .arg(notes.cuts_found)
+            .arg(notes.cuts_complete_order);
+    if (notes.cuts_stopped_short) {
+        out += QLatin1Char(' ') +
+               Tr(QT_TRANSLATE_NOOP("AnalysisText", "The search stopped at its budget."));
+    }
+    out += QLatin1Char('\n');
+    const char* rule = nullptr;
+    switch (notes.link_rule) {
+        case engine::CandidateRule::EveryAbsentPair:
+            rule = QT_TRANSLATE_NOOP("AnalysisText", "New links: every pair of nodes without one");
+            break;
+        case engine::CandidateRule::AskedPairs:
+            rule = QT_TRANSLATE_NOOP("AnalysisText", "New links: the pairs asked for");
+            break;
+        case engine::CandidateRule::NearImportantPairs:
+            rule = QT_TRANSLATE_NOOP("AnalysisText",
+                                     "New links: of the pairs of nodes at most two links apart, "
+                                     "the 300 whose nodes weigh the most");
+            break;
+    }
+    out += Tr(rule) + Tr(QT_TRANSLATE_NOOP("AnalysisText", ", two-way at the rate %1."))
+                          .arg(ShortNumber(notes.candidate_link_rate));
+    if (notes.candidates_left_out > 0) {
+        out += QLatin1Char(' ') +
+               Tr(QT_TRANSLATE_NOOP("AnalysisText", "%1 left out: their diagram passed its limit."))
+                   .arg(notes.candidates_left_out);
+    }
+    return out + QLatin1Char('\n');
 }
 
 }  // namespace
 
 QString AnalysisText(const engine::ReliabilityAnalysis& analysis, int start, int end,
-                     int max_cut_order) {
-    QString out = Tr(QT_TRANSLATE_NOOP("AnalysisText",
-                                       "Reliability analysis from %1 to %2, exact and without "
-                                       "repair"))
-                      .arg(start)
-                      .arg(end) +
-                  QLatin1Char('\n');
-    out += Table({{QStringLiteral("t"), ShortNumber(analysis.t)},
-                  {QStringLiteral("R(t)"), ShortNumber(analysis.reliability)},
-                  {QStringLiteral("Texact"), ShortNumber(analysis.mttf)}});
-    out += QLatin1Char('\n') + ImportanceTable(analysis);
-    out += QLatin1Char('\n') + CutTable(analysis, max_cut_order);
-    out += QLatin1Char('\n') + LinkTable(analysis);
+                     int max_cut_order, const files::AnalysisNotes* notes) {
+    const QStringList names = notes ? notes->names : QStringList();
+    QString out;
+    if (notes && !notes->terminals.empty()) {
+        QStringList terminals;
+        for (int terminal : notes->terminals) {
+            terminals.push_back(NodeShown(terminal, names));
+        }
+        out = Tr(QT_TRANSLATE_NOOP("AnalysisText",
+                                   "Reliability analysis among %1, exact and without repair"))
+                  .arg(terminals.join(QStringLiteral(", ")));
+    } else {
+        out = Tr(QT_TRANSLATE_NOOP("AnalysisText",
+                                   "Reliability analysis from %1 to %2, exact and without "
+                                   "repair"))
+                  .arg(NodeShown(start, names), NodeShown(end, names));
+    }
+    out += QLatin1Char('\n');
+    out += files::NumberTable({{QStringLiteral("t"), ShortNumber(analysis.t)},
+                               {QStringLiteral("R(t)"), ShortNumber(analysis.reliability)},
+                               {QStringLiteral("Texact"), ShortNumber(analysis.mttf)}});
+    out += QLatin1Char('\n') + ImportanceTable(analysis, names);
+    out += QLatin1Char('\n') + CutTable(analysis, max_cut_order, names);
+    out += QLatin1Char('\n') + LinkTable(analysis, names);
+    if (notes) {
+        out += QLatin1Char('\n') + NotesText(*notes);
+    }
     return out;
 }
 

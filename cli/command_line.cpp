@@ -1,153 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <ctime>
 #include <exception>
-#include <limits>
-#include <memory>
 #include <new>
 #include <optional>
-#include <stdexcept>
-#include <string>
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "cli/all_pairs.h"
-#include "cli/analysis_text.h"
+#include "cli/availability_mode.h"
+#include "cli/comparison_mode.h"
+#include "cli/graph_modes.h"
 #include "cli/network_input.h"
 #include "cli/request.h"
-#include "cli/run_words.h"
+#include "cli/ten_node_modes.h"
 #include "cli/tool_text.h"
-#include "engine/diagram_source.h"
-#include "engine/graph_reliability.h"
-#include "engine/graph_run.h"
-#include "engine/model_run.h"
-#include "engine/model_runner.h"
-#include "engine/network.h"
-#include "engine/parallel_work.h"
-#include "engine/reliability_analysis.h"
 #include "engine/run_settings.h"
-#include "files/analysis_report.h"
+#include "engine/settings_error.h"
 #include "files/conversions.h"
-#include "files/graph_exact_part.h"
+#include "files/file_access.h"
+#include "files/graph_document.h"
 #include "files/network_document.h"
 #include "files/program_language.h"
 #include "files/refusal_text.h"
-#include "files/run_report.h"
 #include "irventa/version.h"
 
 namespace cli {
 
 namespace {
 
-// The ten-node network with the settings of its run.
-struct Loaded {
-    engine::Network network;
-    engine::RunSettings settings;
-};
-
-// The threads to share work out on: as many as asked, but no more than the cores, since each
-// takes memory of its own (a run's storage for every pair of --all-pairs) and more would gain
-// nothing.
-int Threads(const Request& request) {
-    const int cores = engine::CoreCount();
-    return std::min(request.threads.value_or(cores), cores);
-}
-
-QByteArray Report(const files::RunReport& report, Format format) {
-    switch (format) {
-        case Format::Json:
-            return files::ReportJson(report);
-        case Format::Csv:
-            return files::ReportCsv(report);
-        case Format::Text:
-            break;
+// A network beyond the ten-node form, or any network among terminals: the engines for any
+// network.
+QByteArray RunGraph(const files::GraphDocument& graph, const Request& request, unsigned seed) {
+    if (request.availability) {
+        return RunAvailability(graph, request, seed);
     }
-    return files::ReportText(report, RunWords()).toUtf8();
-}
-
-QByteArray RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
-    const auto model = std::make_unique<engine::ModelState>();
-    engine::ApplySettings(*model, loaded.settings);
-    files::SeriesRecorder recorder;
-    engine::ModelRunner runner(seed);
-    engine::RunModel(runner, loaded.network, *model, recorder);
-    files::RunReport report = files::ReportOf(*model, seed);
-    if (request.curve) {
-        report.series = recorder.Series();
+    if (request.analysis) {
+        return RunGraphAnalysis(graph, request);
     }
-    return Report(report, request.format);
-}
-
-// A network beyond the ten-node form, by the engines that need no path table, its exact
-// values by a decision diagram within the memory allowed.
-QByteArray RunGraphOne(const files::GraphDocument& document, const Request& request,
-                       unsigned seed) {
-    engine::CheckGraphRun(document.graph, document.settings);
-    engine::GraphRunSettings settings;
-    settings.run = document.settings;
-    settings.seed = seed;
-    settings.threads = Threads(request);
-    engine::DiagramLimit limit;
-    limit.off = !request.exact;
-    if (request.exact_memory) {
-        limit.most_bytes = *request.exact_memory;
+    if (request.all_pairs) {
+        return RunGraphAllPairs(graph, request, seed);
     }
-    const std::optional<engine::GraphReliability> exact =
-        files::ExactPartOf(document.graph, document.settings, limit);
-    std::optional<engine::DiagramSource> source;
-    if (exact) {
-        source.emplace(*exact);
-    }
-    files::SeriesRecorder recorder;
-    const engine::GraphRun run =
-        engine::RunGraph(document.graph, settings, recorder, nullptr, source ? &*source : nullptr);
-    files::RunReport report = files::ReportOf(run, seed);
-    report.method = files::MethodOf(run, exact, limit);
-    if (request.curve) {
-        report.series = recorder.Series();
-    }
-    return Report(report, request.format);
-}
-
-QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned seed) {
-    const PairTable table = ComputePairTable(
-        loaded.network,
-        request.trials ? std::optional<engine::RunSettings>(loaded.settings) : std::nullopt, seed,
-        Threads(request));
-    switch (request.format) {
-        case Format::Json:
-            return PairTableJson(table);
-        case Format::Csv:
-            return PairTableCsv(table);
-        case Format::Text:
-            break;
-    }
-    return PairTableText(table).toUtf8();
-}
-
-// The analysis of the network between the settings' two ends.
-QByteArray RunAnalysis(const Loaded& loaded, const Request& request) {
-    const engine::RunSettings& settings = loaded.settings;
-    const int cut_order = request.cut_order.value_or(kDefaultCutOrder);
-    const engine::ReliabilityAnalysis analysis = engine::AnalyseReliability(
-        loaded.network, settings.jstart, settings.jend, request.time.value_or(kDefaultAnalysisTime),
-        cut_order, Threads(request));
-    switch (request.format) {
-        case Format::Json:
-            return files::AnalysisJson(analysis);
-        case Format::Csv:
-            return files::AnalysisCsv(analysis);
-        case Format::Text:
-            break;
-    }
-    return AnalysisText(analysis, settings.jstart, settings.jend, cut_order).toUtf8();
+    return RunGraphOne(graph, request, seed);
 }
 
 QByteArray Run(const Request& request, QStringList& notes) {
@@ -160,16 +55,19 @@ QByteArray Run(const Request& request, QStringList& notes) {
     // As in the window, a run without a seed draws a sequence of its own second; the seed is
     // printed all the same, so that any run can be repeated with --seed.
     const unsigned seed = request.seed.value_or(static_cast<unsigned>(std::time(nullptr)));
+    if (request.compare) {
+        return RunComparison(request, notes);
+    }
     const Input input = LoadInput(request);
     notes = input.notes;
     const auto* ten = std::get_if<files::NetworkDocument>(&input.document);
     if (ten == nullptr) {
-        if (request.analysis || request.all_pairs) {
-            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                        "--analysis and --all-pairs take only a network of ten "
-                                        "nodes and one link rate for now")));
-        }
-        return RunGraphOne(std::get<files::GraphDocument>(input.document), request, seed);
+        return RunGraph(std::get<files::GraphDocument>(input.document), request, seed);
+    }
+    // A set of terminals, and the model of independent repair, are the questions of the engines
+    // for any network, whatever the network.
+    if (!request.terminals.isEmpty() || request.all_terminal || request.availability) {
+        return RunGraph(files::GraphDocumentOf(*ten), request, seed);
     }
     // A single run of the ten-node program has no work to share out.
     if (request.threads && !request.analysis && !request.all_pairs) {

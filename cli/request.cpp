@@ -101,6 +101,17 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("to"),
         Tr(QT_TRANSLATE_NOOP("CommandLine", "The end node, 0 to 9 (5 by default).")),
         QStringLiteral("N"));
+    const QCommandLineOption terminal(
+        QStringLiteral("terminal"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "A node that must stay connected with the others given so, by index "
+                             "or name; give it for each of them, at least two. Instead of --from "
+                             "and --to.")),
+        QStringLiteral("X"));
+    const QCommandLineOption all_terminal(
+        QStringLiteral("all-terminal"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Every node of the network must stay connected with every other.")));
     const QCommandLineOption trials(
         QStringLiteral("trials"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -148,10 +159,46 @@ Request Parse(const QStringList& arguments) {
                              "links that would help most, at --time with cuts of up to "
                              "--cut-order elements. Ignores --trials, --bars, --repair, --seed "
                              "and --curve.")));
+    const QCommandLineOption compare(
+        QStringLiteral("compare"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Designs side by side: the exact mean time to disconnection and R at "
+                             "--time of every FILE, each between its own ends, and how far each "
+                             "lies from the first.")));
+    const QCommandLineOption availability(
+        QStringLiteral("availability"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The model of independent repair, in which every node and link "
+                             "fails at its rate and is repaired at its own: the availability in "
+                             "the steady state, the failure frequency, the mean up and down "
+                             "times, the mean time to the first disconnection and what each "
+                             "element weighs, exactly; with --trials, the model's trials; with "
+                             "--curve, A(t).")));
+    const QCommandLineOption element_repair_rate(
+        QStringLiteral("element-repair-rate"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The repair rate of every element of --availability without one of "
+                             "its own (by default the network file's, else none: never "
+                             "repaired).")),
+        QStringLiteral("R"));
+    const QCommandLineOption time_unit(
+        QStringLiteral("time-unit"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The unit of the model's times, hour, day or year, for the down "
+                             "time per year of --availability (by default the network file's).")),
+        QStringLiteral("UNIT"));
+    const QCommandLineOption horizon(
+        QStringLiteral("horizon"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The length of each history of the trials of --availability (by "
+                             "default 100 times the longest mean up time of an element, at most "
+                             "1e12).")),
+        QStringLiteral("H"));
     const QCommandLineOption time(
         QStringLiteral("time"),
-        Tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "The mission time of --analysis, at least 0 (20000 by default).")),
+        Tr(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "The mission time of --analysis and --compare, at least 0 (20000 by default).")),
         QStringLiteral("T"));
     const QCommandLineOption cut_order(
         QStringLiteral("cut-order"),
@@ -162,6 +209,14 @@ Request Parse(const QStringList& arguments) {
             .arg(engine::kGreatestCutOrder)
             .arg(kDefaultCutOrder),
         QStringLiteral("K"));
+    const QCommandLineOption candidate_link(
+        QStringLiteral("candidate-link"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "A new link for --analysis to try on a network beyond ten nodes and "
+                             "one link rate, as I-J with node indexes; give it for each. Without "
+                             "it every pair without a link is tried while there are at most 300, "
+                             "else the 300 pairs two links apart whose nodes weigh the most.")),
+        QStringLiteral("I-J"));
     const QCommandLineOption threads(
         QStringLiteral("threads"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -229,34 +284,24 @@ Request Parse(const QStringList& arguments) {
                              "default); past it the run goes on without exact values and says "
                              "why.")),
         QStringLiteral("BYTES"));
-    parser.addOptions({from,
-                       to,
-                       trials,
-                       bars,
-                       repair,
-                       no_repair,
-                       seed,
-                       format,
-                       curve,
-                       all_pairs,
-                       analysis,
-                       time,
-                       cut_order,
-                       threads,
-                       input_format,
-                       nodes_file,
-                       node_rate,
-                       link_rate,
-                       link_rate_per_km,
-                       save_as,
-                       exact,
-                       exact_memory,
-                       lang});
+    // In the order the help lists them.
+    const QList<QCommandLineOption> options = {from,         to,           terminal,
+                                               all_terminal, trials,       bars,
+                                               repair,       no_repair,    seed,
+                                               format,       curve,        all_pairs,
+                                               analysis,     availability, element_repair_rate,
+                                               time_unit,    horizon,      compare,
+                                               time,         cut_order,    candidate_link,
+                                               threads,      input_format, nodes_file,
+                                               node_rate,    link_rate,    link_rate_per_km,
+                                               save_as,      exact,        exact_memory,
+                                               lang};
+    parser.addOptions(options);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
                              "A network file; without it, the default network and settings. "
-                             "Options override the file's settings.")),
+                             "Options override the file's settings. --compare takes several.")),
         QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments)) {
@@ -274,11 +319,29 @@ Request Parse(const QStringList& arguments) {
         return request;
     }
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
+    request.compare = parser.isSet(compare);
+    request.availability = parser.isSet(availability);
+    request.element_repair_rate = RealOption(parser, element_repair_rate);
+    if (parser.isSet(time_unit)) {
+        request.time_unit = parser.value(time_unit);
+    }
+    request.horizon = RealOption(parser, horizon);
+    if ((request.element_repair_rate || request.time_unit || request.horizon) &&
+        !request.availability) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--element-repair-rate, --time-unit and --horizon are options "
+                                    "of --availability")));
+    }
+    if (request.compare) {
+        if (files.size() < 2) {
+            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--compare takes two FILEs or more")));
+        }
+        request.compared = files;
+    } else if (files.size() > 1) {
         Refuse(
             Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1': only one FILE can be read")).arg(files[1]));
     }
-    if (!files.isEmpty()) {
+    if (!files.isEmpty() && !request.compare) {
         request.file = files[0];
     }
     if (parser.isSet(input_format)) {
@@ -304,6 +367,8 @@ Request Parse(const QStringList& arguments) {
     if (parser.isSet(exact_memory)) {
         request.exact_memory = BytesOf(parser.value(exact_memory));
     }
+    request.terminals = parser.values(terminal);
+    request.all_terminal = parser.isSet(all_terminal);
     if (parser.isSet(from)) {
         request.from = parser.value(from);
     }
@@ -329,18 +394,38 @@ Request Parse(const QStringList& arguments) {
     request.analysis = parser.isSet(analysis);
     request.time = RealOption(parser, time);
     request.cut_order = WholeOption(parser, cut_order);
+    request.candidate_links = parser.values(candidate_link);
+    if (!request.candidate_links.isEmpty() && !request.analysis) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--candidate-link is an option of --analysis")));
+    }
     request.threads = WholeOption(parser, threads);
     if (request.threads && *request.threads < 1) {
         Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--threads must be 1 or more")));
     }
     // Said rather than ignored: a time given without the analysis would look as if it counted.
-    if ((request.time || request.cut_order) && !request.analysis) {
+    if (request.time && !request.analysis && !request.compare) {
         Refuse(Tr(
-            QT_TRANSLATE_NOOP("CommandLine", "--time and --cut-order are options of --analysis")));
+            QT_TRANSLATE_NOOP("CommandLine", "--time is an option of --analysis and --compare")));
     }
-    if (request.analysis && request.all_pairs) {
-        Refuse(
-            Tr(QT_TRANSLATE_NOOP("CommandLine", "--analysis and --all-pairs cannot be combined")));
+    if (request.cut_order && !request.analysis) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--cut-order is an option of --analysis")));
+    }
+    const bool among_terminals = !request.terminals.isEmpty() || request.all_terminal;
+    if (among_terminals && (request.from || request.to || request.all_pairs || request.compare)) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--terminal and --all-terminal take the place of --from and "
+                                    "--to, and go with neither --all-pairs nor --compare")));
+    }
+    if (!request.terminals.isEmpty() && request.all_terminal) {
+        Refuse(Tr(
+            QT_TRANSLATE_NOOP("CommandLine", "--terminal and --all-terminal cannot be combined")));
+    }
+    if (int(request.analysis) + int(request.all_pairs) + int(request.compare) +
+            int(request.availability) >
+        1) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--analysis, --all-pairs, --compare and --availability cannot "
+                                    "be combined")));
     }
     return request;
 }

@@ -23,9 +23,14 @@ struct Request {
     bool version = false;
     QString help_text;
     std::optional<QString> file;
+    /// With --compare: every FILE, the first the one the others are told against.
+    QStringList compared;
     /// A node's index or name, as given: read once the network is known.
     std::optional<QString> from;
     std::optional<QString> to;
+    /// The nodes that must stay connected, each an index or a name, or every node.
+    QStringList terminals;
+    bool all_terminal = false;
     std::optional<int> trials;
     std::optional<int> bars;
     std::optional<double> repair_rate;
@@ -35,8 +40,16 @@ struct Request {
     bool curve = false;
     bool all_pairs = false;
     bool analysis = false;
+    bool compare = false;
+    /// The model of independent repair: every element repaired on its own.
+    bool availability = false;
+    std::optional<double> element_repair_rate;
+    std::optional<QString> time_unit;
+    std::optional<double> horizon;
     std::optional<double> time;
     std::optional<int> cut_order;
+    /// The new links --analysis tries, as "I-J" with node indexes.
+    QStringList candidate_links;
     std::optional<int> threads;
     /// How FILE is read: a network document, or another program's file in the format named
     /// ("graphml", "gml", "csv") or its extension says.

@@ -9,14 +9,15 @@ namespace cli {
 
 QString RunWords::Word(const char* name) const {
     static constexpr const char* kWords[] = {
-        QT_TRANSLATE_NOOP("RunText", "start"),  QT_TRANSLATE_NOOP("RunText", "end"),
-        QT_TRANSLATE_NOOP("RunText", "trials"), QT_TRANSLATE_NOOP("RunText", "bars"),
-        QT_TRANSLATE_NOOP("RunText", "repair"), QT_TRANSLATE_NOOP("RunText", "repair_rate"),
-        QT_TRANSLATE_NOOP("RunText", "seed"),   QT_TRANSLATE_NOOP("RunText", "paths"),
-        QT_TRANSLATE_NOOP("RunText", "on"),     QT_TRANSLATE_NOOP("RunText", "off"),
-        QT_TRANSLATE_NOOP("RunText", "time"),   QT_TRANSLATE_NOOP("RunText", "value"),
-        QT_TRANSLATE_NOOP("RunText", "exact"),  QT_TRANSLATE_NOOP("RunText", "frontier_width"),
-        QT_TRANSLATE_NOOP("RunText", "none"),   QT_TRANSLATE_NOOP("RunText", "diagram"),
+        QT_TRANSLATE_NOOP("RunText", "start"),     QT_TRANSLATE_NOOP("RunText", "end"),
+        QT_TRANSLATE_NOOP("RunText", "trials"),    QT_TRANSLATE_NOOP("RunText", "bars"),
+        QT_TRANSLATE_NOOP("RunText", "repair"),    QT_TRANSLATE_NOOP("RunText", "repair_rate"),
+        QT_TRANSLATE_NOOP("RunText", "seed"),      QT_TRANSLATE_NOOP("RunText", "paths"),
+        QT_TRANSLATE_NOOP("RunText", "on"),        QT_TRANSLATE_NOOP("RunText", "off"),
+        QT_TRANSLATE_NOOP("RunText", "time"),      QT_TRANSLATE_NOOP("RunText", "value"),
+        QT_TRANSLATE_NOOP("RunText", "exact"),     QT_TRANSLATE_NOOP("RunText", "frontier_width"),
+        QT_TRANSLATE_NOOP("RunText", "none"),      QT_TRANSLATE_NOOP("RunText", "diagram"),
+        QT_TRANSLATE_NOOP("RunText", "terminals"),
     };
     for (const char* word : kWords) {
         if (std::strcmp(word, name) == 0) {

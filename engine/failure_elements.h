@@ -20,6 +20,9 @@ struct FailureElement {
     int j = 0;              ///< a node: its number; a link: its higher-numbered end
     int k = 0;              ///< a link: its lower-numbered end; a node: 0
     double rate = 0;        ///< failure rate; 0 once the element has failed in this trial
+    /// In a graph's analysis: the node's index (kNodeElement) or the link's index in the
+    /// graph's lists, whose ends are j = from and k = to; -1 in the ten-node network.
+    int index = -1;
 };
 
 /// Whether the pair of nodes j > k has a link element that can fail: only the cell below the

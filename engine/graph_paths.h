@@ -21,7 +21,7 @@ enum class PathCount {
 /// A count that has looked at this many arcs and nodes is given up: on a network of a hundred
 /// thousand nodes a count could otherwise take far longer than the trials. Networks of a few
 /// hundred nodes stay far below it.
-inline constexpr long long kMostPathSearchWork = 1LL << 28;
+inline constexpr long long kMostPathSearchWork = 1LL << 24;
 
 /// The simple paths between two nodes and, when listed, the failure rate of each: the sum of
 /// the rates of its nodes and its links.

@@ -171,7 +171,8 @@ void GraphReliability::AddBlock(const Graph& graph, const std::vector<int>& node
     }
     std::sort(costs.begin(), costs.end());
     std::vector<std::size_t> tried;
-    for (const auto& [cost, i] : costs) {
+    for (const auto& [cost, index] : costs) {
+        const std::size_t i = index;
         const bool repeated = std::any_of(tried.begin(), tried.end(),
                                           [&](std::size_t j) { return orders[j] == orders[i]; });
         if (!repeated && cost.first == costs.front().first.first) {
@@ -221,6 +222,12 @@ void GraphReliability::AddBlock(const Graph& graph, const std::vector<int>& node
 
 void GraphReliability::AtTimes(const double times[], int n, double reliability[],
                                double unreliability[]) const {
+    AtTimes(times, n, reliability, unreliability,
+            [this](int element, double t) { return OddsAt(rates_[element], std::max(t, 0.0)); });
+}
+
+void GraphReliability::AtTimes(const double times[], int n, double reliability[],
+                               double unreliability[], const ElementOddsAt& odds_at) const {
     if (!Exact()) {
         std::fill(reliability, reliability + n, kNotANumber);
         std::fill(unreliability, unreliability + n, kNotANumber);
@@ -254,8 +261,12 @@ void GraphReliability::AtTimes(const double times[], int n, double reliability[]
             continue;
         }
         for (int node : series_nodes_) {
+            // One that never fails leaves both as they are.
+            if (rates_[node] == 0) {
+                continue;
+            }
             for (int i = 0; i < count; ++i) {
-                const Odds odds = OddsAt(rates_[node], std::max(t[i], 0.0));
+                const Odds odds = odds_at(node, t[i]);
                 in_series(i, odds.alive, odds.dead);
             }
         }
@@ -265,7 +276,7 @@ void GraphReliability::AtTimes(const double times[], int n, double reliability[]
             dead.resize(alive.size());
             for (std::size_t e = 0; e < elements; ++e) {
                 for (int i = 0; i < count; ++i) {
-                    const Odds odds = OddsAt(rates_[block.elements[e]], std::max(t[i], 0.0));
+                    const Odds odds = odds_at(block.elements[e], t[i]);
                     alive[e * static_cast<std::size_t>(count) + static_cast<std::size_t>(i)] =
                         odds.alive;
                     dead[e * static_cast<std::size_t>(count) + static_cast<std::size_t>(i)] =

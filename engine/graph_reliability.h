@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/diagram_network.h"
+#include "engine/element_odds.h"
 #include "engine/frontier_diagram.h"
 #include "engine/graph.h"
 
@@ -24,6 +26,10 @@ struct SeriesDiagram {
     FrontierDiagram diagram;
 };
 
+/// Each element's chance of working at time t and of not working, by its number in the graph
+/// (node v is element v, link l element NodeCount() + l); called only for elements that can fail.
+using ElementOddsAt = std::function<Odds(int element, double t)>;
+
 /// Elements fail independently, each at its rate, for good. With two terminals, connected means
 /// a path from the first to the second along the links' directions; with more, all terminals
 /// joined, and one-way links are refused (none is made). The graph must pass CheckGraph.
@@ -36,6 +42,8 @@ class GraphReliability {
 
     /// Whether every diagram was made: only then are the values below meaningful.
     bool Exact() const { return stop_ == DiagramStop::None; }
+    /// Whether the terminals can be connected at all (meaningful when exact).
+    bool CanConnect() const { return connected_; }
     /// Why not: the first block whose diagram was not made.
     DiagramStop Stop() const { return stop_; }
     /// The widest frontier of the orders taken (of the block that stopped, when one did), the
@@ -45,6 +53,11 @@ class GraphReliability {
     /// The chance that the terminals are connected at each time, and that they are not, each a
     /// sum of positive terms: 1 and 0 up to time 0, 0 and 1 without any connection.
     void AtTimes(const double times[], int n, double reliability[], double unreliability[]) const;
+    /// The same with each element's chances at a time given by `odds` instead of its failure
+    /// for good at its rate (which is OddsAt(rate, max(t, 0)), to the bit): the one evaluation
+    /// of the diagrams that every model of the elements shares.
+    void AtTimes(const double times[], int n, double reliability[], double unreliability[],
+                 const ElementOddsAt& odds) const;
     double At(double t) const;
     /// The integral of At over [0, infinity) by IntegrateSurvivalBatches on TimeScale: 0 without
     /// a connection, +infinity when the terminals are joined by elements that never fail.

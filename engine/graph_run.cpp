@@ -15,17 +15,40 @@
 
 namespace engine {
 
+std::vector<int> TerminalsOf(const GraphRunSettings& settings) {
+    if (settings.terminals.empty()) {
+        return {settings.run.jstart, settings.run.jend};
+    }
+    return settings.terminals;
+}
+
 void CheckGraphRun(const Graph& graph, const RunSettings& settings) {
     CheckGraph(graph);
     CheckRunSettings(settings, graph.NodeCount());
     CheckModellableGraph(graph, settings.jstart, settings.jend);
 }
 
+void CheckGraphRun(const Graph& graph, const GraphRunSettings& settings) {
+    if (settings.terminals.empty()) {
+        CheckGraphRun(graph, settings.run);
+        return;
+    }
+    CheckGraph(graph);
+    // Every graph has two nodes to stand for the ends the run does not use.
+    RunSettings others = settings.run;
+    others.jstart = 0;
+    others.jend = 1;
+    CheckRunSettings(others, graph.NodeCount());
+    CheckModellableTerminals(graph, settings.terminals);
+}
+
 GraphRun RunGraph(const Graph& graph, const GraphRunSettings& settings, ChartSink& sink,
                   RunProgress* progress, const ExactSource* exact) {
     const RunSettings& run = settings.run;
-    CheckGraphRun(graph, run);
-    const GraphTrials plan(graph, run.jstart, run.jend);
+    CheckGraphRun(graph, settings);
+    const std::vector<int> terminals = TerminalsOf(settings);
+    const bool two_ends = terminals.size() == 2;
+    const GraphTrials plan(graph, terminals);
     const std::optional<ExactLeftOut> exact_missing =
         run.repair         ? std::optional<ExactLeftOut>(ExactLeftOut::Repair)
         : exact == nullptr ? std::optional<ExactLeftOut>(ExactLeftOut::NoMethod)
@@ -36,12 +59,12 @@ GraphRun RunGraph(const Graph& graph, const GraphRunSettings& settings, ChartSin
     result.settings = settings;
     result.elements = plan.Elements();
     SimplePaths paths;
-    {
+    if (two_ends) {
         ProgressReports reports(progress, run.ntests);
-        paths = SimplePathRates(graph, run.jstart, run.jend, kMaxPaths,
+        paths = SimplePathRates(graph, terminals[0], terminals[1], kMaxPaths,
                                 [&](long long units) { reports.Tick(0, units); });
     }
-    const bool listed = paths.count == PathCount::Listed;
+    const bool listed = two_ends && paths.count == PathCount::Listed;
 
     // Default-initialised, not value-initialised: zeroing the storage would map every page of it.
     const std::unique_ptr<RunScratch> scratch(new RunScratch);
@@ -94,8 +117,9 @@ GraphRun RunGraph(const Graph& graph, const GraphRunSettings& settings, ChartSin
         DrawPathsCurve(s, sub_steps, result.Tmax, run.nbars, run.ntests, run.repair, bars, sink);
         result.bar_values.assign(bars, bars + run.nbars);
     } else {
-        result.paths_left_out =
-            paths.count == PathCount::TooMany ? PathsLeftOut::TooMany : PathsLeftOut::TooLong;
+        result.paths_left_out = !two_ends                           ? PathsLeftOut::Terminals
+                                : paths.count == PathCount::TooMany ? PathsLeftOut::TooMany
+                                                                    : PathsLeftOut::TooLong;
         StartChart(sink, result.Tmax);
     }
     DrawExactAndTrials(s, exact_times, exact_points, result.Tmax, s.trial_times, run.ntests, sink);

@@ -16,9 +16,14 @@
 namespace engine {
 
 /// What a run on a graph is given beside the graph: the settings a document keeps, with the
-/// ends as node indexes, and what makes it repeat.
+/// ends as node indexes, the terminals when it asks about more than two nodes, and what makes it
+/// repeat.
 struct GraphRunSettings {
     RunSettings run;
+    /// The nodes that must all stay connected, at least two; two are the two ends, the first the
+    /// start. Empty for the run between run.jstart and run.jend, which a run among terminals
+    /// neither uses nor checks.
+    std::vector<int> terminals;
     /// Pc is the share of the trials that lasted at least this long.
     double horizon = 20000;
     /// Trial i draws from stream i of the seed, whatever the number of threads.
@@ -29,9 +34,10 @@ struct GraphRunSettings {
 
 /// Why a run has no curve of independent paths, no bars and no path count.
 enum class PathsLeftOut {
-    TooMany,  ///< more simple paths than the ten-node path table holds (kMaxPaths)
-    TooLong,  ///< their count was given up after kMostPathSearchWork steps, before it knew
-              ///< whether they fit
+    TooMany,    ///< more simple paths than the ten-node path table holds (kMaxPaths)
+    TooLong,    ///< their count was given up after kMostPathSearchWork steps, before it knew
+                ///< whether they fit
+    Terminals,  ///< more than two terminals, which no path joins all of
 };
 
 /// Why a run has no exact curve and no exact mean.
@@ -45,13 +51,13 @@ enum class ExactLeftOut {
     OneWay,    ///< one-way links with more than two terminals
 };
 
-/// What an exact method gives a run for its graph and ends, without repair.
+/// What an exact method gives a run for its graph and terminals, without repair.
 class ExactSource {
   public:
     virtual ~ExactSource() = default;
     /// Why the method has no values for this network after all; none when it has.
     virtual std::optional<ExactLeftOut> LeftOut() const { return std::nullopt; }
-    /// R(t), the chance a path between the ends is left at t, at each of `n` ascending times.
+    /// R(t), the chance the terminals are still connected at t, at each of `n` ascending times.
     virtual void ReliabilityAt(const double times[], int n, double out[]) const = 0;
     /// The mean time to disconnection: the integral of R.
     virtual double MeanTime() const = 0;
@@ -71,7 +77,7 @@ struct GraphRun {
     /// without repair, as every view shows them.
     double Trep = 0;
     double Kr = 0;
-    /// The simple paths between the ends, or why they were not counted.
+    /// The simple paths between the two ends, or why they were not counted.
     std::optional<int> paths;
     std::optional<PathsLeftOut> paths_left_out;
     /// The heights of the curve's `nbars` bars; empty where the curve is left out.
@@ -85,19 +91,26 @@ struct GraphRun {
     std::optional<ExactLeftOut> exact_left_out;
 };
 
+/// The terminals a run asks about: settings.terminals, or the two ends where it has none.
+std::vector<int> TerminalsOf(const GraphRunSettings& settings);
+
 /// Throws SettingsError for what a run on `graph` refuses, in this order: what CheckGraph
 /// refuses, the settings' ranges (CheckRunSettings with the graph's node count), and what
 /// CheckModellableGraph refuses between the ends.
 void CheckGraphRun(const Graph& graph, const RunSettings& settings);
+/// The same for a run among terminals, where it has them: what CheckGraph refuses, the ranges
+/// of the other settings, and what CheckModellableTerminals refuses.
+void CheckGraphRun(const Graph& graph, const GraphRunSettings& settings);
 
-/// Plays the trials between the settings' ends, counts the simple paths up to the ten-node
-/// table's kMaxPaths and, while they fit, draws the curve of independent paths and its bars
-/// exactly as the ten-node run does (each path failing at the sum of its nodes' and links'
-/// rates; with repair the same scaled rates on the stretched time scale); then, without repair
-/// and with `exact`, the exact curve (series Exact) and mean; then the trials' own curve. A run
-/// refused (CheckGraphRun) or stopped by `progress` with RunStopped leaves the chart as it was
-/// and returns nothing. The run's working storage, about 26 MB mapped only where it writes, is
-/// its own.
+/// Plays the trials among the terminals (TerminalsOf). Between two, it counts the simple paths
+/// up to the ten-node table's kMaxPaths and, while they fit, draws the curve of independent
+/// paths and its bars exactly as the ten-node run does (each path failing at the sum of its
+/// nodes' and links' rates; with repair the same scaled rates on the stretched time scale); among
+/// more it leaves them out (PathsLeftOut::Terminals). Then, without repair and with `exact`, made
+/// for the same terminals, the exact curve (series Exact) and mean; then the trials' own curve.
+/// Two terminals run exactly as the two ends. A run refused (CheckGraphRun) or stopped by
+/// `progress` with RunStopped leaves the chart as it was and returns nothing. The run's working
+/// storage, about 26 MB mapped only where it writes, is its own.
 GraphRun RunGraph(const Graph& graph, const GraphRunSettings& settings, ChartSink& sink,
                   RunProgress* progress = nullptr, const ExactSource* exact = nullptr);
 

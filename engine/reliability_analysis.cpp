@@ -185,6 +185,14 @@ ReliabilityAnalysis Analyse(const int matrix[kNodes][kNodes], const double node_
         analysis.elements.push_back(importance);
     }
     analysis.cuts = Cuts(matrix, elements, count, start, end, t, max_cut_order);
+    for (ElementImportance& importance : analysis.elements) {
+        const FailureElement& e = importance.element;
+        importance.single_point =
+            std::any_of(analysis.cuts.begin(), analysis.cuts.end(), [&](const CutSet& cut) {
+                return cut.elements.size() == 1 && cut.elements[0].kind == e.kind &&
+                       cut.elements[0].j == e.j && cut.elements[0].k == e.k;
+            });
+    }
     analysis.links = Links(matrix, node_rates, link_rate, start, end, analysis.mttf,
                            analysis.reliability, t, variants.TimeScale(), threads);
     return analysis;

@@ -22,6 +22,8 @@ struct ElementImportance {
     double criticality;
     double mttf_if_perfect;  ///< exact mean time to disconnection when it never fails (may be +inf)
     double mttf_if_failed;  ///< the same when it failed at time 0 (0 where its loss leaves no path)
+    /// Its failure alone parts the ends: it is a minimal cut of one.
+    bool single_point = false;
 };
 
 struct CutSet {

@@ -50,6 +50,16 @@ const char* NameOf(Refused what) {
             return "node position refused";
         case Refused::ElementRepairRate:
             return "an element's repair rate refused";
+        case Refused::TerminalCount:
+            return "fewer than two terminals";
+        case Refused::TerminalNode:
+            return "terminal node refused";
+        case Refused::SameTerminal:
+            return "a terminal given twice";
+        case Refused::OneWayTerminals:
+            return "more than two terminals with one-way links";
+        case Refused::IsolatedNode:
+            return "a node of no link";
     }
     return "settings refused";
 }
@@ -163,6 +173,32 @@ SettingsError SettingsError::RepairRateOf(int node, int link) {
     Refusal refusal{Refused::ElementRepairRate, kLeastRate, kGreatestRate};
     refusal.node = node;
     refusal.link = link;
+    return SettingsError(refusal);
+}
+
+SettingsError SettingsError::TerminalCount() {
+    return SettingsError({Refused::TerminalCount, 2});
+}
+
+SettingsError SettingsError::TerminalNodeOf(int terminal, int nodes) {
+    Refusal refusal{Refused::TerminalNode, 0, static_cast<double>(nodes) - 1};
+    refusal.node = terminal;
+    return SettingsError(refusal);
+}
+
+SettingsError SettingsError::SameTerminal(int node) {
+    Refusal refusal{Refused::SameTerminal};
+    refusal.node = node;
+    return SettingsError(refusal);
+}
+
+SettingsError SettingsError::OneWayTerminals() {
+    return SettingsError({Refused::OneWayTerminals});
+}
+
+SettingsError SettingsError::IsolatedNode(int node) {
+    Refusal refusal{Refused::IsolatedNode};
+    refusal.node = node;
     return SettingsError(refusal);
 }
 

@@ -31,12 +31,19 @@ enum class Refused {
     SelfLoop,           ///< a graph's link joins a node to itself
     Position,           ///< a graph's positions: not one finite pair for every node
     ElementRepairRate,  ///< a node's or a link's own repair rate
+    TerminalCount,      ///< fewer than two terminals
+    TerminalNode,       ///< a terminal that is no node
+    SameTerminal,       ///< a terminal given twice
+    OneWayTerminals,    ///< more than two terminals on a graph with a one-way link
+    IsolatedNode,       ///< a node of no link, which all terminals cannot be joined to
 };
 
 /// One refusal. The bounds are those of the values accepted, both included (a rate may also be
 /// 0; a time is only bounded below, a path's total rate is refused below `least`); a bound the
 /// refusal has not is NaN. The nodes are the node whose rate is refused, or the start and the
-/// end of a run refused for them (no path, the same node); -1 where none is involved. The link
+/// end of a run refused for them (no path, the same node), or for a terminal set the terminal
+/// refused (no node, given twice, isolated) or the first terminal and one it cannot reach (no
+/// path); -1 where none is involved. The link
 /// is the index of a graph's link refused; -1 for the ten-node network's one link rate.
 struct Refusal {
     Refused what;
@@ -83,6 +90,13 @@ class SettingsError : public std::runtime_error {
     /// A repair rate of the model of independent repair: of `node` or of `link`, or neither
     /// when the nodes' rates are not one per node.
     static SettingsError RepairRateOf(int node, int link);
+    /// At least two terminals are needed: `least` is 2.
+    static SettingsError TerminalCount();
+    /// `terminal` is no node of a graph of `nodes` nodes: the bounds are 0 and nodes - 1.
+    static SettingsError TerminalNodeOf(int terminal, int nodes);
+    static SettingsError SameTerminal(int node);
+    static SettingsError OneWayTerminals();
+    static SettingsError IsolatedNode(int node);
 
   private:
     Refusal refusal_;

@@ -31,7 +31,8 @@ TrialPlayer::TrialPlayer(const GraphTrials& plan)
       seen_back_(plan.MostBlockNodes(), 0),
       parent_back_node_(plan.MostBlockNodes(), 0),
       parent_back_link_(plan.MostBlockNodes(), 0),
-      queue_back_(plan.MostBlockNodes(), 0) {
+      queue_back_(plan.MostBlockNodes(), 0),
+      trees_(plan) {
     owning_.reserve(plan.Blocks().size());
     way_nodes_.reserve(plan.MostBlockNodes());
     way_links_.reserve(plan.MostBlockNodes());
@@ -49,6 +50,7 @@ void TrialPlayer::Play(std::uint64_t seed, int index, TrialRepair repair, double
         block_path_[b] = 0;
     }
     owning_.clear();
+    trees_.Reset();
     time = parted;
     longest = 0;
     if (!repair.on) {
@@ -108,11 +110,16 @@ double TrialPlayer::FailUntilParted(TrialRandom& random, bool record) {
         }
         failed_rate += plan_.Rates()[element];
         const int b = plan_.BlockOf(element);
-        if (b < 0) {
-            return time;
-        }
-        if (OnPath(b, element) && !GoRound(b, element)) {
-            return time;
+        if (b >= 0) {
+            if (OnPath(b, element) && !GoRound(b, element)) {
+                return time;
+            }
+        } else {
+            const int tree = plan_.TreeBlockOf(element);
+            if (tree < 0 ||
+                (trees_.OnTree(tree, element) && !trees_.Rejoin(tree, element, failed_, trial_))) {
+                return time;
+            }
         }
         // Once most events would fall on failed elements, those are left out of the sampler;
         // this also keeps the working total, a difference, from cancelling.

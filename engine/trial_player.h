@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// One thread's player of a graph's trials: the failures of one trial in time order, the way
-/// round a failure on a block's path, and with repair the steps between the failures.
+/// round a failure on a block's path, another tree where one joins more than two joints, and
+/// with repair the steps between the failures.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/graph_trials.h"
+#include "engine/joint_trees.h"
 #include "engine/random.h"
 
 namespace engine {
@@ -89,6 +91,7 @@ class TrialPlayer {
     std::vector<double> working_rate_;  // before each failure of the trial
     std::vector<int> working_;
     RateSampler own_sampler_;
+    JointTrees trees_;
     int trial_ = 0;
     std::uint64_t search_ = 0;
     std::uint64_t paths_ = 0;

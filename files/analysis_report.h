@@ -8,8 +8,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QStringList>
+
 #include "engine/failure_elements.h"
+#include "engine/graph_analysis.h"
 #include "engine/reliability_analysis.h"
+#include "files/run_method.h"
 
 // The CSV form, which the tool prints and the analysis window exports, holds four tables one
 // after the other. Every row's first field names its table, and each table begins with a header
@@ -44,8 +48,34 @@ std::vector<double> CutShares(const engine::ReliabilityAnalysis& analysis);
 /// How much longer the mean time to disconnection is with the link than without: a fraction.
 double LinkGain(const engine::ReliabilityAnalysis& analysis, const engine::LinkSuggestion& link);
 
-/// The analysis as the CSV tables described above.
-QByteArray AnalysisCsv(const engine::ReliabilityAnalysis& analysis);
+/// What an analysis of a network beyond the ten-node form says besides its tables: among which
+/// terminals, the names of the nodes, how it got its values and how far its limits let it go.
+/// The ten-node analysis has none, and its forms stay as they are.
+struct AnalysisNotes {
+    std::vector<int> terminals;  ///< empty: between the settings' two ends
+    QStringList names;           ///< the nodes' names, "" where one has none; empty for none
+    RunMethod method;            ///< whether the diagram was made, its width, why not
+    long long cuts_found = 0;
+    int cuts_complete_order = 0;
+    bool cuts_stopped_short = false;
+    engine::CandidateRule link_rule = engine::CandidateRule::EveryAbsentPair;
+    double candidate_link_rate = 0;
+    int candidates_left_out = 0;
+};
+
+/// The notes of `analysis` of a network whose node names are `names`.
+AnalysisNotes NotesOf(const engine::GraphAnalysis& analysis, const QStringList& names,
+                      const std::vector<int>& terminals);
+
+/// The word the forms give a rule that chose the new links: "every_absent_pair", ….
+const char* CandidateRuleCode(engine::CandidateRule rule);
+
+/// The analysis as the CSV tables described above; with `notes`, the importance table adds the
+/// columns node_index, link_index (the element's index in the document's lists, empty for the
+/// other kind) and single_point (1 or 0), and a fifth table `method,name,value` says what the
+/// notes hold.
+QByteArray AnalysisCsv(const engine::ReliabilityAnalysis& analysis,
+                       const AnalysisNotes* notes = nullptr);
 /// The analysis as one indented JSON object, UTF-8:
 /// {"t": ..., "reliability": ..., "mttf": ...,
 ///  "elements": [{"element": "node 0", "rate": ..., "birnbaum": ..., ...,
@@ -54,6 +84,12 @@ QByteArray AnalysisCsv(const engine::ReliabilityAnalysis& analysis);
 ///  "links": [{"link": "link 0-5", "mttf": ..., "gain": ...}, ...]};
 /// the members of an element are the CSV's columns, then "single_point", true or false on every
 /// element: whether it is a cut of its own (IsSinglePoint); a number that is not finite is null.
-QByteArray AnalysisJson(const engine::ReliabilityAnalysis& analysis);
+/// With `notes`, the object begins with "terminals" (when among a set), "exact" ("diagram" or
+/// "none"), "frontier_width", "exact_left_out" (when no diagram), "cuts_found",
+/// "cuts_complete_order", "cuts_stopped_short", "links_chosen", "candidate_link_rate" and
+/// "candidates_left_out", and each element adds "node_index" or "link_index" and, where the
+/// node or the link's ends have names, "name".
+QByteArray AnalysisJson(const engine::ReliabilityAnalysis& analysis,
+                        const AnalysisNotes* notes = nullptr);
 
 }  // namespace files

@@ -4,13 +4,13 @@
 namespace files {
 
 std::optional<engine::GraphReliability> ExactPartOf(const engine::Graph& graph,
-                                                    const engine::RunSettings& settings,
+                                                    const engine::GraphRunSettings& settings,
                                                     const engine::DiagramLimit& limit) {
-    if (settings.repair) {
+    if (settings.run.repair) {
         return std::nullopt;
     }
-    return std::optional<engine::GraphReliability>(std::in_place, graph, settings.jstart,
-                                                   settings.jend, limit);
+    return std::optional<engine::GraphReliability>(std::in_place, graph,
+                                                   engine::TerminalsOf(settings), limit);
 }
 
 RunMethod MethodOf(const engine::GraphRun& run,

@@ -16,10 +16,11 @@
 
 namespace files {
 
-/// The diagram of `graph` between the ends of `settings` within `limit`; none with repair, since
-/// the exact values are those without it. The graph and the settings must pass CheckGraphRun.
+/// The diagram of `graph` among the terminals of `settings` (its ends, or the terminals it
+/// names) within `limit`; none with repair, since the exact values are those without it. The
+/// graph and the settings must pass CheckGraphRun.
 std::optional<engine::GraphReliability> ExactPartOf(const engine::Graph& graph,
-                                                    const engine::RunSettings& settings,
+                                                    const engine::GraphRunSettings& settings,
                                                     const engine::DiagramLimit& limit);
 
 /// How `run` found its values, with the diagram's width and size when one was tried.

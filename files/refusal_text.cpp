@@ -169,6 +169,27 @@ QString RefusalText(const engine::Refusal& r, const QString& decimal_point, Spea
             return Translated(QT_TRANSLATE_NOOP("Refusal",
                                                 "Интенсивности восстановления узлов: они задаются "
                                                 "для всех узлов или ни для одного"));
+        case engine::Refused::TerminalCount:
+            return Translated(
+                       QT_TRANSLATE_NOOP("Refusal", "Конечных узлов должно быть не меньше %1"))
+                .arg(Whole(r.least));
+        case engine::Refused::TerminalNode:
+            return Translated(
+                       QT_TRANSLATE_NOOP("Refusal",
+                                         "Конечный узел %1: номер узла должен быть от %2 до %3"))
+                .arg(Whole(r.node), Whole(r.least), Whole(r.greatest));
+        case engine::Refused::SameTerminal:
+            return Translated(QT_TRANSLATE_NOOP("Refusal", "Узел %1 задан конечным дважды"))
+                .arg(Whole(r.node));
+        case engine::Refused::OneWayTerminals:
+            return Translated(QT_TRANSLATE_NOOP("Refusal",
+                                                "Сеть с односторонними связями допускает только "
+                                                "два конечных узла: начало и конец"));
+        case engine::Refused::IsolatedNode:
+            return Translated(QT_TRANSLATE_NOOP("Refusal",
+                                                "Узел %1 не связан ни с одним другим: все узлы "
+                                                "сети не могут быть связаны"))
+                .arg(Whole(r.node));
     }
     return QString::fromUtf8(engine::SettingsError(r).what());
 }

@@ -13,6 +13,7 @@
 #include "files/conversions.h"
 #include "files/json_writing.h"
 #include "files/number_text.h"
+#include "files/run_method.h"
 #include "files/text_table.h"
 
 namespace files {
@@ -72,37 +73,6 @@ std::vector<Entry> ResultEntries(const RunReport& r) {
         {"Tmin", r.Tmin},     {"Tmax", r.Tmax}, {"Tc", r.Tc}, {"Tc_ci", r.Tc_ci},
         {"Texact", r.Texact}, {"Trep", r.Trep}, {"Kr", r.Kr}, paths,
     };
-}
-
-// How a report names its method and why values are missing, in CSV and JSON alike.
-const char* ExactCode(engine::ExactLeftOut why) {
-    switch (why) {
-        case engine::ExactLeftOut::NoMethod:
-            return "no_method";
-        case engine::ExactLeftOut::Repair:
-            return "repair";
-        case engine::ExactLeftOut::Off:
-            return "off";
-        case engine::ExactLeftOut::Memory:
-            return "memory";
-        case engine::ExactLeftOut::Nodes:
-            return "nodes";
-        case engine::ExactLeftOut::TooWide:
-            return "too_wide";
-        case engine::ExactLeftOut::OneWay:
-            return "one_way";
-    }
-    return "";
-}
-
-const char* PathsCode(engine::PathsLeftOut why) {
-    switch (why) {
-        case engine::PathsLeftOut::TooMany:
-            return "too_many";
-        case engine::PathsLeftOut::TooLong:
-            return "too_long";
-    }
-    return "";
 }
 
 QByteArray WholeText(double value) {
@@ -227,70 +197,6 @@ RunReport ReportOf(const engine::GraphRun& run, std::optional<unsigned> seed) {
     return report;
 }
 
-QString BytesText(std::int64_t bytes) {
-    constexpr double kMegabyte = 1024.0 * 1024;
-    if (bytes >= 1024 * kMegabyte) {
-        return QCoreApplication::translate("RunMethod", "%1 ГБ")
-            .arg(QString::number(bytes / (1024 * kMegabyte), 'f', 1));
-    }
-    return QCoreApplication::translate("RunMethod", "%1 МБ")
-        .arg(QString::number(std::max<std::int64_t>(1, std::llround(bytes / kMegabyte))));
-}
-
-QString ExactLeftOutText(const RunMethod& method) {
-    if (!method.exact_left_out) {
-        return {};
-    }
-    const auto said = [](const char* text) {
-        return QCoreApplication::translate("RunMethod", text);
-    };
-    const QString width = QString::number(method.frontier_width.value_or(0));
-    switch (*method.exact_left_out) {
-        case engine::ExactLeftOut::NoMethod:
-            return said(QT_TRANSLATE_NOOP("RunMethod", "точного метода для этой сети нет"));
-        case engine::ExactLeftOut::Repair:
-            return said(
-                QT_TRANSLATE_NOOP("RunMethod", "точные значения бывают только без восстановления"));
-        case engine::ExactLeftOut::Off:
-            return said(QT_TRANSLATE_NOOP("RunMethod", "точный метод выключен"));
-        case engine::ExactLeftOut::Memory:
-            return said(QT_TRANSLATE_NOOP("RunMethod",
-                                          "диаграмма решений не поместилась в %1 памяти: ширина "
-                                          "фронта %2, построено узлов: %3 (%4)"))
-                .arg(BytesText(method.memory_limit), width, QString::number(method.diagram_nodes),
-                     BytesText(method.diagram_bytes));
-        case engine::ExactLeftOut::Nodes:
-            return said(QT_TRANSLATE_NOOP("RunMethod",
-                                          "диаграмма решений вышла за предел числа узлов: ширина "
-                                          "фронта %1, построено узлов: %2 (%3)"))
-                .arg(width, QString::number(method.diagram_nodes), BytesText(method.diagram_bytes));
-        case engine::ExactLeftOut::TooWide:
-            return said(QT_TRANSLATE_NOOP("RunMethod", "фронт диаграммы решений слишком широк: %1"))
-                .arg(width);
-        case engine::ExactLeftOut::OneWay:
-            return said(QT_TRANSLATE_NOOP("RunMethod",
-                                          "односторонних связей при трёх и более конечных узлах "
-                                          "диаграмма решений не принимает"));
-    }
-    return {};
-}
-
-QString PathsLeftOutText(engine::PathsLeftOut why) {
-    switch (why) {
-        case engine::PathsLeftOut::TooMany:
-            return QCoreApplication::translate(
-                       "RunMethod",
-                       "простых путей больше %1: кривой независимых путей и столбцов нет")
-                .arg(engine::kMaxPaths);
-        case engine::PathsLeftOut::TooLong:
-            return QCoreApplication::translate(
-                "RunMethod",
-                "простых путей так много, что их подсчёт прерван: кривой независимых путей и "
-                "столбцов нет");
-    }
-    return {};
-}
-
 RunReport ReportOf(const engine::ModelState& model, std::optional<unsigned> seed) {
     RunReport report;
     static_cast<RunResults&>(report) = ShownResults(model);
@@ -330,6 +236,13 @@ QByteArray ReportCsv(const RunReport& report) {
         }
     };
     rows("setting", SettingAndSeedEntries(report));
+    if (!report.terminals.empty()) {
+        out += "setting,terminals,,";
+        for (std::size_t i = 0; i < report.terminals.size(); ++i) {
+            out += (i == 0 ? "" : " ") + QByteArray::number(report.terminals[i]);
+        }
+        out += '\n';
+    }
     rows("result", ResultEntries(report));
     if (report.method) {
         const RunMethod& m = *report.method;
@@ -337,10 +250,12 @@ QByteArray ReportCsv(const RunReport& report) {
         out += "method,frontier_width,," +
                (m.frontier_width ? QByteArray::number(*m.frontier_width) : QByteArray()) + '\n';
         if (m.exact_left_out) {
-            out += QByteArray("method,exact_left_out,,") + ExactCode(*m.exact_left_out) + '\n';
+            out +=
+                QByteArray("method,exact_left_out,,") + ExactLeftOutCode(*m.exact_left_out) + '\n';
         }
         if (m.paths_left_out) {
-            out += QByteArray("method,paths_left_out,,") + PathsCode(*m.paths_left_out) + '\n';
+            out +=
+                QByteArray("method,paths_left_out,,") + PathsLeftOutCode(*m.paths_left_out) + '\n';
         }
     }
     for (const ReportSeries& series : report.series) {
@@ -354,6 +269,13 @@ QByteArray ReportCsv(const RunReport& report) {
 
 QByteArray ReportJson(const RunReport& report) {
     QByteArray out = "{\n";
+    if (!report.terminals.empty()) {
+        out += "    \"terminals\": [";
+        for (std::size_t i = 0; i < report.terminals.size(); ++i) {
+            out += (i == 0 ? "" : ", ") + QByteArray::number(report.terminals[i]);
+        }
+        out += "],\n";
+    }
     if (report.method) {
         const RunMethod& m = *report.method;
         out += QByteArray("    \"exact\": \"") + (m.diagram ? "diagram" : "none") + "\",\n";
@@ -407,6 +329,9 @@ QString ReportText(const RunReport& report, const ReportWords& words) {
     std::vector<QStringList> rows;
     for (const Entry& entry : SettingAndSeedEntries(report)) {
         rows.push_back({words.Word(entry.name), ShownValue(entry, report, words)});
+    }
+    if (!report.terminal_names.isEmpty()) {
+        rows.push_back({words.Word("terminals"), report.terminal_names.join(QStringLiteral(", "))});
     }
     rows.push_back({});
     for (const Entry& entry : ResultEntries(report)) {

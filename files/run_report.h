@@ -11,11 +11,13 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include "engine/graph_run.h"
 #include "engine/model_run.h"
 #include "engine/network.h"
 #include "engine/run_settings.h"
+#include "files/run_method.h"
 #include "files/run_results.h"
 
 // The CSV form, which the tool prints and the window exports, is one table with the header row
@@ -45,29 +47,15 @@ struct ReportSeries {
     std::vector<ReportPoint> points;
 };
 
-/// How a run of a network beyond the ten-node form found its values, which its reports say and
-/// the ten-node program's, made by its exact counting method, do not: whether a decision diagram
-/// gave the exact values and how wide it was, and why values are missing.
-struct RunMethod {
-    bool diagram = false;
-    std::optional<int> frontier_width;
-    /// The diagram's nodes and the most memory its build held, in bytes: all of it when made,
-    /// as far as it came when it was given up.
-    std::int64_t diagram_nodes = 0;
-    std::int64_t diagram_bytes = 0;
-    /// The memory it was allowed, in bytes.
-    std::int64_t memory_limit = 0;
-    /// Why there is no exact curve or mean; none when there is.
-    std::optional<engine::ExactLeftOut> exact_left_out;
-    /// Why there is no path count, no curve of independent paths and no bars; none when counted.
-    std::optional<engine::PathsLeftOut> paths_left_out;
-};
-
 /// What one completed run settled: the settings it ran with, the seed when it is known, the
 /// results as they are shown, the chart's series when they were kept, and for a network beyond
 /// the ten-node form how it got them.
 struct RunReport : RunResults {
     engine::RunSettings settings;
+    /// The nodes that must stay connected, when the run was among a set of them rather than
+    /// between the settings' ends, and their names as the text shows them.
+    std::vector<int> terminals;
+    QStringList terminal_names;
     std::optional<unsigned> seed;
     std::vector<ReportSeries> series;
     std::optional<RunMethod> method;
@@ -81,13 +69,6 @@ QString SeriesName(engine::SeriesId series);
 RunReport ReportOf(const engine::ModelState& model, std::optional<unsigned> seed);
 /// The same for a completed run on a graph, with its method.
 RunReport ReportOf(const engine::GraphRun& run, std::optional<unsigned> seed);
-
-/// Why a run has no exact values, with the diagram's width and size where they tell, or no path
-/// count, in the words of the program's language.
-QString ExactLeftOutText(const RunMethod& method);
-QString PathsLeftOutText(engine::PathsLeftOut why);
-/// "12 MB", "1.5 GB": a size in bytes as the program's language writes it.
-QString BytesText(std::int64_t bytes);
 
 /// A ChartSink that keeps every point a run hands it, per series, for a report.
 class SeriesRecorder final : public engine::ChartSink {

@@ -16,4 +16,21 @@ std::vector<qsizetype> ColumnWidths(const std::vector<QStringList>& rows) {
     return widths;
 }
 
+QString NumberTable(const std::vector<QStringList>& rows) {
+    const std::vector<qsizetype> widths = ColumnWidths(rows);
+    QString out;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            line += c == 0 ? row[c].leftJustified(widths[c])
+                           : QStringLiteral("  ") + row[c].rightJustified(widths[c]);
+        }
+        while (line.endsWith(QLatin1Char(' '))) {
+            line.chop(1);
+        }
+        out += line + QLatin1Char('\n');
+    }
+    return out;
+}
+
 }  // namespace files

@@ -27,6 +27,18 @@
         <source>Tc of %1 trials, seed %2, from the row&apos;s node to the column&apos;s:</source>
         <translation>Tc по испытаниям (%1), начальное значение генератора %2, от узла строки до узла столбца:</translation>
     </message>
+    <message>
+        <source>from</source>
+        <translation>откуда</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>куда</translation>
+    </message>
+    <message>
+        <source>The %1 weakest of %2 ordered pairs, by their exact mean time to disconnection:</source>
+        <translation>%1 самых слабых из %2 упорядоченных пар по точному среднему времени до разрыва связи:</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisText</name>
@@ -122,6 +134,165 @@
         <source>Reliability analysis from %1 to %2, exact and without repair</source>
         <translation>Анализ надёжности от %1 до %2, точный, без восстановления</translation>
     </message>
+    <message>
+        <source>Exact by a decision diagram, frontier width %1.</source>
+        <translation>Точно по диаграмме решений, ширина фронта %1.</translation>
+    </message>
+    <message>
+        <source>No exact values: %1; the cuts stand.</source>
+        <translation>Точных значений нет: %1; сечения найдены.</translation>
+    </message>
+    <message>
+        <source>Minimal cuts: %1 found, all of them up to order %2.</source>
+        <translation>Минимальные сечения: найдено %1, все — до порядка %2.</translation>
+    </message>
+    <message>
+        <source>The search stopped at its budget.</source>
+        <translation>Поиск остановился, исчерпав свой бюджет.</translation>
+    </message>
+    <message>
+        <source>New links: every pair of nodes without one</source>
+        <translation>Новые связи: каждая пара узлов без связи</translation>
+    </message>
+    <message>
+        <source>New links: the pairs asked for</source>
+        <translation>Новые связи: заданные пары</translation>
+    </message>
+    <message>
+        <source>New links: of the pairs of nodes at most two links apart, the 300 whose nodes weigh the most</source>
+        <translation>Новые связи: из пар узлов не дальше двух связей друг от друга — 300 с самыми значимыми узлами</translation>
+    </message>
+    <message>
+        <source>, two-way at the rate %1.</source>
+        <translation>, двусторонние с интенсивностью отказов %1.</translation>
+    </message>
+    <message>
+        <source>%1 left out: their diagram passed its limit.</source>
+        <translation>Пропущено %1: их диаграмма вышла за предел.</translation>
+    </message>
+    <message>
+        <source>Reliability analysis among %1, exact and without repair</source>
+        <translation>Анализ надёжности связи между %1, точный и без восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>AvailabilityText</name>
+    <message>
+        <source>h</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>сут</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>лет</translation>
+    </message>
+    <message>
+        <source>link %1-%2</source>
+        <translation>связь %1-%2</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>узел %1</translation>
+    </message>
+    <message>
+        <source>Availability with every element repaired on its own, exactly</source>
+        <translation>Коэффициент готовности при независимом восстановлении каждого элемента, точно</translation>
+    </message>
+    <message>
+        <source>, among %1</source>
+        <translation>, между %1</translation>
+    </message>
+    <message>
+        <source>No exact values: %1.</source>
+        <translation>Точных значений нет: %1.</translation>
+    </message>
+    <message>
+        <source>Markov chain</source>
+        <translation>марковская цепь</translation>
+    </message>
+    <message>
+        <source>trials: %1</source>
+        <translation>испытания: %1</translation>
+    </message>
+    <message>
+        <source>repair rate of the others</source>
+        <translation>интенсивность восстановления остальных</translation>
+    </message>
+    <message>
+        <source>failure frequency</source>
+        <translation>частота отказов</translation>
+    </message>
+    <message>
+        <source>mean up time</source>
+        <translation>средняя наработка</translation>
+    </message>
+    <message>
+        <source>mean down time</source>
+        <translation>среднее время простоя</translation>
+    </message>
+    <message>
+        <source>down time per year</source>
+        <translation>простой за год</translation>
+    </message>
+    <message>
+        <source>Elements, the largest share of the down time first (%1 of %2):</source>
+        <translation>Элементы, начиная с наибольшей доли простоя (%1 из %2):</translation>
+    </message>
+    <message>
+        <source>element</source>
+        <translation>элемент</translation>
+    </message>
+    <message>
+        <source>failure rate</source>
+        <translation>инт. отказов</translation>
+    </message>
+    <message>
+        <source>repair rate</source>
+        <translation>инт. восстановления</translation>
+    </message>
+    <message>
+        <source>importance</source>
+        <translation>значимость</translation>
+    </message>
+    <message>
+        <source>down time share</source>
+        <translation>доля простоя</translation>
+    </message>
+    <message>
+        <source>failure share</source>
+        <translation>доля отказов</translation>
+    </message>
+    <message>
+        <source>Trials: %1 histories over %2, with 95 % intervals:</source>
+        <translation>Испытания: %1 историй длиной %2, с 95-процентными интервалами:</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>значение</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>от</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>%1 histories never parted within the horizon; the MTTFF by trials leaves them out.</source>
+        <translation>%1 историй не разорвались в пределах горизонта; MTTFF по испытаниям их не учитывает.</translation>
+    </message>
+    <message>
+        <source>A(t): %1 points</source>
+        <translation>A(t): %1 точек</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>время</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -182,20 +353,12 @@
         <translation>Что определяет надёжность связи, точно и без восстановления: значимость каждого узла и каждой связи, минимальные сечения и новые связи, которые помогли бы больше всего, при времени --time и с сечениями порядка до --cut-order. Параметры --trials, --bars, --repair, --seed и --curve не учитываются.</translation>
     </message>
     <message>
-        <source>The mission time of --analysis, at least 0 (20000 by default).</source>
-        <translation>Время миссии для --analysis, не меньше 0 (по умолчанию 20000).</translation>
-    </message>
-    <message>
         <source>The most elements in a cut --analysis lists, %1 to %2 (%3 by default).</source>
         <translation>Наибольший порядок сечений, которые выводит --analysis, от %1 до %2 (по умолчанию %3).</translation>
     </message>
     <message>
         <source>The language of the output: ru or en (by default the system&apos;s: Russian for a Russian system, English otherwise).</source>
         <translation>Язык вывода: ru или en (по умолчанию язык системы: русский для русской системы, английский для остальных).</translation>
-    </message>
-    <message>
-        <source>A network file; without it, the default network and settings. Options override the file&apos;s settings.</source>
-        <translation>Файл сети; без него — сеть и настройки по умолчанию. Параметры заменяют настройки из файла.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: only one FILE can be read</source>
@@ -208,14 +371,6 @@
     <message>
         <source>--threads must be 1 or more</source>
         <translation>значение --threads должно быть 1 или больше</translation>
-    </message>
-    <message>
-        <source>--time and --cut-order are options of --analysis</source>
-        <translation>--time и --cut-order — параметры --analysis</translation>
-    </message>
-    <message>
-        <source>--analysis and --all-pairs cannot be combined</source>
-        <translation>--analysis и --all-pairs нельзя задавать вместе</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid language: ru or en</source>
@@ -240,10 +395,6 @@
     <message>
         <source>&apos;%1&apos; is neither the index nor the name of a node of the network</source>
         <translation>«%1» — не номер и не имя узла сети</translation>
-    </message>
-    <message>
-        <source>--analysis and --all-pairs take only a network of ten nodes and one link rate for now</source>
-        <translation>--analysis и --all-pairs пока принимают только сеть из десяти узлов с одной интенсивностью отказов связей</translation>
     </message>
     <message>
         <source>--threads is an option of --all-pairs, --analysis and the runs of networks beyond ten nodes and one link rate</source>
@@ -304,6 +455,113 @@
     <message>
         <source>&apos;%1&apos; is not a valid --exact: on or off</source>
         <translation>«%1» — недопустимое значение --exact: on или off</translation>
+    </message>
+    <message>
+        <source>Designs side by side: the exact mean time to disconnection and R at --time of every FILE, each between its own ends, and how far each lies from the first.</source>
+        <translation>Проекты рядом: точное среднее время до разрыва связи и R при --time для каждого FILE, каждый между своими концами, и насколько каждый отличается от первого.</translation>
+    </message>
+    <message>
+        <source>The mission time of --analysis and --compare, at least 0 (20000 by default).</source>
+        <translation>Время миссии для --analysis и --compare, не меньше 0 (по умолчанию 20000).</translation>
+    </message>
+    <message>
+        <source>A network file; without it, the default network and settings. Options override the file&apos;s settings. --compare takes several.</source>
+        <translation>Файл сети; без него — сеть и настройки по умолчанию. Параметры заменяют настройки из файла. --compare принимает несколько файлов.</translation>
+    </message>
+    <message>
+        <source>--compare takes two FILEs or more</source>
+        <translation>--compare принимает два файла FILE или больше</translation>
+    </message>
+    <message>
+        <source>--time is an option of --analysis and --compare</source>
+        <translation>--time — параметр --analysis и --compare</translation>
+    </message>
+    <message>
+        <source>--cut-order is an option of --analysis</source>
+        <translation>--cut-order — параметр --analysis</translation>
+    </message>
+    <message>
+        <source>A node that must stay connected with the others given so, by index or name; give it for each of them, at least two. Instead of --from and --to.</source>
+        <translation>Узел, который должен оставаться связанным с остальными, заданными так же, — по номеру или имени; задаётся для каждого из них, не меньше двух. Вместо --from и --to.</translation>
+    </message>
+    <message>
+        <source>Every node of the network must stay connected with every other.</source>
+        <translation>Каждый узел сети должен оставаться связанным с каждым другим.</translation>
+    </message>
+    <message>
+        <source>--terminal and --all-terminal take the place of --from and --to, and go with neither --all-pairs nor --compare</source>
+        <translation>--terminal и --all-terminal заменяют --from и --to и не сочетаются ни с --all-pairs, ни с --compare</translation>
+    </message>
+    <message>
+        <source>--terminal and --all-terminal cannot be combined</source>
+        <translation>--terminal и --all-terminal нельзя сочетать</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid --candidate-link: two node indexes as I-J</source>
+        <translation>«%1» — недопустимое значение --candidate-link: нужны два номера узлов в виде I-J</translation>
+    </message>
+    <message>
+        <source>--candidate-link %1: two different nodes from 0 to %2</source>
+        <translation>--candidate-link %1: нужны два разных узла от 0 до %2</translation>
+    </message>
+    <message>
+        <source>A new link for --analysis to try on a network beyond ten nodes and one link rate, as I-J with node indexes; give it for each. Without it every pair without a link is tried while there are at most 300, else the 300 pairs two links apart whose nodes weigh the most.</source>
+        <translation>Новая связь, которую --analysis пробует в сети больше десяти узлов или с разными интенсивностями отказов связей, в виде I-J с номерами узлов; задаётся для каждой. Без него пробуется каждая пара без связи, пока таких не больше 300, иначе — 300 пар через две связи с самыми значимыми узлами.</translation>
+    </message>
+    <message>
+        <source>--candidate-link is an option of --analysis</source>
+        <translation>--candidate-link — параметр --analysis</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid --time-unit: hour, day or year</source>
+        <translation>«%1» — недопустимое значение --time-unit: hour, day или year</translation>
+    </message>
+    <message>
+        <source>--horizon must be a finite time above 0</source>
+        <translation>--horizon должен быть конечным временем больше 0</translation>
+    </message>
+    <message>
+        <source>The model of independent repair, in which every node and link fails at its rate and is repaired at its own: the availability in the steady state, the failure frequency, the mean up and down times, the mean time to the first disconnection and what each element weighs, exactly; with --trials, the model&apos;s trials; with --curve, A(t).</source>
+        <translation>Модель независимого восстановления, в которой каждый узел и каждая связь отказывают со своей интенсивностью и восстанавливаются со своей: коэффициент готовности в установившемся режиме, частота отказов, средние наработка и время простоя, среднее время до первого разрыва связи и значимость каждого элемента, точно; с --trials — испытания модели; с --curve — A(t).</translation>
+    </message>
+    <message>
+        <source>The repair rate of every element of --availability without one of its own (by default the network file&apos;s, else none: never repaired).</source>
+        <translation>Интенсивность восстановления каждого элемента --availability, у которого нет своей (по умолчанию из файла сети, иначе никакой: не восстанавливается).</translation>
+    </message>
+    <message>
+        <source>The unit of the model&apos;s times, hour, day or year, for the down time per year of --availability (by default the network file&apos;s).</source>
+        <translation>Единица времени модели, hour, day или year, для простоя за год в --availability (по умолчанию из файла сети).</translation>
+    </message>
+    <message>
+        <source>The length of each history of the trials of --availability (by default 100 times the longest mean up time of an element, at most 1e12).</source>
+        <translation>Длина каждой истории испытаний --availability (по умолчанию 100 наибольших средних наработок элемента, не больше 1e12).</translation>
+    </message>
+    <message>
+        <source>--element-repair-rate, --time-unit and --horizon are options of --availability</source>
+        <translation>--element-repair-rate, --time-unit и --horizon — параметры --availability</translation>
+    </message>
+    <message>
+        <source>--analysis, --all-pairs, --compare and --availability cannot be combined</source>
+        <translation>--analysis, --all-pairs, --compare и --availability нельзя сочетать</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonText</name>
+    <message>
+        <source>Designs compared at t = %1, exact and without repair, against the first:</source>
+        <translation>Сравнение проектов при t = %1, точно и без восстановления, с первым:</translation>
+    </message>
+    <message>
+        <source>design</source>
+        <translation>проект</translation>
+    </message>
+    <message>
+        <source>ends</source>
+        <translation>концы</translation>
+    </message>
+    <message>
+        <source>%1: no exact values, the decision diagram was given up</source>
+        <translation>%1: точных значений нет, от диаграммы решений пришлось отказаться</translation>
     </message>
 </context>
 <context>
@@ -406,6 +664,10 @@
     <message>
         <source>diagram</source>
         <translation>диаграмма решений</translation>
+    </message>
+    <message>
+        <source>terminals</source>
+        <translation>конечные узлы</translation>
     </message>
 </context>
 </TS>

@@ -280,6 +280,13 @@
     </message>
 </context>
 <context>
+    <name>Availability</name>
+    <message>
+        <source>значимых элементов %1 — больше %2, которые принимает цепь их состояний</source>
+        <translation>%1 elements matter, more than the %2 the chain over their states takes</translation>
+    </message>
+</context>
+<context>
     <name>ChartTitle</name>
     <message>
         <source>Сеть по умолчанию</source>
@@ -1692,6 +1699,26 @@ Repair rate: %3</translation>
         <source>Интенсивности восстановления узлов: они задаются для всех узлов или ни для одного</source>
         <translation>Node repair rates: they are given for every node or for none</translation>
     </message>
+    <message>
+        <source>Конечных узлов должно быть не меньше %1</source>
+        <translation>There must be at least %1 terminals</translation>
+    </message>
+    <message>
+        <source>Конечный узел %1: номер узла должен быть от %2 до %3</source>
+        <translation>Terminal %1: the node number must be from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Узел %1 задан конечным дважды</source>
+        <translation>Node %1 is given as a terminal twice</translation>
+    </message>
+    <message>
+        <source>Сеть с односторонними связями допускает только два конечных узла: начало и конец</source>
+        <translation>A network with one-way links allows only two terminals: a start and an end</translation>
+    </message>
+    <message>
+        <source>Узел %1 не связан ни с одним другим: все узлы сети не могут быть связаны</source>
+        <translation>Node %1 is linked to no other: all the nodes of the network cannot be connected</translation>
+    </message>
 </context>
 <context>
     <name>ReliabilityChart</name>
@@ -1793,6 +1820,14 @@ Repair rate: %3</translation>
     <message>
         <source>односторонних связей при трёх и более конечных узлах диаграмма решений не принимает</source>
         <translation>the decision diagram does not take one-way links with three or more terminals</translation>
+    </message>
+    <message>
+        <source>%1 КБ</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>кривая независимых путей и столбцы бывают только между двумя узлами</source>
+        <translation>the curve of independent paths and the bars exist only between two nodes</translation>
     </message>
 </context>
 <context>

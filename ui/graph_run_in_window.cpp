@@ -21,7 +21,7 @@ namespace {
 // first unless it is done, which it then is within a few milliseconds.
 class DiagramBuild {
   public:
-    DiagramBuild(const engine::Graph& graph, const engine::RunSettings& settings) {
+    DiagramBuild(const engine::Graph& graph, const engine::GraphRunSettings& settings) {
         limit_.stop = &stop_;
         thread_ = std::thread([this, &graph, &settings] {
             try {
@@ -67,10 +67,15 @@ WindowGraphRun RunGraphInWindow(const files::GraphDocument& document, std::uint6
                                 double horizon, engine::ChartSink& sink,
                                 RunProgressDialog& progress) {
     const engine::RunSettings& settings = document.settings;
-    engine::CheckGraphRun(document.graph, settings);
+    engine::GraphRunSettings run_settings;
+    run_settings.run = settings;
+    run_settings.horizon = horizon;
+    run_settings.seed = seed;
+    run_settings.threads = engine::CoreCount();
+    engine::CheckGraphRun(document.graph, run_settings);
 
     // The graph and the settings outlive the build, which this scope waits for.
-    const DiagramBuild build(document.graph, settings);
+    const DiagramBuild build(document.graph, run_settings);
     progress.SetStage(
         QCoreApplication::translate("RunProgressDialog", "Моделирование: точная кривая…"));
     while (!build.Done()) {
@@ -87,11 +92,6 @@ WindowGraphRun RunGraphInWindow(const files::GraphDocument& document, std::uint6
     if (exact) {
         source.emplace(*exact);
     }
-    engine::GraphRunSettings run_settings;
-    run_settings.run = settings;
-    run_settings.horizon = horizon;
-    run_settings.seed = seed;
-    run_settings.threads = engine::CoreCount();
     WindowGraphRun result;
     result.run = engine::RunGraph(document.graph, run_settings, sink, &progress,
                                   source ? &*source : nullptr);

@@ -3,6 +3,7 @@
 // version-1 twin, byte for byte; any other runs the trials that need no paths, its ends found by
 // index or name, and says how it got its values.
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -97,6 +98,11 @@ class CliGraphTest : public QObject {
     void tooManyPathsLeaveTheCurveOut();
     void exactValuesLeftOutSayWhy_data();
     void exactValuesLeftOutSayWhy();
+    void amongTerminals();
+    void analysisOfAGraph();
+    void allPairsOfAGraph();
+    void terminalRefusals_data();
+    void terminalRefusals();
 
   private:
     QString Write(const QString& name, const QByteArray& bytes);
@@ -275,6 +281,149 @@ void CliGraphTest::exactValuesLeftOutSayWhy() {
     const Outcome csv = Run(run + QStringList{"--format", "csv"});
     QVERIFY(csv.out.contains("\nmethod,exact,,none\n"));
     QVERIFY(csv.out.contains(QByteArray("\nmethod,exact_left_out,,") + code.toUtf8() + '\n'));
+}
+
+void CliGraphTest::amongTerminals() {
+    const files::GraphDocument bridge = Bridge();
+    // Three terminals, one of them by name: the exact mean is the mean over every state of the
+    // graph with its one-way link turned two-way, as more than two terminals need.
+    files::GraphDocument two_way = bridge;
+    two_way.graph.links[6].one_way = false;
+    const QString file =
+        Write(QStringLiteral("two-way.irventa.json"), files::SerializeGraphDocument(two_way));
+    const QJsonObject three = Json(Run({file, "--terminal", "A", "--terminal", "2", "--terminal",
+                                        "=101", "--seed", "3", "--format", "json"}));
+    QCOMPARE(three["terminals"].toArray(), QJsonArray({0, 2, 4}));
+    QVERIFY(three["results"].toObject()["paths"].isNull());
+    const double exact =
+        static_cast<double>(engine_test::GraphEveryState(two_way.graph, std::vector<int>{0, 2, 4})
+                                .MttfByFailureOrder());
+    QVERIFY(std::abs(three["results"].toObject()["Texact"].toDouble() - exact) < 1e-9 * exact);
+
+    // Two terminals are the two ends, to the byte but for the terminals named.
+    const QJsonObject ends =
+        Json(Run({bridge_, "--from", "B", "--to", "D", "--seed", "3", "--format", "json"}));
+    const QJsonObject pair = Json(
+        Run({bridge_, "--terminal", "B", "--terminal", "D", "--seed", "3", "--format", "json"}));
+    QCOMPARE(pair["results"], ends["results"]);
+    QCOMPARE(pair["terminals"].toArray(), QJsonArray({1, 3}));
+
+    // Every node of a ring of four links with nodes that never fail: connected while at most
+    // one link is down.
+    files::GraphDocument ring;
+    ring.graph.node_rates.assign(4, 0);
+    const double rates[] = {1e-4, 2e-4, 3e-4, 4e-4};
+    for (int n = 0; n < 4; ++n) {
+        ring.graph.links.push_back({n, (n + 1) % 4, rates[n], false});
+    }
+    ring.settings.jend = 2;
+    const QString ring_file =
+        Write(QStringLiteral("ring.irventa.json"), files::SerializeGraphDocument(ring));
+    const QJsonObject all =
+        Json(Run({ring_file, "--all-terminal", "--seed", "1", "--format", "json"}));
+    QCOMPARE(all["terminals"].toArray(), QJsonArray({0, 1, 2, 3}));
+    // The mean of the second failure's time among four links: the integral of the chance that at
+    // most one has failed.
+    double mean = 1 / (rates[0] + rates[1] + rates[2] + rates[3]);
+    for (double r : rates) {
+        mean += 1 / (rates[0] + rates[1] + rates[2] + rates[3] - r) -
+                1 / (rates[0] + rates[1] + rates[2] + rates[3]);
+    }
+    QVERIFY(std::abs(all["results"].toObject()["Texact"].toDouble() - mean) < 1e-9 * mean);
+}
+
+void CliGraphTest::analysisOfAGraph() {
+    const files::GraphDocument bridge = Bridge();
+    const engine_test::GraphEveryState states(bridge.graph, 0, 3);
+    const double t = 3000;
+    const Outcome outcome = Run({bridge_, "--analysis", "--time", "3000", "--cut-order", "4",
+                                 "--format", "json", "--candidate-link", "0-3"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    const QJsonObject top = Json(outcome);
+    QCOMPARE(top["exact"].toString(), QStringLiteral("diagram"));
+    QCOMPARE(top["links_chosen"].toString(), QStringLiteral("asked_pairs"));
+    QVERIFY(std::abs(top["reliability"].toDouble() - static_cast<double>(states.At(t))) < 1e-12);
+    // Every element that can fail, each by its index in the document's lists, its failure alone
+    // parting the ends exactly when every state without it does; the node of the spur, 4, is no
+    // element of the connection.
+    const int nodes = bridge.graph.NodeCount();
+    const QJsonArray elements = top["elements"].toArray();
+    std::set<int> node_indexes;
+    for (const QJsonValue& value : elements) {
+        const QJsonObject e = value.toObject();
+        const int element =
+            e.contains("node_index") ? e["node_index"].toInt() : nodes + e["link_index"].toInt();
+        if (e.contains("node_index")) {
+            node_indexes.insert(e["node_index"].toInt());
+        }
+        const bool single = !states.ConnectedWithout(std::uint64_t{1} << element);
+        QCOMPARE(e["single_point"].toBool(), single);
+        const double perfect = static_cast<double>(states.At(t, element, true));
+        QVERIFY(std::abs(e["reliability_if_perfect"].toDouble() - perfect) < 1e-12);
+    }
+    QCOMPARE(node_indexes, (std::set<int>{0, 1, 2, 3}));
+    // The cuts of up to four elements are those of every state.
+    QCOMPARE(top["cuts"].toArray().size(), static_cast<qsizetype>(states.MinimalCuts(4).size()));
+    QCOMPARE(top["cuts_found"].toInt(), static_cast<int>(states.MinimalCuts(4).size()));
+    QCOMPARE(top["links"].toArray().size(), 1);
+    QCOMPARE(top["links"].toArray()[0].toObject()["link"].toString(), QStringLiteral("link 0-3"));
+
+    // CSV: the importance table's columns for a document's elements, and the method's table.
+    const Outcome csv = Run({bridge_, "--analysis", "--format", "csv"});
+    QVERIFY(csv.out.contains("mttf_if_failed,node_index,link_index,single_point\n"));
+    QVERIFY(csv.out.contains("\nimportance,node 0,1e-05,"));
+    QVERIFY(csv.out.contains("\nmethod,exact,diagram\n"));
+    QVERIFY(csv.out.contains("\nmethod,links_chosen,every_absent_pair\n"));
+    // A candidate that is no pair of nodes is refused.
+    const Outcome bad = Run({bridge_, "--analysis", "--candidate-link", "1-9", "--lang", "en"});
+    QCOMPARE(bad.status, 2);
+    QVERIFY(bad.err.contains("--candidate-link 1-9"));
+}
+
+void CliGraphTest::allPairsOfAGraph() {
+    // Each pair's exact mean and Tc are those of a single run of that pair, to the bit.
+    const QJsonObject table =
+        Json(Run({bridge_, "--all-pairs", "--trials", "300", "--seed", "8", "--format", "json"}));
+    const QJsonArray exact = table["exact"].toArray();
+    const QJsonArray trials = table["trials"].toArray();
+    QCOMPARE(exact.size(), 5);
+    QVERIFY(exact[2].toArray()[2].isNull());
+    for (const auto& [from, to] : {std::pair{0, 3}, std::pair{3, 0}, std::pair{4, 1}}) {
+        const QJsonObject one =
+            Json(Run({bridge_, "--from", QString::number(from), "--to", QString::number(to),
+                      "--trials", "300", "--seed", "8", "--format", "json"}))["results"]
+                .toObject();
+        QCOMPARE(exact[from].toArray()[to].toDouble(), one["Texact"].toDouble());
+        QCOMPARE(trials[from].toArray()[to].toDouble(), one["Tc"].toDouble());
+    }
+    // Past 200 nodes the table is refused.
+    const QString big =
+        Write(QStringLiteral("big.irventa.json"), files::SerializeGraphDocument(Grid(15)));
+    const Outcome refused = Run({big, "--all-pairs", "--lang", "en"});
+    QCOMPARE(refused.status, 2);
+    QVERIFY2(refused.err.contains("from 2 to 200"), refused.err.constData());
+}
+
+void CliGraphTest::terminalRefusals_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one way among three")
+        << QStringList{"--terminal", "A", "--terminal", "B", "--terminal", "C"}
+        << QStringLiteral("one-way links allows only two terminals");
+    QTest::newRow("a terminal twice") << QStringList{"--terminal", "A", "--terminal", "0"}
+                                      << QStringLiteral("Node 0 is given as a terminal twice");
+    QTest::newRow("one terminal") << QStringList{"--terminal", "A"} << QStringLiteral("at least 2");
+    QTest::newRow("with --from") << QStringList{"--terminal", "A", "--from", "B"}
+                                 << QStringLiteral("take the place of --from and --to");
+}
+
+void CliGraphTest::terminalRefusals() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Outcome outcome = Run(QStringList{bridge_, "--lang", "en"} + arguments);
+    QCOMPARE(outcome.status, 2);
+    QVERIFY2(QString::fromUtf8(outcome.err).contains(message), outcome.err.constData());
 }
 
 QTEST_GUILESS_MAIN(CliGraphTest)

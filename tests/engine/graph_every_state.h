@@ -80,6 +80,41 @@ class GraphEveryState {
         return sum;
     }
 
+    // Every element's variants in one sweep over the states, with the chances as WithChances
+    // takes them: at 4e the chance of a connection with element e working throughout, at 4e + 1
+    // that of none; at 4e + 2 and 4e + 3 the same with it failed from the start.
+    template <typename Up, typename Down>
+    std::vector<long double> VariantsWithChances(Up up_chance, Down down_chance) const {
+        const int e = Elements();
+        std::vector<long double> alive(e), dead(e), before(e + 1), after(e + 1);
+        for (int i = 0; i < e; ++i) {
+            alive[i] = up_chance(i);
+            dead[i] = down_chance(i);
+        }
+        std::vector<long double> sums(4 * static_cast<std::size_t>(e), 0);
+        for (std::size_t up = 0; up < connected_.size(); ++up) {
+            const auto chance = [&](int i) { return (up >> i & 1u) != 0 ? alive[i] : dead[i]; };
+            before[0] = 1;
+            for (int i = 0; i < e; ++i) {
+                before[i + 1] = before[i] * chance(i);
+            }
+            after[e] = 1;
+            for (int i = e; i-- > 0;) {
+                after[i] = after[i + 1] * chance(i);
+            }
+            for (int i = 0; i < e; ++i) {
+                const int slot = ((up >> i & 1u) != 0 ? 0 : 2) + (connected_[up] ? 0 : 1);
+                sums[4 * static_cast<std::size_t>(i) + slot] += before[i] * after[i + 1];
+            }
+        }
+        return sums;
+    }
+
+    std::vector<long double> VariantsAt(long double t) const {
+        return VariantsWithChances([&](int i) { return std::exp(-rates_[i] * t); },
+                                   [&](int i) { return -std::expm1(-rates_[i] * t); });
+    }
+
     long double At(long double t, int forced = -1, bool works = true, bool lost = false) const {
         return WithChances([&](int i) { return std::exp(-rates_[i] * t); },
                            [&](int i) { return -std::expm1(-rates_[i] * t); }, forced, works, lost);

@@ -124,6 +124,19 @@ void RefusalTextTest::everyRefusalInItsWords_data() {
     row(
         "a link's repair rate", [] { return SettingsError::RepairRateOf(-1, 9); }, ".",
         "Интенсивность восстановления связи 9: допускается 0 или от 1e-30 до 1e30");
+    row("too few terminals", SettingsError::TerminalCount, ".",
+        "Конечных узлов должно быть не меньше 2");
+    row(
+        "a terminal beyond the nodes", [] { return SettingsError::TerminalNodeOf(12, 10); }, ".",
+        "Конечный узел 12: номер узла должен быть от 0 до 9");
+    row(
+        "a terminal twice", [] { return SettingsError::SameTerminal(3); }, ".",
+        "Узел 3 задан конечным дважды");
+    row("one way among terminals", SettingsError::OneWayTerminals, ".",
+        "Сеть с односторонними связями допускает только два конечных узла: начало и конец");
+    row(
+        "an isolated node", [] { return SettingsError::IsolatedNode(7); }, ".",
+        "Узел 7 не связан ни с одним другим: все узлы сети не могут быть связаны");
     row(
         "positions not one per node", [] { return SettingsError::Position(-1); }, ".",
         "Положения узлов: они задаются для всех узлов или ни для одного");

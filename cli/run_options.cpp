@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/run_options.h"
+
+#include <algorithm>
+
+#include "cli/network_input.h"
+#include "cli/run_words.h"
+#include "engine/graph_checks.h"
+#include "engine/parallel_work.h"
+
+namespace cli {
+
+int Threads(const Request& request) {
+    const int cores = engine::CoreCount();
+    return std::min(request.threads.value_or(cores), cores);
+}
+
+engine::DiagramLimit LimitOf(const Request& request) {
+    engine::DiagramLimit limit;
+    limit.off = !request.exact;
+    if (request.exact_memory) {
+        limit.most_bytes = *request.exact_memory;
+    }
+    return limit;
+}
+
+std::vector<int> TerminalsOf(const Request& request, const files::GraphDocument& document) {
+    std::vector<int> terminals;
+    if (request.all_terminal) {
+        terminals = engine::AllTerminals(document.graph);
+    }
+    for (const QString& terminal : request.terminals) {
+        terminals.push_back(NodeOf(terminal, document));
+    }
+    return terminals;
+}
+
+QByteArray Report(const files::RunReport& report, Format format) {
+    switch (format) {
+        case Format::Json:
+            return files::ReportJson(report);
+        case Format::Csv:
+            return files::ReportCsv(report);
+        case Format::Text:
+            break;
+    }
+    return files::ReportText(report, RunWords()).toUtf8();
+}
+
+QByteArray PairTableOutput(const PairTable& table, Format format) {
+    switch (format) {
+        case Format::Json:
+            return PairTableJson(table);
+        case Format::Csv:
+            return PairTableCsv(table);
+        case Format::Text:
+            break;
+    }
+    return PairTableText(table).toUtf8();
+}
+
+}  // namespace cli

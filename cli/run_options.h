@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+/// @file
+/// What several of the tool's modes take from its options alike: the threads, the decision
+/// diagram's limit, the terminals, and the form the results are printed in.
+#pragma once
+
+#include <vector>
+
+#include <QByteArray>
+
+#include "cli/all_pairs.h"
+#include "cli/request.h"
+#include "engine/frontier_diagram.h"
+#include "files/graph_document.h"
+#include "files/run_report.h"
+
+namespace cli {
+
+/// The threads to share work out on: as many as asked, but no more than the cores, since each
+/// takes memory of its own (a run's storage for every pair of --all-pairs) and more would gain
+/// nothing.
+int Threads(const Request& request);
+
+/// How far the decision diagram may go, as the options say.
+engine::DiagramLimit LimitOf(const Request& request);
+
+/// The terminals --terminal and --all-terminal give in `document`; none for its two ends.
+std::vector<int> TerminalsOf(const Request& request, const files::GraphDocument& document);
+
+/// A run's report in the form asked.
+QByteArray Report(const files::RunReport& report, Format format);
+/// The pairs' table in the form asked.
+QByteArray PairTableOutput(const PairTable& table, Format format);
+
+}  // namespace cli
