@@ -6,7 +6,7 @@
 #include <random>
 
 #include "engine/graph.h"
-#include "ui/graph_layout.h"
+#include "report/graph_layout.h"
 
 namespace {
 
