@@ -22,6 +22,7 @@
 #include "cli/analysis_text.h"
 #include "cli/comparison_text.h"
 #include "cli/network_input.h"
+#include "cli/report_file.h"
 #include "cli/request.h"
 #include "cli/run_words.h"
 #include "cli/tool_text.h"
@@ -75,17 +76,17 @@ QByteArray Report(const files::RunReport& report, Format format) {
     return files::ReportText(report, RunWords()).toUtf8();
 }
 
-QByteArray RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
+files::RunReport RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
     const auto model = std::make_unique<engine::ModelState>();
     engine::ApplySettings(*model, loaded.settings);
     files::SeriesRecorder recorder;
     engine::ModelRunner runner(seed);
     engine::RunModel(runner, loaded.network, *model, recorder);
     files::RunReport report = files::ReportOf(*model, seed);
-    if (request.curve) {
+    if (request.curve || request.report) {
         report.series = recorder.Series();
     }
-    return Report(report, request.format);
+    return report;
 }
 
 // How far the decision diagram may go, as the options say.
@@ -100,8 +101,8 @@ engine::DiagramLimit LimitOf(const Request& request) {
 
 // A network beyond the ten-node form, by the engines that need no path table, its exact
 // values by a decision diagram within the memory allowed.
-QByteArray RunGraphOne(const files::GraphDocument& document, const Request& request,
-                       unsigned seed) {
+files::RunReport RunGraphOne(const files::GraphDocument& document, const Request& request,
+                             unsigned seed) {
     engine::GraphRunSettings settings;
     settings.run = document.settings;
     settings.seed = seed;
@@ -137,8 +138,19 @@ QByteArray RunGraphOne(const files::GraphDocument& document, const Request& requ
         report.method->diagram_bytes = exact->Size().bytes;
         report.method->memory_limit = limit.most_bytes;
     }
-    if (request.curve) {
+    if (request.curve || request.report) {
         report.series = recorder.Series();
+    }
+    return report;
+}
+
+// A single run's results as the options ask for them: printed, or its report written to the
+// file --report names, with nothing printed.
+QByteArray Output(const files::RunReport& report, const files::AnyDocument& document,
+                  const Request& request) {
+    if (request.report) {
+        WriteRunReport(request, document, report, Threads(request));
+        return {};
     }
     return Report(report, request.format);
 }
@@ -222,8 +234,10 @@ QByteArray Run(const Request& request, QStringList& notes) {
     const bool among_terminals = !request.terminals.isEmpty() || request.all_terminal;
     // A set of terminals is the graph engines' question, whatever the network.
     if (among_terminals && files::IsTenNode(input.document) && !request.analysis) {
-        return RunGraphOne(files::GraphDocumentOf(std::get<files::NetworkDocument>(input.document)),
-                           request, seed);
+        return Output(
+            RunGraphOne(files::GraphDocumentOf(std::get<files::NetworkDocument>(input.document)),
+                        request, seed),
+            input.document, request);
     }
     const auto* ten = std::get_if<files::NetworkDocument>(&input.document);
     if (ten == nullptr) {
@@ -232,13 +246,15 @@ QByteArray Run(const Request& request, QStringList& notes) {
                                         "--analysis and --all-pairs take only a network of ten "
                                         "nodes and one link rate for now")));
         }
-        return RunGraphOne(std::get<files::GraphDocument>(input.document), request, seed);
+        return Output(RunGraphOne(std::get<files::GraphDocument>(input.document), request, seed),
+                      input.document, request);
     }
-    // A single run of the ten-node program has no work to share out.
-    if (request.threads && !request.analysis && !request.all_pairs) {
+    // A single run of the ten-node program has no work to share out; its report's analysis has.
+    if (request.threads && !request.analysis && !request.all_pairs && !request.report) {
         Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                    "--threads is an option of --all-pairs, --analysis and the "
-                                    "runs of networks beyond ten nodes and one link rate")));
+                                    "--threads is an option of --all-pairs, --analysis, --report "
+                                    "and the runs of networks beyond ten nodes and one link "
+                                    "rate")));
     }
     const Loaded loaded{files::NetworkOf(*ten), ten->settings};
     // Every pair has its own start and end, so only the other settings are checked for all of
@@ -252,7 +268,8 @@ QByteArray Run(const Request& request, QStringList& notes) {
     if (request.analysis) {
         return RunAnalysis(loaded, request);
     }
-    return request.all_pairs ? RunAllPairs(loaded, request, seed) : RunOne(loaded, request, seed);
+    return request.all_pairs ? RunAllPairs(loaded, request, seed)
+                             : Output(RunOne(loaded, request, seed), input.document, request);
 }
 
 // The code --lang gives, the last one given; none without it. Read as the parser reads it: up to

@@ -41,6 +41,8 @@ struct Request {
     bool all_pairs = false;
     bool analysis = false;
     bool compare = false;
+    /// With --report: the PDF file the run's report is written to, in place of the output.
+    std::optional<QString> report;
     std::optional<double> time;
     std::optional<int> cut_order;
     std::optional<int> threads;

@@ -182,10 +182,6 @@
         <translation>Что определяет надёжность связи, точно и без восстановления: значимость каждого узла и каждой связи, минимальные сечения и новые связи, которые помогли бы больше всего, при времени --time и с сечениями порядка до --cut-order. Параметры --trials, --bars, --repair, --seed и --curve не учитываются.</translation>
     </message>
     <message>
-        <source>The most elements in a cut --analysis lists, %1 to %2 (%3 by default).</source>
-        <translation>Наибольший порядок сечений, которые выводит --analysis, от %1 до %2 (по умолчанию %3).</translation>
-    </message>
-    <message>
         <source>The language of the output: ru or en (by default the system&apos;s: Russian for a Russian system, English otherwise).</source>
         <translation>Язык вывода: ru или en (по умолчанию язык системы: русский для русской системы, английский для остальных).</translation>
     </message>
@@ -228,10 +224,6 @@
     <message>
         <source>--analysis and --all-pairs take only a network of ten nodes and one link rate for now</source>
         <translation>--analysis и --all-pairs пока принимают только сеть из десяти узлов с одной интенсивностью отказов связей</translation>
-    </message>
-    <message>
-        <source>--threads is an option of --all-pairs, --analysis and the runs of networks beyond ten nodes and one link rate</source>
-        <translation>--threads — параметр --all-pairs, --analysis и моделирования сетей больше десяти узлов или с разными интенсивностями отказов связей</translation>
     </message>
     <message>
         <source>The threads --all-pairs, --analysis and the trials of a network beyond ten nodes and one link rate work on, 1 or more, and no more than the cores (one for each core by default); the output is the same for any number.</source>
@@ -294,24 +286,12 @@
         <translation>Проекты рядом: точное среднее время до разрыва связи и R при --time для каждого FILE, каждый между своими концами, и насколько каждый отличается от первого.</translation>
     </message>
     <message>
-        <source>The mission time of --analysis and --compare, at least 0 (20000 by default).</source>
-        <translation>Время миссии для --analysis и --compare, не меньше 0 (по умолчанию 20000).</translation>
-    </message>
-    <message>
         <source>A network file; without it, the default network and settings. Options override the file&apos;s settings. --compare takes several.</source>
         <translation>Файл сети; без него — сеть и настройки по умолчанию. Параметры заменяют настройки из файла. --compare принимает несколько файлов.</translation>
     </message>
     <message>
         <source>--compare takes two FILEs or more</source>
         <translation>--compare принимает два файла FILE или больше</translation>
-    </message>
-    <message>
-        <source>--time is an option of --analysis and --compare</source>
-        <translation>--time — параметр --analysis и --compare</translation>
-    </message>
-    <message>
-        <source>--cut-order is an option of --analysis</source>
-        <translation>--cut-order — параметр --analysis</translation>
     </message>
     <message>
         <source>--analysis, --all-pairs and --compare cannot be combined</source>
@@ -332,6 +312,34 @@
     <message>
         <source>--terminal and --all-terminal cannot be combined</source>
         <translation>--terminal и --all-terminal нельзя сочетать</translation>
+    </message>
+    <message>
+        <source>--threads is an option of --all-pairs, --analysis, --report and the runs of networks beyond ten nodes and one link rate</source>
+        <translation>--threads — параметр --all-pairs, --analysis, --report и моделирования сетей больше десяти узлов или с разными интенсивностями отказов связей</translation>
+    </message>
+    <message>
+        <source>Write the run&apos;s report to OUT as a PDF instead of printing the results: the network&apos;s picture and elements, the settings, the results, the chart and, for a network of ten nodes and one link rate between two ends, the analysis at --time. Needs no display.</source>
+        <translation>Записать отчёт о прогоне в файл OUT в формате PDF вместо вывода результатов: схема сети и её элементы, настройки, результаты, график и, для сети из десяти узлов с одной интенсивностью связей между двумя концами, анализ при --time. Дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>The mission time of --analysis, --compare and --report, at least 0 (20000 by default).</source>
+        <translation>Время миссии для --analysis, --compare и --report, не меньше 0 (по умолчанию 20000).</translation>
+    </message>
+    <message>
+        <source>The most elements in a cut --analysis and --report list, %1 to %2 (%3 by default).</source>
+        <translation>Наибольший порядок сечений, которые выводят --analysis и --report, от %1 до %2 (по умолчанию %3).</translation>
+    </message>
+    <message>
+        <source>--time is an option of --analysis, --compare and --report</source>
+        <translation>--time — параметр --analysis, --compare и --report</translation>
+    </message>
+    <message>
+        <source>--cut-order is an option of --analysis and --report</source>
+        <translation>--cut-order — параметр --analysis и --report</translation>
+    </message>
+    <message>
+        <source>--report is the report of one run: it goes with none of --analysis, --all-pairs, --compare, --format and --curve</source>
+        <translation>--report — отчёт об одном прогоне: он не сочетается ни с --analysis, ни с --all-pairs, ни с --compare, ни с --format, ни с --curve</translation>
     </message>
 </context>
 <context>

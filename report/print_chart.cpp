@@ -76,7 +76,7 @@ double LatestTime(const std::vector<files::ReportSeries>& series) {
 QCPAbstractPlottable* AddBars(QCustomPlot& chart, const files::ReportSeries& bars,
                               double time_end) {
     auto* plot = new QCPBars(chart.xAxis, chart.yAxis);
-    plot->setName(ChartText("Столбцы"));
+    plot->setName(ChartText(QT_TRANSLATE_NOOP("ReliabilityChart", "Столбцы")));
     plot->setPen(QPen(QColor(80, 80, 80), 0.6));
     plot->setBrush(QColor(228, 228, 228));
     plot->setWidthType(QCPBars::wtPlotCoords);
@@ -120,8 +120,10 @@ void SetUpPrintChart(QCustomPlot& chart, const std::vector<files::ReportSeries>&
 
     QCPAxis& time = *chart.xAxis;
     QCPAxis& probability = *chart.yAxis;
-    SetUpAxis(time, font, WithUnit(ChartText("Время"), options.unit));
-    SetUpAxis(probability, font, ChartText("Вероятность связи"));
+    SetUpAxis(time, font,
+              WithUnit(ChartText(QT_TRANSLATE_NOOP("ReliabilityChart", "Время")), options.unit));
+    SetUpAxis(probability, font,
+              ChartText(QT_TRANSLATE_NOOP("ReliabilityChart", "Вероятность связи")));
     const double time_end = options.time_end.value_or(LatestTime(series));
     time.setRange(0, time_end > 0 ? time_end : 1);
     auto tenths = QSharedPointer<QCPAxisTickerFixed>::create();
@@ -154,10 +156,12 @@ void SetUpPrintChart(QCustomPlot& chart, const std::vector<files::ReportSeries>&
         drawn[3] = AddBars(chart, *bars, time_end);
     }
     const SeriesLook lines[] = {
-        {engine::SeriesId::Curve, "По независимым путям",
+        {engine::SeriesId::Curve, QT_TRANSLATE_NOOP("ReliabilityChart", "По независимым путям"),
          QPen(QColor(80, 30, 130), 1.5, Qt::DashLine), 0},
-        {engine::SeriesId::Exact, "Точная", QPen(kInk, 1.8), 1},
-        {engine::SeriesId::Trials, "По испытаниям", QPen(QColor(200, 70, 0), 0.9), 2},
+        {engine::SeriesId::Exact, QT_TRANSLATE_NOOP("ReliabilityChart", "Точная"), QPen(kInk, 1.8),
+         1},
+        {engine::SeriesId::Trials, QT_TRANSLATE_NOOP("ReliabilityChart", "По испытаниям"),
+         QPen(QColor(200, 70, 0), 0.9), 2},
     };
     for (const SeriesLook& look : lines) {
         const files::ReportSeries* line = Find(series, look.id);

@@ -49,12 +49,11 @@ QString Title(const ReportContent& content) {
     return Tr(QT_TRANSLATE_NOOP("Report", "Надёжность связи: %1")).arg(ShownName(content));
 }
 
-// The date as the program's language writes it: "24 декабря 2026 г., 21:30".
+// The date as the program's language writes it: "24 декабря 2026, 21:30".
 QString DateText(const QDateTime& made) {
     const QLocale language(files::SpokenLanguage() == files::Language::Russian ? QLocale::Russian
                                                                                : QLocale::English);
-    return language.toString(made.date(), QLocale::LongFormat) + QStringLiteral(", ") +
-           language.toString(made.time(), QLocale::ShortFormat);
+    return language.toString(made, QStringLiteral("d MMMM yyyy, HH:mm"));
 }
 
 // Headings near the foot of a page start the next one, so that none stands apart from what it

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTextCursor>
 
+#include "files/conversions.h"
 #include "files/run_method.h"
 #include "report/print_chart.h"
 #include "report/report_figures.h"
@@ -25,7 +26,7 @@ constexpr double kChartWidth = 160;
 constexpr double kChartHeight = 100;
 
 // How the run found its exact values, or why it has none.
-QString ExactMethodText(const files::RunReport& run, const QLocale& numbers) {
+QString ExactMethodText(const files::RunReport& run) {
     if (!run.method) {
         // The ten-node engine counts its connecting sets, and has no exact values with repair.
         files::RunMethod repaired;
@@ -42,9 +43,8 @@ QString ExactMethodText(const files::RunReport& run, const QLocale& numbers) {
     }
     if (method.diagram) {
         return Tr(QT_TRANSLATE_NOOP("Report", "диаграмма решений: ширина фронта %1, узлов %2 (%3)"))
-            .arg(numbers.toString(method.frontier_width.value_or(0)),
-                 numbers.toString(static_cast<qlonglong>(method.diagram_nodes)),
-                 files::BytesText(method.diagram_bytes));
+            .arg(QString::number(method.frontier_width.value_or(0)),
+                 QString::number(method.diagram_nodes), files::BytesText(method.diagram_bytes));
     }
     return Tr(QT_TRANSLATE_NOOP("Report", "точный метод"));
 }
@@ -72,10 +72,8 @@ void InsertSettings(QTextCursor& cursor, const ReportContent& content) {
             {Tr(QT_TRANSLATE_NOOP("Report", "Узлы, которые должны оставаться связанными")),
              names.join(QStringLiteral(", "))});
     }
-    rows.push_back(
-        {Tr(QT_TRANSLATE_NOOP("Report", "Число испытаний (Nmod)")), numbers.toString(s.ntests)});
-    rows.push_back(
-        {Tr(QT_TRANSLATE_NOOP("Report", "Количество столбцов")), numbers.toString(s.nbars)});
+    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "Число испытаний (Nmod)")), IntToStr(s.ntests)});
+    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "Количество столбцов")), IntToStr(s.nbars)});
     rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "Восстановление (восст.)")), OnOff(s.repair)});
     if (s.repair) {
         rows.push_back({WithRateUnit(Tr(QT_TRANSLATE_NOOP("Report", "Скорость восстановления")),
@@ -86,8 +84,7 @@ void InsertSettings(QTextCursor& cursor, const ReportContent& content) {
         rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "Начальное значение генератора")),
                         QString::number(*run.seed)});
     }
-    rows.push_back(
-        {Tr(QT_TRANSLATE_NOOP("Report", "Точные значения")), ExactMethodText(run, numbers)});
+    rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "Точные значения")), ExactMethodText(run)});
     if (run.method && run.method->paths_left_out) {
         rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "Пути")),
                         files::PathsLeftOutText(*run.method->paths_left_out)});
@@ -131,7 +128,7 @@ void InsertResults(QTextCursor& cursor, const ReportContent& content) {
                               "восстановления"))},
     };
     if (!run.method || !run.method->paths_left_out) {
-        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "Число путей")), numbers.toString(run.paths),
+        rows.push_back({Tr(QT_TRANSLATE_NOOP("Report", "Число путей")), IntToStr(run.paths),
                         Tr(QT_TRANSLATE_NOOP("Report", "простых путей между концами"))});
     }
     InsertHeading(cursor, Tr(QT_TRANSLATE_NOOP("Report", "Результаты")), 3);

@@ -85,14 +85,3 @@ inline std::vector<double> NumbersOf(const QString& row, const QString& label) {
 inline bool SameToSixDigits(double shown, double value) {
     return std::abs(shown - value) <= 5.01e-6 * std::abs(value);
 }
-
-// The message an exception of type Error carries when `action` throws it.
-template <typename Error, typename Action>
-QString MessageOf(Action action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return QString::fromUtf8(error.what());
-    }
-    qFatal("nothing was thrown");
-}

@@ -103,6 +103,17 @@ report::ReportContent ChainContent() {
     return content;
 }
 
+// The message an exception of type Error carries when `action` throws it.
+template <typename Error, typename Action>
+QString MessageOf(Action action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return QString::fromUtf8(error.what());
+    }
+    qFatal("nothing was thrown");
+}
+
 QString Written(const QTemporaryDir& folder, const report::ReportContent& content) {
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
     report::WriteReport(path, content);
