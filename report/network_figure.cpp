@@ -39,7 +39,8 @@ QPointF OnCurve(QPointF from, QPointF control, QPointF to, double t) {
 }
 
 // A link's line: straight, or bent round the circles it would cross, the least bend that clears
-// them all; straight again when none does.
+// them all; where none does, the one that passes farthest from them, so that a link never hides
+// along two others through a node between its ends.
 struct Route {
     QPointF from;
     QPointF control;
@@ -49,41 +50,46 @@ struct Route {
 Route RouteOf(const std::vector<QPointF>& at, int a, int b, double clearance, bool avoid) {
     const QPointF from = at[a];
     const QPointF to = at[b];
-    Route straight{from, (from + to) / 2, to};
-    if (!avoid) {
-        return straight;
-    }
+    const Route straight{from, (from + to) / 2, to};
     const double length = Distance(from, to);
-    if (length <= 0) {
+    if (!avoid || length <= 0) {
         return straight;
     }
-    const QPointF normal((from.y() - to.y()) / length, (to.x() - from.x()) / length);
-    const auto clear = [&](const Route& route) {
+    // How near the route comes to the centre of a node it does not end at.
+    const auto nearest = [&](const Route& route) {
         constexpr int kSamples = 24;
+        double least = INFINITY;
         for (int s = 1; s < kSamples; ++s) {
             const QPointF point =
                 OnCurve(route.from, route.control, route.to, static_cast<double>(s) / kSamples);
             for (std::size_t c = 0; c < at.size(); ++c) {
-                if (static_cast<int>(c) != a && static_cast<int>(c) != b &&
-                    Distance(point, at[c]) < clearance) {
-                    return false;
+                if (static_cast<int>(c) != a && static_cast<int>(c) != b) {
+                    least = std::min(least, Distance(point, at[c]));
                 }
             }
         }
-        return true;
+        return least;
     };
-    if (clear(straight)) {
+    Route best = straight;
+    double best_distance = nearest(straight);
+    if (best_distance >= clearance) {
         return straight;
     }
-    for (const double bend : {0.2, 0.35, 0.5, 0.7, 0.9, 1.2}) {
+    const QPointF normal((from.y() - to.y()) / length, (to.x() - from.x()) / length);
+    for (const double bend : {0.2, 0.35, 0.5, 0.7, 0.9, 1.2, 1.6}) {
         for (const double side : {1.0, -1.0}) {
             const Route bent{from, (from + to) / 2 + side * bend * length * normal, to};
-            if (clear(bent)) {
+            const double distance = nearest(bent);
+            if (distance >= clearance) {
                 return bent;
+            }
+            if (distance > best_distance) {
+                best = bent;
+                best_distance = distance;
             }
         }
     }
-    return straight;
+    return best;
 }
 
 void DrawArrowHead(QPainter& painter, QPointF tip, QPointF towards, double size) {
