@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/report_document.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAbstractTextDocumentLayout>
@@ -10,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
@@ -36,7 +38,7 @@ QString Tr(const char* text) {
 constexpr double kTextPoints = 9;
 constexpr double kFooterPoints = 7;
 constexpr double kMarginMillimetres = 20;
-// A heading this near a page's foot goes to the next page, with what it heads.
+// A heading with less than this many millimetres under it on its page goes to the next one.
 constexpr double kLeastRoomUnderHeading = 30;
 constexpr double kMillimetresPerInch = 25.4;
 
@@ -57,77 +59,40 @@ QString DateText(const QDateTime& made) {
 }
 
 // Headings near the foot of a page start the next one, so that none stands apart from what it
-// heads; the title stays where it is.
+// heads: some lines of text, or the whole of a figure; the title stays where it is.
 void KeepHeadingsWithTheirText(QTextDocument& document, double page_height, double least_room) {
     QAbstractTextDocumentLayout& layout = *document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() < 2) {
             continue;
         }
-        const double top = layout.blockBoundingRect(block).top();
-        const double room = page_height - std::fmod(top, page_height);
-        if (room < least_room) {
-            // The page ends after what stands before the heading, a table or a paragraph: a
-            // break before the heading itself would stretch it over the page's foot, where its
-            // words would lie, hidden.
-            QTextCursor before(block);
-            before.movePosition(QTextCursor::PreviousBlock);
-            if (QTextTable* table = before.currentTable()) {
-                QTextTableFormat format = table->format();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
-                table->setFormat(format);
-            } else {
-                QTextBlockFormat format = before.blockFormat();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
-                before.setBlockFormat(format);
-            }
-            // The layout moves what follows only once laid out afresh.
-            document.markContentsDirty(0, document.characterCount());
+        const QRectF heading = layout.blockBoundingRect(block);
+        double following = least_room;
+        if (const QTextBlock next = block.next();
+            next.isValid() && next.text().contains(QChar::ObjectReplacementCharacter)) {
+            following = std::max(following, layout.blockBoundingRect(next).height());
         }
-    }
-}
-
-// Lays `document` out on the pages of `writer` between its margins and draws them, each with a
-// foot line of the report's title and the page's number.
-bool PrintPages(QTextDocument& document, QPdfWriter& writer, const QString& title) {
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        return false;
-    }
-    document.documentLayout()->setPaintDevice(&writer);
-    document.setDocumentMargin(0);
-    QFont foot_font = document.defaultFont();
-    foot_font.setPointSizeF(kFooterPoints);
-    const QFontMetricsF foot_metrics(foot_font, &writer);
-    const double foot_height = foot_metrics.height() * 2.5;
-    const QSizeF body(writer.width(), writer.height() - foot_height);
-    document.setPageSize(body);
-    KeepHeadingsWithTheirText(document, body.height(),
-                              kLeastRoomUnderHeading / kMillimetresPerInch * writer.logicalDpiY());
-    const int pages = document.pageCount();
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !writer.newPage()) {
-            return false;
+        const double room = page_height - std::fmod(heading.top(), page_height);
+        if (room >= heading.height() + following || following >= page_height) {
+            continue;
         }
-        painter.save();
-        const QRectF view(0, page * body.height(), body.width(), body.height());
-        painter.translate(0, -view.top());
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
-        painter.setFont(foot_font);
-        painter.setPen(QColor(90, 90, 90));
-        const QRectF foot(0, writer.height() - foot_metrics.height(), body.width(),
-                          foot_metrics.height());
-        painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter,
-                         foot_metrics.elidedText(title, Qt::ElideRight, body.width() * 0.8));
-        painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("%1 / %2").arg(page + 1).arg(pages));
+        // The page ends after what stands before the heading, a table or a paragraph: a break
+        // before the heading itself would stretch it over the page's foot, where its words
+        // would lie, hidden.
+        QTextCursor before(block);
+        before.movePosition(QTextCursor::PreviousBlock);
+        if (QTextTable* table = before.currentTable()) {
+            QTextTableFormat format = table->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+            table->setFormat(format);
+        } else {
+            QTextBlockFormat format = before.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+            before.setBlockFormat(format);
+        }
+        // The layout moves what follows only once laid out afresh.
+        document.markContentsDirty(0, document.characterCount());
     }
-    return painter.end();
 }
 
 }  // namespace
@@ -152,6 +117,47 @@ std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content) {
     return document;
 }
 
+bool PrintReport(QTextDocument& report, QPagedPaintDevice& pages) {
+    QPainter painter;
+    if (!painter.begin(&pages)) {
+        return false;
+    }
+    const QString title = report.metaInformation(QTextDocument::DocumentTitle);
+    report.documentLayout()->setPaintDevice(&pages);
+    report.setDocumentMargin(0);
+    QFont foot_font = report.defaultFont();
+    foot_font.setPointSizeF(kFooterPoints);
+    const QFontMetricsF foot_metrics(foot_font, &pages);
+    const QSizeF body(pages.width(), pages.height() - foot_metrics.height() * 2.5);
+    report.setPageSize(body);
+    KeepHeadingsWithTheirText(report, body.height(),
+                              kLeastRoomUnderHeading / kMillimetresPerInch * pages.logicalDpiY());
+    const int count = report.pageCount();
+    for (int page = 0; page < count; ++page) {
+        if (page > 0 && !pages.newPage()) {
+            return false;
+        }
+        painter.save();
+        const QRectF view(0, page * body.height(), body.width(), body.height());
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        report.documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.setFont(foot_font);
+        painter.setPen(QColor(90, 90, 90));
+        const QRectF foot(0, pages.height() - foot_metrics.height(), body.width(),
+                          foot_metrics.height());
+        painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter,
+                         foot_metrics.elidedText(title, Qt::ElideRight, body.width() * 0.8));
+        painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("%1 / %2").arg(page + 1).arg(count));
+    }
+    return painter.end();
+}
+
 QByteArray ReportPdf(const ReportContent& content) {
     const std::unique_ptr<QTextDocument> document = ReportDocument(content);
     QByteArray bytes;
@@ -165,7 +171,7 @@ QByteArray ReportPdf(const ReportContent& content) {
                                          QPageLayout::Millimeter));
         writer.setTitle(Title(content));
         writer.setCreator(QStringLiteral("Irventa ") + QLatin1String(kIrventaVersion));
-        if (!PrintPages(*document, writer, Title(content))) {
+        if (!PrintReport(*document, writer)) {
             return {};
         }
     }

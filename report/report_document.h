@@ -11,6 +11,7 @@
 
 #include "report/report_content.h"
 
+class QPagedPaintDevice;
 class QTextDocument;
 
 namespace report {
@@ -24,7 +25,13 @@ namespace report {
 /// which may be on the offscreen platform.
 std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content);
 
-/// The report as the bytes of a PDF file of A4 pages.
+/// Lays `report`, a ReportDocument, out on the pages of `pages` (a PDF writer or a printer)
+/// between their margins and draws them, each with a foot line of the report's title and the
+/// page's number; a heading near a page's foot goes to the next page with what it heads. False
+/// when the pages could not be drawn on.
+bool PrintReport(QTextDocument& report, QPagedPaintDevice& pages);
+
+/// The report as the bytes of a PDF file of A4 pages with margins of 2 cm.
 QByteArray ReportPdf(const ReportContent& content);
 
 /// Writes the report's PDF at `path` all or nothing, or throws files::DocumentError saying why

@@ -130,6 +130,7 @@ class ReportDocumentTest : public QObject {
     void tablesHoldTheRunsValues();
     void tablesHoldTheAnalysisValues();
     void networkBeyondTenNodesWithItsUnitAndParts();
+    void headingsStayWithWhatTheyHead();
     void failedWriteLeavesNoFile();
 };
 
@@ -235,6 +236,28 @@ void ReportDocumentTest::networkBeyondTenNodesWithItsUnitAndParts() {
     QCOMPARE(ring.size(), expected.size());
     for (std::size_t i = 0; i < ring.size(); ++i) {
         QVERIFY(SameToSixDigits(ring[i], expected[i]));
+    }
+}
+
+void ReportDocumentTest::headingsStayWithWhatTheyHead() {
+    QTemporaryDir folder;
+    for (const report::ReportContent& content : {TenNodeContent(), ChainContent()}) {
+        const QStringList pages = PdfText(Written(folder, content)).split(QLatin1Char('\f'));
+        QVERIFY(pages.size() >= 2);
+        for (const QString& page : pages) {
+            QStringList lines = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            // The foot line, then what the page ends with.
+            if (lines.size() < 2) {
+                continue;
+            }
+            const QString last = lines[lines.size() - 2].trimmed();
+            for (const char* heading :
+                 {"Сеть", "Узлы", "Связи", "Прогон", "Настройки", "Результаты", "График",
+                  "Анализ при t", "Значимость", "Минимальные сечения", "Новые связи",
+                  "Готовность при", "Сравнение вариантов"}) {
+                QVERIFY2(!last.startsWith(QString::fromUtf8(heading)), qPrintable(page));
+            }
+        }
     }
 }
 
