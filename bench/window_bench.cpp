@@ -20,8 +20,8 @@
 
 #include "engine/graph.h"
 #include "files/number_text.h"
+#include "report/graph_layout.h"
 #include "ui/drawn_places.h"
-#include "ui/graph_layout.h"
 #include "ui/mfUnit.h"
 #include "ui/network_editor.h"
 #include "ui/network_view.h"

@@ -69,11 +69,12 @@ QByteArray Run(const Request& request, QStringList& notes) {
     if (!request.terminals.isEmpty() || request.all_terminal || request.availability) {
         return RunGraph(files::GraphDocumentOf(*ten), request, seed);
     }
-    // A single run of the ten-node program has no work to share out.
-    if (request.threads && !request.analysis && !request.all_pairs) {
+    // A single run of the ten-node program has no work to share out; its report's analysis has.
+    if (request.threads && !request.analysis && !request.all_pairs && !request.report) {
         Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                    "--threads is an option of --all-pairs, --analysis and the "
-                                    "runs of networks beyond ten nodes and one link rate")));
+                                    "--threads is an option of --all-pairs, --analysis, --report "
+                                    "and the runs of networks beyond ten nodes and one link "
+                                    "rate")));
     }
     const Loaded loaded{files::NetworkOf(*ten), ten->settings};
     // Every pair has its own start and end, so only the other settings are checked for all of

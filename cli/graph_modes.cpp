@@ -71,10 +71,10 @@ QByteArray RunGraphOne(const files::GraphDocument& document, const Request& requ
         report.terminal_names.push_back(files::NodeName(document, terminal));
     }
     report.method = files::MethodOf(run, exact, limit);
-    if (request.curve) {
+    if (request.curve || request.report) {
         report.series = recorder.Series();
     }
-    return Report(report, request.format);
+    return Output(report, document, request);
 }
 
 QByteArray RunGraphAnalysis(const files::GraphDocument& document, const Request& request) {

@@ -194,17 +194,26 @@ Request Parse(const QStringList& arguments) {
                              "default 100 times the longest mean up time of an element, at most "
                              "1e12).")),
         QStringLiteral("H"));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "Write the run's report to OUT as a PDF instead of printing the "
+                             "results: the network's picture and elements, the settings, the "
+                             "results, the chart and, for a network of ten nodes and one link "
+                             "rate between two ends, the analysis at --time. Needs no display.")),
+        QStringLiteral("OUT"));
     const QCommandLineOption time(
         QStringLiteral("time"),
         Tr(QT_TRANSLATE_NOOP(
             "CommandLine",
-            "The mission time of --analysis and --compare, at least 0 (20000 by default).")),
+            "The mission time of --analysis, --compare, --availability and --report, at least 0 "
+            "(20000 by default).")),
         QStringLiteral("T"));
     const QCommandLineOption cut_order(
         QStringLiteral("cut-order"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "The most elements in a cut --analysis lists, %1 to %2 (%3 by "
-                             "default)."))
+                             "The most elements in a cut --analysis and --report list, %1 to %2 "
+                             "(%3 by default)."))
             .arg(engine::kLeastCutOrder)
             .arg(engine::kGreatestCutOrder)
             .arg(kDefaultCutOrder),
@@ -285,16 +294,37 @@ Request Parse(const QStringList& arguments) {
                              "why.")),
         QStringLiteral("BYTES"));
     // In the order the help lists them.
-    const QList<QCommandLineOption> options = {from,         to,           terminal,
-                                               all_terminal, trials,       bars,
-                                               repair,       no_repair,    seed,
-                                               format,       curve,        all_pairs,
-                                               analysis,     availability, element_repair_rate,
-                                               time_unit,    horizon,      compare,
-                                               time,         cut_order,    candidate_link,
-                                               threads,      input_format, nodes_file,
-                                               node_rate,    link_rate,    link_rate_per_km,
-                                               save_as,      exact,        exact_memory,
+    const QList<QCommandLineOption> options = {from,
+                                               to,
+                                               terminal,
+                                               all_terminal,
+                                               trials,
+                                               bars,
+                                               repair,
+                                               no_repair,
+                                               seed,
+                                               format,
+                                               curve,
+                                               all_pairs,
+                                               analysis,
+                                               availability,
+                                               element_repair_rate,
+                                               time_unit,
+                                               horizon,
+                                               compare,
+                                               report,
+                                               time,
+                                               cut_order,
+                                               candidate_link,
+                                               threads,
+                                               input_format,
+                                               nodes_file,
+                                               node_rate,
+                                               link_rate,
+                                               link_rate_per_km,
+                                               save_as,
+                                               exact,
+                                               exact_memory,
                                                lang};
     parser.addOptions(options);
     parser.addPositionalArgument(
@@ -392,6 +422,9 @@ Request Parse(const QStringList& arguments) {
     request.curve = parser.isSet(curve);
     request.all_pairs = parser.isSet(all_pairs);
     request.analysis = parser.isSet(analysis);
+    if (parser.isSet(report)) {
+        request.report = parser.value(report);
+    }
     request.time = RealOption(parser, time);
     request.cut_order = WholeOption(parser, cut_order);
     request.candidate_links = parser.values(candidate_link);
@@ -403,12 +436,23 @@ Request Parse(const QStringList& arguments) {
         Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--threads must be 1 or more")));
     }
     // Said rather than ignored: a time given without the analysis would look as if it counted.
-    if (request.time && !request.analysis && !request.compare) {
-        Refuse(Tr(
-            QT_TRANSLATE_NOOP("CommandLine", "--time is an option of --analysis and --compare")));
+    if (request.time && !request.analysis && !request.compare && !request.report &&
+        !request.availability) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--time is an option of --analysis, --compare, --availability "
+                                    "and --report")));
     }
-    if (request.cut_order && !request.analysis) {
-        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "--cut-order is an option of --analysis")));
+    if (request.cut_order && !request.analysis && !request.report) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--cut-order is an option of --analysis and --report")));
+    }
+    // The report holds the run's every series in a form of its own.
+    if (request.report && (request.analysis || request.all_pairs || request.compare ||
+                           request.availability || parser.isSet(format) || request.curve)) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--report is the report of one run: it goes with none of "
+                                    "--analysis, --all-pairs, --compare, --availability, --format "
+                                    "and --curve")));
     }
     const bool among_terminals = !request.terminals.isEmpty() || request.all_terminal;
     if (among_terminals && (request.from || request.to || request.all_pairs || request.compare)) {

@@ -46,6 +46,8 @@ struct Request {
     std::optional<double> element_repair_rate;
     std::optional<QString> time_unit;
     std::optional<double> horizon;
+    /// With --report: the PDF file the run's report is written to, in place of the output.
+    std::optional<QString> report;
     std::optional<double> time;
     std::optional<int> cut_order;
     /// The new links --analysis tries, as "I-J" with node indexes.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cli/network_input.h"
+#include "cli/report_file.h"
 #include "cli/run_words.h"
 #include "engine/graph_checks.h"
 #include "engine/parallel_work.h"
@@ -45,6 +46,15 @@ QByteArray Report(const files::RunReport& report, Format format) {
             break;
     }
     return files::ReportText(report, RunWords()).toUtf8();
+}
+
+QByteArray Output(const files::RunReport& report, const files::AnyDocument& document,
+                  const Request& request) {
+    if (request.report) {
+        WriteRunReport(request, document, report, Threads(request));
+        return {};
+    }
+    return Report(report, request.format);
 }
 
 QByteArray PairTableOutput(const PairTable& table, Format format) {

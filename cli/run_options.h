@@ -11,6 +11,7 @@
 #include "cli/all_pairs.h"
 #include "cli/request.h"
 #include "engine/frontier_diagram.h"
+#include "files/any_document.h"
 #include "files/graph_document.h"
 #include "files/run_report.h"
 
@@ -29,6 +30,10 @@ std::vector<int> TerminalsOf(const Request& request, const files::GraphDocument&
 
 /// A run's report in the form asked.
 QByteArray Report(const files::RunReport& report, Format format);
+/// A single run's results as the options ask for them: printed in the form asked, or, with
+/// --report, its report of `document` written to the file named, with nothing printed.
+QByteArray Output(const files::RunReport& report, const files::AnyDocument& document,
+                  const Request& request);
 /// The pairs' table in the form asked.
 QByteArray PairTableOutput(const PairTable& table, Format format);
 

@@ -11,6 +11,7 @@
 #include "engine/model_runner.h"
 #include "engine/reliability_analysis.h"
 #include "files/analysis_report.h"
+#include "files/network_document.h"
 #include "files/run_report.h"
 
 namespace cli {
@@ -22,10 +23,10 @@ QByteArray RunOne(const Loaded& loaded, const Request& request, unsigned seed) {
     engine::ModelRunner runner(seed);
     engine::RunModel(runner, loaded.network, *model, recorder);
     files::RunReport report = files::ReportOf(*model, seed);
-    if (request.curve) {
+    if (request.curve || request.report) {
         report.series = recorder.Series();
     }
-    return Report(report, request.format);
+    return Output(report, files::DocumentOf(loaded.network, loaded.settings), request);
 }
 
 QByteArray RunAllPairs(const Loaded& loaded, const Request& request, unsigned seed) {

@@ -353,10 +353,6 @@
         <translation>Что определяет надёжность связи, точно и без восстановления: значимость каждого узла и каждой связи, минимальные сечения и новые связи, которые помогли бы больше всего, при времени --time и с сечениями порядка до --cut-order. Параметры --trials, --bars, --repair, --seed и --curve не учитываются.</translation>
     </message>
     <message>
-        <source>The most elements in a cut --analysis lists, %1 to %2 (%3 by default).</source>
-        <translation>Наибольший порядок сечений, которые выводит --analysis, от %1 до %2 (по умолчанию %3).</translation>
-    </message>
-    <message>
         <source>The language of the output: ru or en (by default the system&apos;s: Russian for a Russian system, English otherwise).</source>
         <translation>Язык вывода: ru или en (по умолчанию язык системы: русский для русской системы, английский для остальных).</translation>
     </message>
@@ -395,10 +391,6 @@
     <message>
         <source>&apos;%1&apos; is neither the index nor the name of a node of the network</source>
         <translation>«%1» — не номер и не имя узла сети</translation>
-    </message>
-    <message>
-        <source>--threads is an option of --all-pairs, --analysis and the runs of networks beyond ten nodes and one link rate</source>
-        <translation>--threads — параметр --all-pairs, --analysis и моделирования сетей больше десяти узлов или с разными интенсивностями отказов связей</translation>
     </message>
     <message>
         <source>The threads --all-pairs, --analysis and the trials of a network beyond ten nodes and one link rate work on, 1 or more, and no more than the cores (one for each core by default); the output is the same for any number.</source>
@@ -461,24 +453,12 @@
         <translation>Проекты рядом: точное среднее время до разрыва связи и R при --time для каждого FILE, каждый между своими концами, и насколько каждый отличается от первого.</translation>
     </message>
     <message>
-        <source>The mission time of --analysis and --compare, at least 0 (20000 by default).</source>
-        <translation>Время миссии для --analysis и --compare, не меньше 0 (по умолчанию 20000).</translation>
-    </message>
-    <message>
         <source>A network file; without it, the default network and settings. Options override the file&apos;s settings. --compare takes several.</source>
         <translation>Файл сети; без него — сеть и настройки по умолчанию. Параметры заменяют настройки из файла. --compare принимает несколько файлов.</translation>
     </message>
     <message>
         <source>--compare takes two FILEs or more</source>
         <translation>--compare принимает два файла FILE или больше</translation>
-    </message>
-    <message>
-        <source>--time is an option of --analysis and --compare</source>
-        <translation>--time — параметр --analysis и --compare</translation>
-    </message>
-    <message>
-        <source>--cut-order is an option of --analysis</source>
-        <translation>--cut-order — параметр --analysis</translation>
     </message>
     <message>
         <source>A node that must stay connected with the others given so, by index or name; give it for each of them, at least two. Instead of --from and --to.</source>
@@ -543,6 +523,34 @@
     <message>
         <source>--analysis, --all-pairs, --compare and --availability cannot be combined</source>
         <translation>--analysis, --all-pairs, --compare и --availability нельзя сочетать</translation>
+    </message>
+    <message>
+        <source>--threads is an option of --all-pairs, --analysis, --report and the runs of networks beyond ten nodes and one link rate</source>
+        <translation>--threads — параметр --all-pairs, --analysis, --report и моделирования сетей больше десяти узлов или с разными интенсивностями отказов связей</translation>
+    </message>
+    <message>
+        <source>Write the run&apos;s report to OUT as a PDF instead of printing the results: the network&apos;s picture and elements, the settings, the results, the chart and, for a network of ten nodes and one link rate between two ends, the analysis at --time. Needs no display.</source>
+        <translation>Записать отчёт о прогоне в файл OUT в формате PDF вместо вывода результатов: схема сети и её элементы, настройки, результаты, график и, для сети из десяти узлов с одной интенсивностью связей между двумя концами, анализ при --time. Дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>The mission time of --analysis, --compare, --availability and --report, at least 0 (20000 by default).</source>
+        <translation>Время миссии для --analysis, --compare, --availability и --report, не меньше 0 (по умолчанию 20000).</translation>
+    </message>
+    <message>
+        <source>The most elements in a cut --analysis and --report list, %1 to %2 (%3 by default).</source>
+        <translation>Наибольший порядок сечений, которые выводят --analysis и --report, от %1 до %2 (по умолчанию %3).</translation>
+    </message>
+    <message>
+        <source>--time is an option of --analysis, --compare, --availability and --report</source>
+        <translation>--time — параметр --analysis, --compare, --availability и --report</translation>
+    </message>
+    <message>
+        <source>--cut-order is an option of --analysis and --report</source>
+        <translation>--cut-order — параметр --analysis и --report</translation>
+    </message>
+    <message>
+        <source>--report is the report of one run: it goes with none of --analysis, --all-pairs, --compare, --availability, --format and --curve</source>
+        <translation>--report — отчёт об одном моделировании: он не сочетается ни с --analysis, ни с --all-pairs, ни с --compare, ни с --availability, ни с --format, ни с --curve</translation>
     </message>
 </context>
 <context>

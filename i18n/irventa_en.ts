@@ -1770,6 +1770,425 @@ Repair rate: %3</translation>
         <source>По испытаниям</source>
         <translation>From trials</translation>
     </message>
+    <message>
+        <source>Вероятность связи</source>
+        <translation>Connection probability</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Значимость элементов: %1 наибольших по критичности из %2</source>
+        <translation>Element importance: the %1 most critical of %2</translation>
+    </message>
+    <message>
+        <source>Элемент</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Интенсивность</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Бирнбаум</source>
+        <translation>Birnbaum</translation>
+    </message>
+    <message>
+        <source>Критичность</source>
+        <translation>Criticality</translation>
+    </message>
+    <message>
+        <source>R(t) без его отказов</source>
+        <translation>R(t) if perfect</translation>
+    </message>
+    <message>
+        <source>R(t) при его отказе</source>
+        <translation>R(t) if failed</translation>
+    </message>
+    <message>
+        <source>Tточн без его отказов</source>
+        <translation>Texact if perfect</translation>
+    </message>
+    <message>
+        <source>Tточн при его отказе</source>
+        <translation>Texact if failed</translation>
+    </message>
+    <message>
+        <source>* единственная точка отказа: отказ одного этого элемента разрывает связь</source>
+        <translation>* a single point of failure: its failure alone disconnects</translation>
+    </message>
+    <message>
+        <source>Минимальные сечения до %3 элементов: %1 самых вероятных из %2</source>
+        <translation>Minimal cuts of up to %3 elements: the %1 most likely of %2</translation>
+    </message>
+    <message>
+        <source>Сечений нет.</source>
+        <translation>No cuts.</translation>
+    </message>
+    <message>
+        <source>Элементы</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <source>Порядок</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Вероятность при t</source>
+        <translation>Probability at t</translation>
+    </message>
+    <message>
+        <source>Доля</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Новые связи: %1 с наибольшим Tточн из %2</source>
+        <translation>New links: the %1 with the longest Texact of %2</translation>
+    </message>
+    <message>
+        <source>Новых связей нет: все пары узлов связаны.</source>
+        <translation>No new links: every pair of nodes is joined.</translation>
+    </message>
+    <message>
+        <source>Связь</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>R(t) с ней</source>
+        <translation>New R(t)</translation>
+    </message>
+    <message>
+        <source>Tточн с ней</source>
+        <translation>New Texact</translation>
+    </message>
+    <message>
+        <source>Прирост Tточн</source>
+        <translation>Texact gain</translation>
+    </message>
+    <message>
+        <source>Анализ</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Анализ сетей вне десятиузловой формы в отчёт пока не входит.</source>
+        <translation>The analysis of networks beyond the ten-node form is not in the report yet.</translation>
+    </message>
+    <message>
+        <source>Анализ связи набора узлов в отчёт пока не входит.</source>
+        <translation>The analysis of a connection among a set of nodes is not in the report yet.</translation>
+    </message>
+    <message>
+        <source>Анализ при t = %1</source>
+        <translation>Analysis at t = %1</translation>
+    </message>
+    <message>
+        <source>Точно и без восстановления, от узла %1 до узла %2: R(t) = %3, Tточн = %4.</source>
+        <translation>Exact and without repair, from node %1 to node %2: R(t) = %3, Texact = %4.</translation>
+    </message>
+    <message>
+        <source>Готовность A</source>
+        <translation>Availability A</translation>
+    </message>
+    <message>
+        <source>Неготовность U</source>
+        <translation>Unavailability U</translation>
+    </message>
+    <message>
+        <source>Частота разрывов связи ν</source>
+        <translation>Disconnection frequency ν</translation>
+    </message>
+    <message>
+        <source>Среднее время работы</source>
+        <translation>Mean up time</translation>
+    </message>
+    <message>
+        <source>Среднее время простоя</source>
+        <translation>Mean down time</translation>
+    </message>
+    <message>
+        <source>Среднее время до первого разрыва</source>
+        <translation>Mean time to the first disconnection</translation>
+    </message>
+    <message>
+        <source>Время простоя за год</source>
+        <translation>Down time per year</translation>
+    </message>
+    <message>
+        <source>Готовность при независимом восстановлении</source>
+        <translation>Availability with independent repair</translation>
+    </message>
+    <message>
+        <source>Каждый узел и каждая связь отказывают и восстанавливаются независимо, каждый со своими интенсивностями.</source>
+        <translation>Every node and every link fails and is repaired on its own, each at its own rates.</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>наборы элементов</source>
+        <translation>element sets</translation>
+    </message>
+    <message>
+        <source>диаграмма решений</source>
+        <translation>decision diagram</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Сравнение вариантов при t = %1</source>
+        <translation>Designs compared at t = %1</translation>
+    </message>
+    <message>
+        <source>Точно и без восстановления, каждый вариант между своими концами; разности — от первого.</source>
+        <translation>Exact and without repair, each design between its own ends; the differences are from the first.</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Концы</source>
+        <translation>Ends</translation>
+    </message>
+    <message>
+        <source>Точный метод</source>
+        <translation>Exact method</translation>
+    </message>
+    <message>
+        <source>Tточн</source>
+        <translation>Texact</translation>
+    </message>
+    <message>
+        <source>R(t)</source>
+        <translation>R(t)</translation>
+    </message>
+    <message>
+        <source>Разность Tточн</source>
+        <translation>Texact difference</translation>
+    </message>
+    <message>
+        <source>Разность R(t)</source>
+        <translation>R(t) difference</translation>
+    </message>
+    <message>
+        <source>Узлы, которые должны оставаться связанными, обведены жирно: %1.</source>
+        <translation>The nodes that must stay connected are outlined thick: %1.</translation>
+    </message>
+    <message>
+        <source>Начало пути — узел %1 (залит серым), конец — узел %2; оба обведены жирно.</source>
+        <translation>The start is node %1 (filled grey), the end node %2; both are outlined thick.</translation>
+    </message>
+    <message>
+        <source>(первые %1 из %2)</source>
+        <translation>(the first %1 of %2)</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Интенсивность отказов</source>
+        <translation>Failure rate</translation>
+    </message>
+    <message>
+        <source>Интенсивность восстановления</source>
+        <translation>Repair rate</translation>
+    </message>
+    <message>
+        <source>Узлы</source>
+        <translation>Nodes</translation>
+    </message>
+    <message>
+        <source>Из</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Односторонняя</source>
+        <translation>One-way</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Связи</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Связей нет.</source>
+        <translation>No links.</translation>
+    </message>
+    <message>
+        <source>Сеть</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Узлов: %1, связей: %2. </source>
+        <translation>Nodes: %1, links: %2. </translation>
+    </message>
+    <message>
+        <source>Пунктиром — связи, которые отказывают только вместе со своими узлами.</source>
+        <translation>Dashed: links that fail only with their nodes.</translation>
+    </message>
+    <message>
+        <source>Стрелкой — односторонние связи.</source>
+        <translation>Arrows: one-way links.</translation>
+    </message>
+    <message>
+        <source>Интенсивность восстановления элементов без своей: %1.</source>
+        <translation>The repair rate of the elements without one of their own: %1.</translation>
+    </message>
+    <message>
+        <source>Сеть по умолчанию</source>
+        <translation>Default network</translation>
+    </message>
+    <message>
+        <source>Надёжность связи: %1</source>
+        <translation>Connection reliability: %1</translation>
+    </message>
+    <message>
+        <source>%1 · Ирвента, версия %2</source>
+        <translation>%1 · Irventa, version %2</translation>
+    </message>
+    <message>
+        <source>отчёт не удалось нарисовать</source>
+        <translation>the report could not be drawn</translation>
+    </message>
+    <message>
+        <source>точный подсчёт по наборам элементов десятиузловой сети</source>
+        <translation>counted exactly over the element sets of the ten-node network</translation>
+    </message>
+    <message>
+        <source>диаграмма решений: ширина фронта %1, узлов %2 (%3)</source>
+        <translation>decision diagram: frontier width %1, %2 nodes (%3)</translation>
+    </message>
+    <message>
+        <source>точный метод</source>
+        <translation>an exact method</translation>
+    </message>
+    <message>
+        <source>вкл.</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>выкл.</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Начало пути</source>
+        <translation>Start node</translation>
+    </message>
+    <message>
+        <source>Конец пути</source>
+        <translation>End node</translation>
+    </message>
+    <message>
+        <source>Узлы, которые должны оставаться связанными</source>
+        <translation>Nodes that must stay connected</translation>
+    </message>
+    <message>
+        <source>Число испытаний (Nmod)</source>
+        <translation>Trials (Nmod)</translation>
+    </message>
+    <message>
+        <source>Количество столбцов</source>
+        <translation>Number of bars</translation>
+    </message>
+    <message>
+        <source>Восстановление (восст.)</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Скорость восстановления</source>
+        <translation>Repair rate</translation>
+    </message>
+    <message>
+        <source>Начальное значение генератора</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Точные значения</source>
+        <translation>Exact values</translation>
+    </message>
+    <message>
+        <source>Пути</source>
+        <translation>Paths</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>самое короткое время до разрыва связи в испытаниях</source>
+        <translation>the shortest time to disconnection in the trials</translation>
+    </message>
+    <message>
+        <source>самое долгое время до разрыва связи в испытаниях</source>
+        <translation>the longest time to disconnection in the trials</translation>
+    </message>
+    <message>
+        <source>среднее по испытаниям время до разрыва связи с его 95-процентным доверительным интервалом</source>
+        <translation>the mean time to disconnection over the trials, with its 95 % confidence interval</translation>
+    </message>
+    <message>
+        <source>точное среднее время до разрыва связи без восстановления; «—», когда его нет</source>
+        <translation>the exact mean time to disconnection without repair; “—” where there is none</translation>
+    </message>
+    <message>
+        <source>среднее наибольшее время восстановления; 0 без восстановления</source>
+        <translation>the mean longest repair time; 0 without repair</translation>
+    </message>
+    <message>
+        <source>коэффициент готовности в циклах отказ–восстановление; 0 без восстановления</source>
+        <translation>the availability coefficient over failure–repair cycles; 0 without repair</translation>
+    </message>
+    <message>
+        <source>Число путей</source>
+        <translation>Paths</translation>
+    </message>
+    <message>
+        <source>простых путей между концами</source>
+        <translation>simple paths between the ends</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Что это</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>Прогон</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Вероятность того, что связь ещё цела к моменту t: точная, по испытаниям и по независимым путям, со столбцами кривой независимых путей.</source>
+        <translation>The probability that the connection still holds at time t: exact, by the trials and by independent paths, with the bars of the independent-paths curve.</translation>
+    </message>
 </context>
 <context>
     <name>RunMethod</name>
@@ -2248,6 +2667,21 @@ Repair rate: %3</translation>
     <message>
         <source> (интенсивность отказов связей)</source>
         <translation> (link failure rate)</translation>
+    </message>
+</context>
+<context>
+    <name>TimeUnit</name>
+    <message>
+        <source>ч</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>сут</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>год</source>
+        <translation>yr</translation>
     </message>
 </context>
 <context>

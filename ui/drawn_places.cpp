@@ -9,7 +9,7 @@
 #include <numbers>
 #include <utility>
 
-#include "ui/graph_layout.h"
+#include "report/graph_layout.h"
 
 namespace {
 

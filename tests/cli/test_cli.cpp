@@ -644,8 +644,8 @@ void CliTest::badInput_data() {
     QTest::newRow("threads for one run")
         << QStringList{"--threads", "2"}
         << QStringLiteral(
-               "--threads is an option of --all-pairs, --analysis and the runs of networks beyond "
-               "ten nodes and one link rate");
+               "--threads is an option of --all-pairs, --analysis, --report and the runs of "
+               "networks beyond ten nodes and one link rate");
     // Nothing that could block: a pipe nobody writes to is refused at once.
     const QString pipe = dir_.filePath(QStringLiteral("pipe.irventa.json"));
     if (!QFileInfo::exists(pipe)) {

@@ -141,8 +141,8 @@ void CliLanguageTest::help_data() {
                                "the results.",
                                "--trials <N> The number of Monte-Carlo trials, 1 to 1000000 "
                                "(6000 by default).",
-                               "--cut-order <K> The most elements in a cut --analysis lists, 1 "
-                               "to 4 (3 by default).",
+                               "--cut-order <K> The most elements in a cut --analysis and "
+                               "--report list, 1 to 4 (3 by default).",
                                "--lang <LANG> The language of the output: ru or en (by default "
                                "the system's: Russian for a Russian system, English otherwise).",
                                "FILE A network file; without it, the default network and "
@@ -156,8 +156,8 @@ void CliLanguageTest::help_data() {
                                "отказывают, и выводит результаты.",
                                "--trials <N> Число испытаний методом Монте-Карло, от 1 до "
                                "1000000 (по умолчанию 6000).",
-                               "--cut-order <K> Наибольший порядок сечений, которые выводит "
-                               "--analysis, от 1 до 4 (по умолчанию 3).",
+                               "--cut-order <K> Наибольший порядок сечений, которые выводят "
+                               "--analysis и --report, от 1 до 4 (по умолчанию 3).",
                                "--lang <LANG> Язык вывода: ru или en (по умолчанию язык "
                                "системы: русский для русской системы, английский для "
                                "остальных).",

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "engine/graph.h"
-#include "ui/graph_layout.h"
+#include "report/graph_layout.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/graph_layout.h"
+#include "report/graph_layout.h"
 
 #include <algorithm>
 #include <cmath>
