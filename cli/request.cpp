@@ -199,8 +199,8 @@ Request Parse(const QStringList& arguments) {
         Tr(QT_TRANSLATE_NOOP("CommandLine",
                              "Write the run's report to OUT as a PDF instead of printing the "
                              "results: the network's picture and elements, the settings, the "
-                             "results, the chart and, for a network of ten nodes and one link "
-                             "rate between two ends, the analysis at --time. Needs no display.")),
+                             "results, the chart and the analysis at --time. Needs no "
+                             "display.")),
         QStringLiteral("OUT"));
     const QCommandLineOption time(
         QStringLiteral("time"),

@@ -529,10 +529,6 @@
         <translation>--threads — параметр --all-pairs, --analysis, --report и моделирования сетей больше десяти узлов или с разными интенсивностями отказов связей</translation>
     </message>
     <message>
-        <source>Write the run&apos;s report to OUT as a PDF instead of printing the results: the network&apos;s picture and elements, the settings, the results, the chart and, for a network of ten nodes and one link rate between two ends, the analysis at --time. Needs no display.</source>
-        <translation>Записать отчёт о прогоне в файл OUT в формате PDF вместо вывода результатов: схема сети и её элементы, настройки, результаты, график и, для сети из десяти узлов с одной интенсивностью связей между двумя концами, анализ при --time. Дисплей не нужен.</translation>
-    </message>
-    <message>
         <source>The mission time of --analysis, --compare, --availability and --report, at least 0 (20000 by default).</source>
         <translation>Время миссии для --analysis, --compare, --availability и --report, не меньше 0 (по умолчанию 20000).</translation>
     </message>
@@ -551,6 +547,10 @@
     <message>
         <source>--report is the report of one run: it goes with none of --analysis, --all-pairs, --compare, --availability, --format and --curve</source>
         <translation>--report — отчёт об одном моделировании: он не сочетается ни с --analysis, ни с --all-pairs, ни с --compare, ни с --availability, ни с --format, ни с --curve</translation>
+    </message>
+    <message>
+        <source>Write the run&apos;s report to OUT as a PDF instead of printing the results: the network&apos;s picture and elements, the settings, the results, the chart and the analysis at --time. Needs no display.</source>
+        <translation>Записать отчёт о моделировании в файл OUT в формате PDF вместо вывода результатов: рисунок и элементы сети, настройки, результаты, график и анализ при --time. Экран не нужен.</translation>
     </message>
 </context>
 <context>

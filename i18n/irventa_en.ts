@@ -2189,6 +2189,10 @@ Repair rate: %3</translation>
         <source>Вероятность того, что связь ещё цела к моменту t: точная, по испытаниям и по независимым путям, со столбцами кривой независимых путей.</source>
         <translation>The probability that the connection still holds at time t: exact, by the trials and by independent paths, with the bars of the independent-paths curve.</translation>
     </message>
+    <message>
+        <source>Точно и без восстановления, между конечными узлами %1: R(t) = %2, Tточн = %3.</source>
+        <translation>Exact and without repair, among the terminals %1: R(t) = %2, Texact = %3.</translation>
+    </message>
 </context>
 <context>
     <name>RunMethod</name>

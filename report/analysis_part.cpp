@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QTextCursor>
 
+#include <QStringList>
 #include "files/analysis_report.h"
+
 #include "report/report_parts.h"
 #include "report/text_blocks.h"
 #include "report/time_unit_text.h"
@@ -174,13 +176,27 @@ void InsertAnalysisPart(QTextCursor& cursor, const ReportContent& content) {
         t += QStringLiteral(" ") + symbol;
     }
     InsertHeading(cursor, Tr(QT_TRANSLATE_NOOP("Report", "Анализ при t = %1")).arg(t), 2);
-    InsertParagraph(
-        cursor, Tr(QT_TRANSLATE_NOOP("Report",
-                                     "Точно и без восстановления, от узла %1 до узла %2: "
-                                     "R(t) = %3, Tточн = %4."))
-                    .arg(NodeLabel(content.document, content.run.settings.jstart),
-                         NodeLabel(content.document, content.run.settings.jend),
-                         Figure(analysis.reliability, numbers), Figure(analysis.mttf, numbers)));
+    if (content.run.terminals.empty()) {
+        InsertParagraph(
+            cursor,
+            Tr(QT_TRANSLATE_NOOP("Report",
+                                 "Точно и без восстановления, от узла %1 до узла %2: "
+                                 "R(t) = %3, Tточн = %4."))
+                .arg(NodeLabel(content.document, content.run.settings.jstart),
+                     NodeLabel(content.document, content.run.settings.jend),
+                     Figure(analysis.reliability, numbers), Figure(analysis.mttf, numbers)));
+    } else {
+        QStringList terminals;
+        for (int terminal : content.run.terminals) {
+            terminals.push_back(NodeLabel(content.document, terminal));
+        }
+        InsertParagraph(cursor, Tr(QT_TRANSLATE_NOOP("Report",
+                                                     "Точно и без восстановления, между конечными "
+                                                     "узлами %1: R(t) = %2, Tточн = %3."))
+                                    .arg(terminals.join(QStringLiteral(", ")),
+                                         Figure(analysis.reliability, numbers),
+                                         Figure(analysis.mttf, numbers)));
+    }
     InsertImportance(cursor, analysis, numbers);
     InsertCuts(cursor, content);
     InsertLinks(cursor, analysis, numbers);

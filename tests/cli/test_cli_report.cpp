@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +46,7 @@ class CliReportTest : public QObject {
   private Q_SLOTS:
     void writesTheRunAndItsAnalysisWithoutADisplay();
     void otherModesNeedNoDisplay();
-    void networkBeyondTenNodesSaysItsAnalysisIsLeftOut();
+    void networkBeyondTenNodesHasItsAnalysis();
     void failedWriteLeavesNoFile();
     void refusals_data();
     void refusals();
@@ -111,7 +113,7 @@ void CliReportTest::otherModesNeedNoDisplay() {
     QVERIFY(Json(outcome).contains(QStringLiteral("results")));
 }
 
-void CliReportTest::networkBeyondTenNodesSaysItsAnalysisIsLeftOut() {
+void CliReportTest::networkBeyondTenNodesHasItsAnalysis() {
     files::GraphDocument chain;
     chain.graph.node_rates = {1e-4, 2e-4, 3e-4};
     chain.graph.links = {{0, 1, 1e-5, false, 0}, {1, 2, 2e-5, false, 0}};
@@ -126,9 +128,12 @@ void CliReportTest::networkBeyondTenNodesSaysItsAnalysisIsLeftOut() {
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.err, QByteArray());
     const QString text = PdfText(pdf);
-    QVERIFY2(text.contains(QStringLiteral(
-                 "The analysis of networks beyond the ten-node form is not in the report yet.")),
-             qPrintable(text));
+    // The analysis at t by the engines for any network: R(100) of a chain is exp(-rate 100).
+    const double rate = 1e-4 + 2e-4 + 3e-4 + 1e-5 + 2e-5;
+    const QString analysis =
+        QStringLiteral("Exact and without repair, from node Nord to node Süd: R(t) = %1,")
+            .arg(std::exp(-rate * 100), 0, 'g', 6);
+    QVERIFY2(text.contains(analysis), qPrintable(text));
     // In the tool's English, with the document's unit.
     QVERIFY(text.contains(QStringLiteral("Connection reliability: chain.irventa.json")));
     QVERIFY(text.contains(QStringLiteral("Time, d")));
