@@ -138,6 +138,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), network_(std::make_unique
     Series3 = series.trials;
     Series4 = series.exact;
     Series5 = series.histogram;
+    Series6 = series.availability;
     chart_sink_ = std::make_unique<PlotChartSink>(*bgChart, series);
     outdated_ = new OutdatedResults(
         *network_, {text_Tc, text_Tmin, text_Tmax, text_Trep, text_Kr, text_Texact, text_Tc_ci},
@@ -336,7 +337,7 @@ bool TForm1::DocumentChanged() const {
 }
 
 ReliabilitySeries TForm1::ChartParts() const {
-    return {Series1, Series2, Series3, Series4, Series5};
+    return {Series1, Series2, Series3, Series4, Series5, Series6};
 }
 
 void TForm1::N8Click() {

@@ -129,6 +129,8 @@ class TForm1 : public QMainWindow {
     QCPGraph* Series4 = nullptr;
     /// The trials' histogram, in the place of Series1 when chosen under "Вид".
     LabelledBars* Series5 = nullptr;
+    /// A(t) of the model of independent repair, while the analysis window gives it.
+    QCPGraph* Series6 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QPushButton* btnModeling = nullptr;
