@@ -181,7 +181,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), network_(std::make_unique
     AddLanguageMenu(*N7);
     recent_files_ = new RecentFiles(N1, N12, this);
     connect(recent_files_, &RecentFiles::Chosen, this, &TForm1::OpenFile);
-    connect(AnalysisItem, &QAction::triggered, this, &TForm1::showAnalysisWindow);
+    SetUpAnalysisMenu();
     setAcceptDrops(true);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
