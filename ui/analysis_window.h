@@ -85,6 +85,8 @@ class AnalysisWindow : public QWidget {
     /// The work beyond the ten-node form, and that of the part of independent repair.
     const AnalysisWorker& AnalysisWork() const { return analysis_worker_; }
     const AnalysisWorker& RepairWork() const { return repair_worker_; }
+    /// Brings the part of independent repair to the front, while it is on.
+    void ShowRepairTab();
 
   Q_SIGNALS:
     /// The colours the picture of the network is to show, or none for its usual marks: the
@@ -164,6 +166,8 @@ class AnalysisWindow : public QWidget {
     // The part of independent repair (analysis_window_repair.cpp).
     void SetUpRepairPart();
     void showRepairPart(bool shown);
+    /// The part's tab among the others, or taken away with all it showed.
+    void PlaceRepairTab(bool shown);
     /// Works the availability out anew when what it is made of changed.
     void followRepair();
     void ShowRepairDefaults();

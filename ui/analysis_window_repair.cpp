@@ -127,11 +127,11 @@ void AnalysisWindow::SetUpRepairPart() {
     ShowRepairDefaults();
     if (repair_part_ != nullptr) {
         connect(repair_part_, &QAction::toggled, this, &AnalysisWindow::showRepairPart);
-        showRepairPart(repair_part_->isChecked());
+        PlaceRepairTab(repair_part_->isChecked());
     }
 }
 
-void AnalysisWindow::showRepairPart(bool shown) {
+void AnalysisWindow::PlaceRepairTab(bool shown) {
     const int index = ui->tabs->indexOf(repair_tab_);
     if (shown && index < 0) {
         ui->tabs->addTab(repair_tab_, repair_title_);
@@ -142,10 +142,17 @@ void AnalysisWindow::showRepairPart(bool shown) {
         availability_.reset();
         Q_EMIT availabilityCurveChanged({});
     }
-    if (shown && isVisible()) {
+}
+
+void AnalysisWindow::showRepairPart(bool shown) {
+    PlaceRepairTab(shown);
+    followRepair();
+}
+
+void AnalysisWindow::ShowRepairTab() {
+    if (ui->tabs->indexOf(repair_tab_) >= 0) {
         ui->tabs->setCurrentWidget(repair_tab_);
     }
-    followRepair();
 }
 
 void AnalysisWindow::followRepair() {

@@ -31,10 +31,13 @@ void TForm1::SetUpAnalysisMenu() {
            "разрывов, время со связью и без неё, время до первого разрыва"));
     AnalysisMenu->setToolTipsVisible(true);
     kept_settings::RememberChoices({IndependentRepairItem});
-    // Switched on by the user, it opens the window it is part of.
+    // Switched on by the user, it opens the window it is part of at it.
     connect(IndependentRepairItem, &QAction::triggered, this, [this](bool checked) {
         if (checked) {
             showAnalysisWindow();
+            if (analysis_window_ != nullptr) {
+                analysis_window_->ShowRepairTab();
+            }
         }
     });
 }

@@ -608,6 +608,8 @@ void TestGraphAnalysisWindow::repairDefaultsAreStepsOfTheHistory() {
     w.IndependentRepairItem->trigger();
     auto* analysis = w.findChild<AnalysisWindow*>();
     QVERIFY(analysis != nullptr && analysis->isVisible());
+    QCOMPARE(Part<QTabWidget>(analysis, "tabs")->currentWidget()->objectName(),
+             QString("repairTab"));
     auto* rate = Part<QLineEdit>(analysis, "repairRateEdit");
     QCOMPARE(rate->text(), QString("0"));
 
