@@ -384,9 +384,7 @@ void AnalysisWindow::exportAnalysis() {
         }
         if (graph_analysis_ && named_) {
             // Beyond the ten-node form, with the notes of how the analysis got its values.
-            files::AnalysisNotes notes = files::NotesOf(*graph_analysis_, named_->names,
-                                                        among_ ? terminals_ : std::vector<int>());
-            notes.method.memory_limit = engine::DiagramLimit().most_bytes;
+            const files::AnalysisNotes notes = GraphNotes();
             WriteExport(path, files::AnalysisCsv(*analysis_, &notes), tr("Анализ не сохранён"));
             return;
         }

@@ -22,6 +22,7 @@
 #include "engine/graph_analysis.h"
 #include "engine/network.h"
 #include "engine/reliability_analysis.h"
+#include "files/analysis_report.h"
 #include "files/availability_report.h"
 #include "ui/analysis_terminals.h"
 #include "ui/analysis_worker.h"
@@ -159,6 +160,9 @@ class AnalysisWindow : public QWidget {
                            bool whole);
     /// What the window says of the work and of the method: "считается…", the diagram, the cuts.
     void ShowAnalysisNote();
+    /// What the analysis shown says besides its tables, as the tool's notes say it; only while
+    /// one beyond the ten-node form is shown.
+    files::AnalysisNotes GraphNotes() const;
     void chooseTerminals();
     void filterTables(const QString& text);
     void GraphColourPicture(const GraphNetwork& network);

@@ -42,14 +42,10 @@ engine::Graph AsAnalysed(engine::Graph graph) {
     return graph;
 }
 
-bool SameEnds(const std::vector<int>& a, const std::vector<int>& b) {
-    return a == b;
-}
-
 }  // namespace
 
 bool AnalysisWindow::GraphAsked::operator==(const GraphAsked& other) const {
-    return engine::SameGraph(graph, other.graph) && SameEnds(terminals, other.terminals) &&
+    return engine::SameGraph(graph, other.graph) && terminals == other.terminals &&
            among == other.among && t == other.t && cut_order == other.cut_order;
 }
 
@@ -170,7 +166,13 @@ void AnalysisWindow::AnalyseGraph(const NetworkState& state) {
                     paths = engine::kMaxPaths + 1;
                 }
             }
-            work.Deliver([this, first, paths] { ShowGraphAnalysis(first, paths, false); });
+            // Without the network's diagram no new link can be rated: that is all there is.
+            work.Deliver([this, first, paths, whole = !first.exact_made] {
+                ShowGraphAnalysis(first, paths, whole);
+            });
+            if (!first.exact_made) {
+                return;
+            }
             settings.suggest_links = true;
             const engine::GraphAnalysis whole = analyse();
             if (work.Stopped()) {
@@ -187,6 +189,13 @@ void AnalysisWindow::AnalyseGraph(const NetworkState& state) {
     ShowAnalysisNote();
 }
 
+files::AnalysisNotes AnalysisWindow::GraphNotes() const {
+    files::AnalysisNotes notes =
+        files::NotesOf(*graph_analysis_, named_->names, among_ ? terminals_ : std::vector<int>());
+    notes.method.memory_limit = engine::DiagramLimit().most_bytes;
+    return notes;
+}
+
 void AnalysisWindow::ShowGraphAnalysis(const engine::GraphAnalysis& analysis,
                                        const std::optional<int>& paths, bool whole) {
     const QLocale numbers;
@@ -195,7 +204,7 @@ void AnalysisWindow::ShowGraphAnalysis(const engine::GraphAnalysis& analysis,
     graph_paths_ = paths;
     analysis_ = analysis.analysis;
     const engine::ReliabilityAnalysis& a = *analysis_;
-    const files::AnalysisNotes notes = files::NotesOf(analysis, named_->names, terminals_);
+    const files::AnalysisNotes notes = GraphNotes();
     const QString left_out =
         analysis.exact_made ? QString() : files::ExactLeftOutText(notes.method);
     for (QLabel* value : {ui->exactValue, ui->mttfValue}) {
@@ -229,7 +238,7 @@ void AnalysisWindow::ShowAnalysisNote() {
     }
     if (graph_analysis_ && named_) {
         const engine::GraphAnalysis& g = *graph_analysis_;
-        const files::AnalysisNotes notes = files::NotesOf(g, named_->names, terminals_);
+        const files::AnalysisNotes notes = GraphNotes();
         QString method = g.exact_made ? tr("Точно по диаграмме решений, ширина фронта %1.")
                                             .arg(notes.method.frontier_width.value_or(0))
                                       : tr("Точных значений нет: %1; сечения найдены.")

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -253,6 +254,19 @@ void TestGraphAnalysisWindow::analysesOffTheInterfaceThreadWhileSayingSo() {
     QVERIFY(note->text().startsWith("Анализ считается: в таблицах пока прежний."));
     QTRY_VERIFY_WITH_TIMEOUT(Done(analysis) && analysis->Analysis()->t == 1000, kWorkTimeout);
     ExpectClose(analysis->Analysis()->reliability, std::exp(-rate * 1000), "R(1000)");
+    // The export holds the tables with the notes the tool prints: the method, and each element
+    // by its index in the document.
+    QTemporaryDir dir;
+    const QString exported = dir.filePath("analysis.csv");
+    w.SetFileChooser([&exported](FileQuestion) { return exported; });
+    QTest::mouseClick(Part<QPushButton>(analysis, "exportButton"), Qt::LeftButton);
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    QVERIFY(csv.startsWith("summary,t,reliability,mttf\nsummary,1000,"));
+    QVERIFY(csv.contains("\nmethod,exact,diagram\n"));
+    QVERIFY(csv.contains("\nmethod,cuts_found,11\n"));
+    QVERIFY(csv.contains(",node_index,link_index,single_point"));
     // A node moved is no new analysis: no value depends on it.
     NetworkState moved = w.Network().Document().State();
     moved.Graph()->graph.positions.assign(6, {0, 0});
