@@ -147,6 +147,10 @@
 его отказе</source>
         <translation>Texact if failed</translation>
     </message>
+    <message>
+        <source>%1 (№ %2)</source>
+        <translation>%1 (no. %2)</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisTerminals</name>

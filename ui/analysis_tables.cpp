@@ -158,11 +158,21 @@ QString ElementName(const engine::FailureElement& element, const GraphNetwork* n
                    ? ElementName(element)
                    : LinkName(std::max(element.j, element.k), std::min(element.j, element.k));
     }
-    return element.kind == engine::kNodeElement
-               ? Tr(QT_TRANSLATE_NOOP("AnalysisTables", "Узел %1"))
-                     .arg(NodeShown(element.j, network))
-               : Tr(QT_TRANSLATE_NOOP("AnalysisTables", "Связь %1–%2"))
-                     .arg(NodeShown(element.j, network), NodeShown(element.k, network));
+    if (element.kind == engine::kNodeElement) {
+        return Tr(QT_TRANSLATE_NOOP("AnalysisTables", "Узел %1"))
+            .arg(NodeShown(element.j, network));
+    }
+    const QString name = Tr(QT_TRANSLATE_NOOP("AnalysisTables", "Связь %1–%2"))
+                             .arg(NodeShown(element.j, network), NodeShown(element.k, network));
+    // Links side by side between one pair are told apart by their numbers.
+    const std::vector<engine::GraphLink>& links = network->graph.links;
+    const bool parallel =
+        std::count_if(links.begin(), links.end(), [&element](const engine::GraphLink& l) {
+            return std::minmax(l.from, l.to) == std::minmax(element.j, element.k);
+        }) > 1;
+    return parallel
+               ? Tr(QT_TRANSLATE_NOOP("AnalysisTables", "%1 (№ %2)")).arg(name).arg(element.index)
+               : name;
 }
 
 QString LinkName(int j, int k, const GraphNetwork* network) {

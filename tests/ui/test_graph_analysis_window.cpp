@@ -29,6 +29,7 @@
 #include "files/any_document.h"
 #include "files/conversions.h"
 #include "files/network_document.h"
+#include "files/program_language.h"
 #include "graph_networks.h"
 #include "layout_checks.h"
 #include "main_window_fixture.h"
@@ -146,6 +147,7 @@ class TestGraphAnalysisWindow : public QObject {
 
   private Q_SLOTS:
     void init() { kept_settings::Open()->clear(); }
+    void cleanup() { files::SpeakLanguage(files::Speaker::Window, files::Language::Russian); }
 
     void workerDeliversOnlyTheLatestWork();
     void analysesOffTheInterfaceThreadWhileSayingSo();
@@ -158,6 +160,8 @@ class TestGraphAnalysisWindow : public QObject {
     void twoLinksSideBySideWithRepair();
     void repairDefaultsAreStepsOfTheHistory();
     void availabilityCurveInTheChartWhileThePartIsOn();
+    void textsFitInBothLanguages_data();
+    void textsFitInBothLanguages();
     void screenshots();
 };
 
@@ -602,6 +606,17 @@ void TestGraphAnalysisWindow::twoLinksSideBySideWithRepair() {
     QCOMPARE(r.mttff_method, files::MttffMethod::MarkovChain);
     ExpectClose(Number(Part<QLabel>(analysis, "mttffValue")->text()),
                 (3 * lambda + mu) / (2 * lambda * lambda), "MTTFF shown");
+    // Each link its half of the partings, told apart by its number.
+    auto* ranking = Part<QTableView>(analysis, "rankingTable");
+    QCOMPARE(ranking->model()->rowCount(), 2);
+    QStringList names;
+    for (int row = 0; row < 2; ++row) {
+        names << ranking->model()->index(row, kRankingElement).data().toString();
+        ExpectClose(ranking->model()->index(row, kRankingFailureShare).data(kSortRole).toDouble(),
+                    50, "failure share");
+    }
+    names.sort();
+    QCOMPARE(names, (QStringList{"Связь 0–1 (№ 0)", "Связь 0–1 (№ 1)"}));
 }
 
 // The repair rate and the unit are the document's, each change a step: a ten-node network
@@ -712,6 +727,45 @@ void TestGraphAnalysisWindow::availabilityCurveInTheChartWhileThePartIsOn() {
     for (int i = 0; i < w.bgChart->legend->itemCount(); ++i) {
         auto* item = qobject_cast<QCPPlottableLegendItem*>(w.bgChart->legend->item(i));
         QVERIFY(item == nullptr || item->plottable() != w.Series6);
+    }
+}
+
+void TestGraphAnalysisWindow::textsFitInBothLanguages_data() {
+    QTest::addColumn<files::Language>("language");
+    QTest::newRow("Russian") << files::Language::Russian;
+    QTest::newRow("English") << files::Language::English;
+}
+
+// The controls beyond the ten-node form and the part of independent repair, with its values in
+// a unit, fit their places at the size the window opens with.
+void TestGraphAnalysisWindow::textsFitInBothLanguages() {
+    QFETCH(files::Language, language);
+    QVERIFY(files::SpeakLanguage(files::Speaker::Window, language));
+    MainWindowFixture fixture(language == files::Language::English
+                                  ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                  : QLocale(QLocale::Russian, QLocale::Russia));
+    TForm1& w = fixture.window();
+    files::GraphDocument document = SideBySide(2, 1e-3);
+    document.element_repair_rate = 0.01;
+    document.time_unit = files::TimeUnit::Hour;
+    OpenGraph(w, document);
+    w.show();
+    w.IndependentRepairItem->trigger();
+    auto* analysis = w.findChild<AnalysisWindow*>();
+    QVERIFY(analysis != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(analysis));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Done(analysis) && !analysis->RepairWork().Busy() && analysis->Availability().has_value(),
+        kWorkTimeout);
+    auto* tabs = Part<QTabWidget>(analysis, "tabs");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        for (QLabel* label : analysis->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->wordWrap()) {
+                layout_checks::CheckTextFits(label);
+            }
+        }
     }
 }
 
