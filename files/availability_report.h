@@ -53,8 +53,11 @@ struct AvailabilityReport {
     engine::SteadyAvailability steady;
     std::optional<double> mttff;
     MttffMethod mttff_method = MttffMethod::None;
-    int mttff_elements = 0;  ///< the elements that matter, which decide the method
-    int mttff_censored = 0;  ///< by trials: the histories that never parted
+    int mttff_elements = 0;   ///< the elements that matter, which decide the method
+    int mttff_censored = 0;   ///< by trials: the histories that never parted
+    int mttff_histories = 0;  ///< by trials: how many were played
+    /// By trials: the estimate with its 95 % interval, where some history parted.
+    std::optional<engine::IntervalEstimate> mttff_interval;
     /// With trials of the model.
     std::optional<engine::RepairEstimates> trials;
     /// With the curve: A(t) at these times.

@@ -147,6 +147,25 @@
 его отказе</source>
         <translation>Texact if failed</translation>
     </message>
+    <message>
+        <source>%1 (№ %2)</source>
+        <translation>%1 (no. %2)</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisTerminals</name>
+    <message>
+        <source>Конечные узлы: в сети нет узла с именем «%1»</source>
+        <translation>Terminals: the network has no node named “%1”</translation>
+    </message>
+    <message>
+        <source>Конечные узлы: узла %1 нет, номера узлов от 0 до %2</source>
+        <translation>Terminals: there is no node %1, the nodes are numbered from 0 to %2</translation>
+    </message>
+    <message>
+        <source>Конечные узлы: «%1» — ни номер, ни имя узла сети</source>
+        <translation>Terminals: “%1” is neither the number nor the name of a node of the network</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindow</name>
@@ -275,8 +294,264 @@
         <translation>Adds the selected link to the network in both directions, as the tables dialog would; Ctrl+Z takes it back</translation>
     </message>
     <message>
-        <source>Анализ сетей вне десятиузловой формы (больше десяти узлов, имена, положения, свои интенсивности связей) ещё не готов: здесь он пока есть только для сетей из десяти узлов с одной интенсивностью связей. Моделирование такой сети в главном окне работает.</source>
-        <translation>The analysis of networks beyond the ten-node form (more than ten nodes, names, places, links at rates of their own) is not there yet: here it is only for networks of ten nodes with one link rate for now. Simulating such a network in the main window works.</translation>
+        <source>&amp;Конечные узлы:</source>
+        <translation>&amp;Terminals:</translation>
+    </message>
+    <message>
+        <source>Какие узлы анализ держит связанными: начало и конец пути из полей главного окна, узлы из списка или все узлы сети. Выбор окна, а не документа</source>
+        <translation>Which nodes the analysis keeps connected: the start and end nodes from the fields of the main window, the nodes of a list, or every node of the network. The window&apos;s choice, not the document&apos;s</translation>
+    </message>
+    <message>
+        <source>Начало и конец пути</source>
+        <translation>Start and end nodes</translation>
+    </message>
+    <message>
+        <source>Узлы из списка</source>
+        <translation>Nodes of a list</translation>
+    </message>
+    <message>
+        <source>Все узлы</source>
+        <translation>All nodes</translation>
+    </message>
+    <message>
+        <source>Имена или номера узлов через запятую или точку с запятой; имя из одних цифр — после «=» (=101)</source>
+        <translation>Names or numbers of nodes, separated by commas or semicolons; a name made of digits alone after “=” (=101)</translation>
+    </message>
+    <message>
+        <source>имена или номера через запятую</source>
+        <translation>names or numbers, comma-separated</translation>
+    </message>
+    <message>
+        <source>&amp;Фильтр:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Оставляет в таблицах строки, в которых есть этот текст, в любом столбце, без различия регистра</source>
+        <translation>Keeps the rows of the tables that hold this text in any column, case aside</translation>
+    </message>
+    <message>
+        <source>текст в любом столбце</source>
+        <translation>text in any column</translation>
+    </message>
+    <message>
+        <source>Независимое восстановление</source>
+        <translation>Independent repair</translation>
+    </message>
+    <message>
+        <source>Интенсивность &amp;восстановления по умолчанию:</source>
+        <translation>Default &amp;repair rate:</translation>
+    </message>
+    <message>
+        <source>Восстановлений в единицу времени у каждого узла и связи, у которых нет своей интенсивности (свои задаются в таблицах редактора сети); 0 — не восстанавливаются. Меняет документ, Ctrl+Z отменяет</source>
+        <translation>Repairs per unit of time of every node and link without a rate of its own (those are set in the tables of the network editor); 0: never repaired. Changes the document, Ctrl+Z takes it back</translation>
+    </message>
+    <message>
+        <source>&amp;Единица времени:</source>
+        <translation>Time &amp;unit:</translation>
+    </message>
+    <message>
+        <source>В чём измерено время интенсивностей: для подписей и времени без связи за год. Меняет документ, Ctrl+Z отменяет</source>
+        <translation>The unit the rates&apos; time is measured in: for the labels and the down time per year. Changes the document, Ctrl+Z takes it back</translation>
+    </message>
+    <message>
+        <source>не задана</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>час</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>сутки</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>год</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>Готовность A:</source>
+        <translation>Availability A:</translation>
+    </message>
+    <message>
+        <source>Точная доля времени, когда связь цела, в установившемся режиме: каждый элемент отказывает со своей интенсивностью и восстанавливается со своей, независимо от других</source>
+        <translation>Exact share of the time the connection is up, at the steady state: every element fails at its own rate and is repaired at its own, independently of the others</translation>
+    </message>
+    <message>
+        <source>Неготовность U:</source>
+        <translation>Unavailability U:</translation>
+    </message>
+    <message>
+        <source>Точная доля времени без связи, 1 − A, как сумма положительных слагаемых: не теряет цифр у нуля</source>
+        <translation>Exact share of the time without the connection, 1 − A, as a sum of positive terms: it keeps its digits near zero</translation>
+    </message>
+    <message>
+        <source>Частота разрывов ν:</source>
+        <translation>Failure frequency ν:</translation>
+    </message>
+    <message>
+        <source>Сколько раз в единицу времени связь разрывается в установившемся режиме: сумма по элементам интенсивности отказа × готовности элемента × его значимости</source>
+        <translation>How often per unit of time the connection breaks at the steady state: the sum over the elements of failure rate × the element&apos;s availability × its importance</translation>
+    </message>
+    <message>
+        <source>Без связи за год:</source>
+        <translation>Down time per year:</translation>
+    </message>
+    <message>
+        <source>Ожидаемое время без связи за год, U × год в единицах времени; есть, когда задана единица времени</source>
+        <translation>The expected time without the connection per year, U × a year in the time unit; shown when a time unit is set</translation>
+    </message>
+    <message>
+        <source>Среднее время со связью:</source>
+        <translation>Mean up time:</translation>
+    </message>
+    <message>
+        <source>Средняя длительность промежутка, когда связь цела: A / ν</source>
+        <translation>The mean length of a period with the connection up: A / ν</translation>
+    </message>
+    <message>
+        <source>Среднее время без связи:</source>
+        <translation>Mean down time:</translation>
+    </message>
+    <message>
+        <source>Средняя длительность разрыва: U / ν</source>
+        <translation>The mean length of a disconnection: U / ν</translation>
+    </message>
+    <message>
+        <source>До первого разрыва (MTTFF):</source>
+        <translation>Time to first failure (MTTFF):</translation>
+    </message>
+    <message>
+        <source>Среднее время до первого разрыва связи, когда в момент 0 все элементы исправны: точно по цепи Маркова, когда значимых элементов не больше 14, иначе по испытаниям</source>
+        <translation>The mean time to the first disconnection, every element working at time 0: exactly by the Markov chain where at most 14 elements matter, by trials otherwise</translation>
+    </message>
+    <message>
+        <source>связь %1–%2</source>
+        <translation>link %1–%2</translation>
+    </message>
+    <message>
+        <source>больше %1</source>
+        <translation>more than %1</translation>
+    </message>
+    <message>
+        <source>Анализ считается: в таблицах пока прежний.</source>
+        <translation>The analysis is being worked out: the tables still show the previous one.</translation>
+    </message>
+    <message>
+        <source>Анализ считается…</source>
+        <translation>The analysis is being worked out…</translation>
+    </message>
+    <message>
+        <source>Точно по диаграмме решений, ширина фронта %1.</source>
+        <translation>Exact by a decision diagram, frontier width %1.</translation>
+    </message>
+    <message>
+        <source>Точных значений нет: %1; сечения найдены.</source>
+        <translation>No exact values: %1; the cuts stand.</translation>
+    </message>
+    <message>
+        <source>Минимальных сечений %1, все до порядка %2.</source>
+        <translation>Minimal cuts: %1, all of them up to order %2.</translation>
+    </message>
+    <message>
+        <source>Поиск сечений остановлен своим пределом шагов.</source>
+        <translation>The cut search stopped at its budget of steps.</translation>
+    </message>
+    <message>
+        <source>Новые связи считаются.</source>
+        <translation>The new links are being worked out.</translation>
+    </message>
+    <message>
+        <source>Новые связи: из пар узлов не дальше двух связей друг от друга — 300 с самыми значимыми узлами.</source>
+        <translation>New links: of the pairs of nodes at most two links apart, the 300 whose nodes weigh the most.</translation>
+    </message>
+    <message>
+        <source>ч</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>сут</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>г.</source>
+        <translation>yr</translation>
+    </message>
+    <message>
+        <source> в час</source>
+        <translation> per hour</translation>
+    </message>
+    <message>
+        <source> в сутки</source>
+        <translation> per day</translation>
+    </message>
+    <message>
+        <source> в год</source>
+        <translation> per year</translation>
+    </message>
+    <message>
+        <source> (по умолчанию)</source>
+        <translation> (default)</translation>
+    </message>
+    <message>
+        <source>интенсивность восстановления %1</source>
+        <translation>repair rate %1</translation>
+    </message>
+    <message>
+        <source>единица времени: %1</source>
+        <translation>time unit: %1</translation>
+    </message>
+    <message>
+        <source>Считается: показаны прежние значения.</source>
+        <translation>Being worked out: the previous values are shown.</translation>
+    </message>
+    <message>
+        <source>Считается…</source>
+        <translation>Being worked out…</translation>
+    </message>
+    <message>
+        <source>%1 в год</source>
+        <translation>%1 per year</translation>
+    </message>
+    <message>
+        <source> (точно, по цепи Маркова)</source>
+        <translation> (exact, by the Markov chain)</translation>
+    </message>
+    <message>
+        <source>по %1 испытаниям</source>
+        <translation>by %1 trials</translation>
+    </message>
+    <message>
+        <source>, 95 %: %1 … %2</source>
+        <translation>, 95 %: %1 … %2</translation>
+    </message>
+    <message>
+        <source>До первого разрыва — по испытаниям: %1.</source>
+        <translation>The time to the first failure is by trials: %1.</translation>
+    </message>
+    <message>
+        <source>Без разрыва до конца испытания: %1 из них.</source>
+        <translation>Without a disconnection to the end of the trial: %1 of them.</translation>
+    </message>
+    <message>
+        <source>Точных значений нет: %1.</source>
+        <translation>No exact values: %1.</translation>
+    </message>
+    <message>
+        <source>Связь не разрывается: то, что её держит, не отказывает.</source>
+        <translation>The connection never breaks: what holds it never fails.</translation>
+    </message>
+    <message>
+        <source>Связь рвётся навсегда: без элемента, который отказывает и не восстанавливается, её нет. Задайте интенсивность восстановления по умолчанию или свои в таблицах редактора сети.</source>
+        <translation>The connection breaks for good: it needs an element that fails and is never repaired. Set the default repair rate, or rates of their own in the tables of the network editor.</translation>
+    </message>
+    <message>
+        <source>Разрывы так редки, что их частота меньше наименьшего числа.</source>
+        <translation>Disconnections are so rare that their frequency is below the smallest number.</translation>
+    </message>
+    <message>
+        <source>Время — в единицах интенсивностей; задайте единицу, чтобы увидеть время без связи за год.</source>
+        <translation>Times are in the rates&apos; unit; set a unit to see the down time per year.</translation>
     </message>
 </context>
 <context>
@@ -284,6 +559,67 @@
     <message>
         <source>значимых элементов %1 — больше %2, которые принимает цепь их состояний</source>
         <translation>%1 elements matter, more than the %2 the chain over their states takes</translation>
+    </message>
+</context>
+<context>
+    <name>AvailabilityTables</name>
+    <message>
+        <source>Элемент</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Узел или связь, от которых зависит связь конечных узлов и которые могут отказать</source>
+        <translation>A node or link the connection of the terminals depends on and that can fail</translation>
+    </message>
+    <message>
+        <source>Интенсивность
+отказов</source>
+        <translation>Failure
+rate</translation>
+    </message>
+    <message>
+        <source>Отказов в единицу времени</source>
+        <translation>Failures per unit of time</translation>
+    </message>
+    <message>
+        <source>Интенсивность
+восстановления</source>
+        <translation>Repair
+rate</translation>
+    </message>
+    <message>
+        <source>Восстановлений в единицу времени: своя у элемента или по умолчанию; 0 — не восстанавливается</source>
+        <translation>Repairs per unit of time: the element&apos;s own or the default; 0: never repaired</translation>
+    </message>
+    <message>
+        <source>Значимость
+∂A/∂Aᵢ</source>
+        <translation>Importance
+∂A/∂Aᵢ</translation>
+    </message>
+    <message>
+        <source>На сколько готовность связи A выше, когда элемент всегда исправен, чем когда он всегда в ремонте (значимость по Бирнбауму в установившемся режиме)</source>
+        <translation>How much higher the availability A is with the element always working than with it always under repair (Birnbaum&apos;s importance at the steady state)</translation>
+    </message>
+    <message>
+        <source>Доля времени
+без связи, %</source>
+        <translation>Down time
+share, %</translation>
+    </message>
+    <message>
+        <source>Доля времени без связи, в которую элемент в ремонте и его восстановление одно вернуло бы связь: значимость × Uᵢ / U; доли разных элементов могут в сумме не давать 100</source>
+        <translation>The share of the down time in which the element is under repair and its repair alone would bring the connection back: importance × Uᵢ / U; the shares of several elements need not add up to 100</translation>
+    </message>
+    <message>
+        <source>Доля
+разрывов, %</source>
+        <translation>Failure
+share, %</translation>
+    </message>
+    <message>
+        <source>Доля разрывов связи, которые вызывает отказ этого элемента; в сумме 100</source>
+        <translation>The share of the disconnections that this element&apos;s failure causes; they add up to 100</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +2110,14 @@ Repair rate: %3</translation>
         <source>Вероятность связи</source>
         <translation>Connection probability</translation>
     </message>
+    <message>
+        <source>Точная вероятность, что в момент t связь цела, когда каждый узел и связь восстанавливаются сами по себе (модель независимого восстановления окна анализа)</source>
+        <translation>Exact probability that the connection is up at time t when every node and link is repaired on its own (the model of independent repair of the analysis window)</translation>
+    </message>
+    <message>
+        <source>Готовность A(t)</source>
+        <translation>Availability A(t)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2601,6 +2945,18 @@ Repair rate: %3</translation>
     <message>
         <source>Таблицы (F4) — только для сети из десяти узлов с одной интенсивностью отказов связей; эту сеть правьте в редакторе сети (Правка → Редактор сети…, Ctrl+R)</source>
         <translation>The tables (F4) hold networks of ten nodes with one link failure rate only; edit this network in the network editor (Edit → Network editor…, Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Модель восстановления исходной программы: в каждом шаге испытания розыгрыш восстановления может отменить отказ этого шага, со скоростью восстановления из поля ниже; Trep и Kr — её результаты. Готовность сети, когда каждый узел и связь восстанавливаются сами по себе, со своими интенсивностями, — в окне анализа (Анализ → Независимое восстановление): приводить следует её значения</source>
+        <translation>The original program&apos;s model of repair: in each step of a trial a repair draw, at the repair rate in the field below, can spare that step&apos;s failure; Trep and Kr are its results. The availability of the network with every node and link repaired on its own, at its own rates, is in the analysis window (Analysis → Independent repair): its values are the ones to quote</translation>
+    </message>
+    <message>
+        <source>Независимое восстановление</source>
+        <translation>Independent repair</translation>
+    </message>
+    <message>
+        <source>Часть окна анализа и кривая A(t) на графике: каждый узел и связь отказывают и восстанавливаются сами по себе, со своими интенсивностями; готовность, частота разрывов, время со связью и без неё, время до первого разрыва</source>
+        <translation>A part of the analysis window and the curve A(t) in the chart: every node and link fails and is repaired on its own, at its own rates; the availability, the failure frequency, the up and down times, the time to the first failure</translation>
     </message>
 </context>
 <context>

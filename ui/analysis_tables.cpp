@@ -14,9 +14,11 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QTableView>
 
 #include "files/analysis_report.h"
 #include "files/conversions.h"
+#include "ui/network_state.h"
 
 namespace {
 
@@ -42,30 +44,14 @@ void SetHeaders(QStandardItemModel& model, std::initializer_list<Column> columns
     }
 }
 
-QStandardItem* Text(const QString& text, double sort_key) {
-    auto* item = new QStandardItem(text);
-    item->setData(sort_key, kSortRole);
-    item->setEditable(false);
-    return item;
-}
-
 QStandardItem* Figure(const QString& text, double value) {
-    auto* item = Text(text, value);
+    auto* item = TextCell(text, value);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
 
-// To six significant digits, every digit in its tip where those are more.
-QStandardItem* Number(double value, const QLocale& numbers) {
-    QStandardItem* item = Figure(ShortFloatToStr(value, numbers), value);
-    if (const QString full = FloatToStr(value, numbers); full != item->text()) {
-        item->setToolTip(full);
-    }
-    return item;
-}
-
-QStandardItem* Percent(double percent, const QLocale& numbers) {
-    return Figure(PercentText(percent, numbers), percent);
+QString NodeShown(int node, const GraphNetwork* network) {
+    return network != nullptr ? network->NodeName(node) : QString::number(node);
 }
 
 // The rows go in anew whole: clearing keeps the headers.
@@ -74,6 +60,45 @@ void Restart(QStandardItemModel& model) {
 }
 
 }  // namespace
+
+QStandardItem* TextCell(const QString& text, double sort_key) {
+    auto* item = new QStandardItem(text);
+    item->setData(sort_key, kSortRole);
+    item->setEditable(false);
+    return item;
+}
+
+// To six significant digits, every digit in its tip where those are more.
+QStandardItem* NumberCell(double value, const QLocale& numbers) {
+    QStandardItem* item = Figure(ShortFloatToStr(value, numbers), value);
+    if (const QString full = FloatToStr(value, numbers); full != item->text()) {
+        item->setToolTip(full);
+    }
+    return item;
+}
+
+QStandardItem* PercentCell(double percent, const QLocale& numbers) {
+    return Figure(PercentText(percent, numbers), percent);
+}
+
+std::vector<std::size_t> SelectedIndexes(const QTableView* view, std::size_t count) {
+    std::vector<std::size_t> indexes;
+    for (const QModelIndex& row : view->selectionModel()->selectedRows()) {
+        const int index = row.data(kIndexRole).toInt();
+        if (index >= 0 && static_cast<std::size_t>(index) < count) {
+            indexes.push_back(static_cast<std::size_t>(index));
+        }
+    }
+    return indexes;
+}
+
+void MakeBold(const QList<QStandardItem*>& row) {
+    for (QStandardItem* item : row) {
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+    }
+}
 
 QString PercentText(double percent, const QLocale& numbers) {
     if (!std::isfinite(percent) || percent == 0) {
@@ -125,6 +150,43 @@ QString ElementName(const engine::FailureElement& element) {
 
 QString LinkName(int j, int k) {
     return Tr(QT_TRANSLATE_NOOP("AnalysisTables", "Связь %1–%2")).arg(k).arg(j);
+}
+
+QString ElementName(const engine::FailureElement& element, const GraphNetwork* network) {
+    if (network == nullptr) {
+        return element.kind == engine::kNodeElement
+                   ? ElementName(element)
+                   : LinkName(std::max(element.j, element.k), std::min(element.j, element.k));
+    }
+    if (element.kind == engine::kNodeElement) {
+        return Tr(QT_TRANSLATE_NOOP("AnalysisTables", "Узел %1"))
+            .arg(NodeShown(element.j, network));
+    }
+    const QString name = Tr(QT_TRANSLATE_NOOP("AnalysisTables", "Связь %1–%2"))
+                             .arg(NodeShown(element.j, network), NodeShown(element.k, network));
+    // Links side by side between one pair are told apart by their numbers.
+    const std::vector<engine::GraphLink>& links = network->graph.links;
+    const bool parallel =
+        std::count_if(links.begin(), links.end(), [&element](const engine::GraphLink& l) {
+            return std::minmax(l.from, l.to) == std::minmax(element.j, element.k);
+        }) > 1;
+    return parallel
+               ? Tr(QT_TRANSLATE_NOOP("AnalysisTables", "%1 (№ %2)")).arg(name).arg(element.index)
+               : name;
+}
+
+QString LinkName(int j, int k, const GraphNetwork* network) {
+    return network == nullptr ? LinkName(j, k)
+                              : Tr(QT_TRANSLATE_NOOP("AnalysisTables", "Связь %1–%2"))
+                                    .arg(NodeShown(k, network), NodeShown(j, network));
+}
+
+QString ElementKey(const engine::FailureElement& element) {
+    if (element.kind == engine::kNodeElement) {
+        return QStringLiteral("n%1").arg(element.j);
+    }
+    return element.index >= 0 ? QStringLiteral("l%1").arg(element.index)
+                              : QStringLiteral("l%1-%2").arg(element.j).arg(element.k);
 }
 
 void SetElementHeaders(QStandardItemModel& model) {
@@ -208,62 +270,64 @@ void SetLinkHeaders(QStandardItemModel& model) {
 }
 
 void FillElementTable(QStandardItemModel& model, const engine::ReliabilityAnalysis& analysis,
-                      const QLocale& numbers) {
+                      const QLocale& numbers, const GraphNetwork* network) {
     Restart(model);
     for (int i = 0; i < static_cast<int>(analysis.elements.size()); ++i) {
         const engine::ElementImportance& e = analysis.elements[static_cast<std::size_t>(i)];
-        QList<QStandardItem*> row = {Text(ElementName(e.element), i),
-                                     Number(e.element.rate, numbers),
-                                     Number(e.birnbaum, numbers),
-                                     Number(e.criticality, numbers),
-                                     Number(e.reliability_if_perfect, numbers),
-                                     Number(e.reliability_if_failed, numbers),
-                                     Number(e.mttf_if_perfect, numbers),
-                                     Number(e.mttf_if_failed, numbers)};
+        QList<QStandardItem*> row = {TextCell(ElementName(e.element, network), i),
+                                     NumberCell(e.element.rate, numbers),
+                                     NumberCell(e.birnbaum, numbers),
+                                     NumberCell(e.criticality, numbers),
+                                     NumberCell(e.reliability_if_perfect, numbers),
+                                     NumberCell(e.reliability_if_failed, numbers),
+                                     NumberCell(e.mttf_if_perfect, numbers),
+                                     NumberCell(e.mttf_if_failed, numbers)};
         row.front()->setData(i, kIndexRole);
+        row.front()->setData(ElementKey(e.element), kKeyRole);
         if (files::IsSinglePoint(analysis, e.element)) {
             row.front()->setToolTip(Tr(QT_TRANSLATE_NOOP(
                 "AnalysisTables",
                 "Единственная точка отказа: отказ одного этого элемента разрывает связь")));
-            for (QStandardItem* item : row) {
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
+            MakeBold(row);
         }
         model.appendRow(row);
     }
 }
 
 void FillCutTable(QStandardItemModel& model, const engine::ReliabilityAnalysis& analysis,
-                  const QLocale& numbers) {
+                  const QLocale& numbers, const GraphNetwork* network) {
     Restart(model);
     const std::vector<double> shares = files::CutShares(analysis);
     for (int i = 0; i < static_cast<int>(analysis.cuts.size()); ++i) {
         const engine::CutSet& cut = analysis.cuts[static_cast<std::size_t>(i)];
         QStringList names;
+        QStringList keys;
         for (const engine::FailureElement& element : cut.elements) {
-            names << ElementName(element);
+            names << ElementName(element, network);
+            keys << ElementKey(element);
         }
         const double share = 100 * shares[static_cast<std::size_t>(i)];
-        QList<QStandardItem*> row = {Text(names.join(QStringLiteral(", ")), i),
-                                     Number(static_cast<double>(cut.elements.size()), numbers),
-                                     Number(cut.probability, numbers), Percent(share, numbers)};
+        QList<QStandardItem*> row = {TextCell(names.join(QStringLiteral(", ")), i),
+                                     NumberCell(static_cast<double>(cut.elements.size()), numbers),
+                                     NumberCell(cut.probability, numbers),
+                                     PercentCell(share, numbers)};
         row.front()->setData(i, kIndexRole);
+        row.front()->setData(keys.join(QLatin1Char(' ')), kKeyRole);
         model.appendRow(row);
     }
 }
 
 void FillLinkTable(QStandardItemModel& model, const engine::ReliabilityAnalysis& analysis,
-                   const QLocale& numbers) {
+                   const QLocale& numbers, const GraphNetwork* network) {
     Restart(model);
     for (int i = 0; i < static_cast<int>(analysis.links.size()); ++i) {
         const engine::LinkSuggestion& link = analysis.links[static_cast<std::size_t>(i)];
         const double gain = 100 * files::LinkGain(analysis, link);
-        QList<QStandardItem*> row = {Text(LinkName(link.j, link.k), i),
-                                     Number(link.reliability, numbers), Number(link.mttf, numbers),
-                                     Percent(gain, numbers)};
+        QList<QStandardItem*> row = {TextCell(LinkName(link.j, link.k, network), i),
+                                     NumberCell(link.reliability, numbers),
+                                     NumberCell(link.mttf, numbers), PercentCell(gain, numbers)};
         row.front()->setData(i, kIndexRole);
+        row.front()->setData(QStringLiteral("p%1-%2").arg(link.j).arg(link.k), kKeyRole);
         model.appendRow(row);
     }
 }

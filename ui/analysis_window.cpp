@@ -19,11 +19,9 @@
 #include <QSpinBox>
 #include <QTableView>
 
-#include "engine/path_search.h"
 #include "engine/trial_share.h"
 #include "files/analysis_report.h"
 #include "files/conversions.h"
-#include "files/refusal_text.h"
 #include "ui/analysis_tables.h"
 #include "ui/edit_menu.h"
 #include "ui/export_file.h"
@@ -39,30 +37,46 @@ namespace {
 
 const QString kNoValue = QStringLiteral("—");
 
-// The row of the analysis the view's selection stands for, or -1 without one or beyond the
-// `count` rows the analysis has.
+// The row of the analysis the view's one selected row stands for, or -1 without one, with
+// several or beyond the `count` rows the analysis has.
 int SelectedIndex(const QTableView* view, std::size_t count) {
-    const QModelIndexList rows = view->selectionModel()->selectedRows();
-    const int index = rows.isEmpty() ? -1 : rows.front().data(kIndexRole).toInt();
-    return index >= 0 && static_cast<std::size_t>(index) < count ? index : -1;
+    const std::vector<std::size_t> rows = SelectedIndexes(view, count);
+    return rows.size() == 1 && view->selectionModel()->selectedRows().size() == 1
+               ? static_cast<int>(rows.front())
+               : -1;
 }
 
-// The text of the selected row's first cell, which names it uniquely in its table.
-QString SelectedName(const QTableView* view) {
-    const QModelIndexList rows = view->selectionModel()->selectedRows();
-    return rows.isEmpty() ? QString() : rows.front().data(Qt::DisplayRole).toString();
+// What the selected rows stand for, from one analysis to the next.
+QStringList SelectedKeys(const QTableView* view) {
+    QStringList keys;
+    for (const QModelIndex& row : view->selectionModel()->selectedRows()) {
+        keys << row.data(kKeyRole).toString();
+    }
+    return keys;
 }
 
-void SelectByName(QTableView* view, const QString& name) {
-    if (name.isEmpty()) {
+void SelectByKeys(QTableView* view, const QStringList& keys) {
+    if (keys.isEmpty()) {
         return;
     }
     const QAbstractItemModel* model = view->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, 0).data(Qt::DisplayRole).toString() == name) {
-            view->selectRow(row);
-            return;
+    if (keys.size() == 1) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(kKeyRole).toString() == keys.front()) {
+                view->selectRow(row);
+                return;
+            }
         }
+        return;
+    }
+    QItemSelection rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (keys.contains(model->index(row, 0).data(kKeyRole).toString())) {
+            rows.select(model->index(row, 0), model->index(row, model->columnCount() - 1));
+        }
+    }
+    if (!rows.isEmpty()) {
+        view->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
     }
 }
 
@@ -87,11 +101,14 @@ void AnalysisWindow::PlaceBeside(const QWidget& main) {
 }
 
 AnalysisWindow::AnalysisWindow(NetworkModel& model, const EditActions& actions,
-                               FileChooser choose_file, QWidget* main)
+                               FileChooser choose_file, QAction* repair_part,
+                               ChartTimes chart_times, QWidget* main)
     : QWidget(main, Qt::Window),
       ui(std::make_unique<Ui::AnalysisWindow>()),
       model_(model),
-      choose_file_(std::move(choose_file)) {
+      choose_file_(std::move(choose_file)),
+      repair_part_(repair_part),
+      chart_times_(std::move(chart_times)) {
     ui->setupUi(this);
 
     SetElementHeaders(elements_);
@@ -158,6 +175,8 @@ AnalysisWindow::AnalysisWindow(NetworkModel& model, const EditActions& actions,
     addActions({actions.undo, actions.redo});
     auto* keys = new FieldUndoKeys(this);
     keys->Watch(this);
+    SetUpGraphControls();
+    SetUpRepairPart();
     showRepairNote();
 }
 
@@ -172,6 +191,7 @@ void AnalysisWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
         analyse();
+        followRepair();
     }
 }
 
@@ -180,7 +200,14 @@ void AnalysisWindow::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) {
         kept_settings::KeepGeometry(*this, kept_settings::Window::Analysis);
         analysis_timer_.stop();
+        // Closed, the window works at nothing: what it would show is made anew when it opens.
+        analysis_worker_.Stop();
+        repair_worker_.Stop();
+        graph_asked_.reset();
+        repair_asked_.reset();
         Q_EMIT colouringChanged(std::nullopt);
+        Q_EMIT graphColouringChanged(std::nullopt);
+        Q_EMIT availabilityCurveChanged({});
     }
 }
 
@@ -192,63 +219,49 @@ void AnalysisWindow::scheduleAnalysis() {
 
 void AnalysisWindow::followModel() {
     showRepairNote();
+    ShowRepairDefaults();
     // A setting the analysis does not take, such as the trials, is no reason to make it again.
     if (!analysed_ || !(model_.Document().State() == *analysed_)) {
         scheduleAnalysis();
     }
+    followRepair();
 }
 
 void AnalysisWindow::analyse() {
-    analysis_.reset();
-    const QLocale numbers;
     const NetworkState state = model_.Document().State();
     analysed_ = state;
-    ui->endsValue->setText(
-        QStringLiteral("%1 → %2").arg(NodeText(state.start), NodeText(state.end)));
-    const QString selected[] = {SelectedName(ui->elementsTable), SelectedName(ui->cutsTable),
-                                SelectedName(ui->linksTable)};
+    ShowForm(state.TenNode() != nullptr);
     if (state.TenNode() == nullptr) {
-        showRefusal(
-            tr("Анализ сетей вне десятиузловой формы (больше десяти узлов, имена, положения, "
-               "свои интенсивности связей) ещё не готов: здесь он пока есть только для сетей "
-               "из десяти узлов с одной интенсивностью связей. Моделирование такой сети в "
-               "главном окне работает."));
+        AnalyseGraph(state);
         return;
     }
-    try {
-        // An end its field leaves empty is refused as the empty field's text is.
-        start_ = StrToInt(NodeText(state.start), numbers);
-        end_ = StrToInt(NodeText(state.end), numbers);
-        const double t = StrToFloat(ui->timeEdit->text(), numbers);
-        analysis_ =
-            engine::AnalyseReliability(*state.TenNode(), start_, end_, t, ui->cutOrderBox->value());
-    } catch (const std::exception& error) {
-        showRefusal(files::ErrorText(error, numbers.decimalPoint()));
-        return;
+    AnalyseTenNode(state);
+}
+
+void AnalysisWindow::FillTables(const engine::ReliabilityAnalysis& a, const GraphNetwork* network) {
+    const QLocale numbers;
+    QTableView* const views[] = {ui->elementsTable, ui->cutsTable, ui->linksTable};
+    QStringList selected[3];
+    for (int i = 0; i < 3; ++i) {
+        selected[i] = SelectedKeys(views[i]);
     }
-    const engine::ReliabilityAnalysis& a = *analysis_;
-    ui->exactValue->setText(FloatToStr(a.reliability, numbers));
-    ui->mttfValue->setText(FloatToStr(a.mttf, numbers));
-    ui->pathsValue->setText(IntToStr(CountPaths(start_, end_)));
-    ui->elementsValue->setText(IntToStr(static_cast<int>(a.elements.size())));
     // Until every table holds the new analysis' rows, a selection may still stand for a row of
     // the old one: the picture waits for the last of them.
     filling_ = true;
-    FillElementTable(elements_, a, numbers);
-    FillCutTable(cuts_, a, numbers);
-    FillLinkTable(links_, a, numbers);
-    SelectByName(ui->elementsTable, selected[0]);
-    SelectByName(ui->cutsTable, selected[1]);
-    SelectByName(ui->linksTable, selected[2]);
+    FillElementTable(elements_, a, numbers, network);
+    FillCutTable(cuts_, a, numbers, network);
+    FillLinkTable(links_, a, numbers, network);
+    for (int i = 0; i < 3; ++i) {
+        SelectByKeys(views[i], selected[i]);
+    }
     filling_ = false;
     allowAddingSelectedLink();
-    ui->pages->setCurrentWidget(ui->tabs);
-    ui->exportButton->setEnabled(true);
-    showTrialShare();
-    colourPicture();
 }
 
 void AnalysisWindow::showRefusal(const QString& message) {
+    analysis_.reset();
+    graph_analysis_.reset();
+    links_shown_ = false;
     for (QLabel* value :
          {ui->exactValue, ui->trialsValue, ui->mttfValue, ui->pathsValue, ui->elementsValue}) {
         value->setText(kNoValue);
@@ -260,12 +273,15 @@ void AnalysisWindow::showRefusal(const QString& message) {
     ui->refusal->setText(message);
     ui->pages->setCurrentWidget(ui->refusal);
     ui->exportButton->setEnabled(false);
+    ShowAnalysisNote();
     colourPicture();
 }
 
 void AnalysisWindow::showTrialShare() {
     const std::optional<RunRecord>& run = model_.LastRun();
-    if (!analysis_ || !run || run->trial_times.empty() || !run->PlayedOn(model_.Document())) {
+    // A run is between its ends: its trials say nothing of a set of terminals.
+    if (!analysis_ || among_ || !run || run->trial_times.empty() ||
+        !run->PlayedOn(model_.Document())) {
         ui->trialsValue->setText(kNoValue);
         return;
     }
@@ -289,6 +305,11 @@ void AnalysisWindow::colourPicture() {
     if (!isVisible() || filling_) {
         return;
     }
+    if (named_) {
+        GraphColourPicture(*named_);
+        return;
+    }
+    Q_EMIT graphColouringChanged(std::nullopt);
     if (!analysis_) {
         Q_EMIT colouringChanged(std::nullopt);
         return;
@@ -296,7 +317,14 @@ void AnalysisWindow::colourPicture() {
     const engine::ReliabilityAnalysis& a = *analysis_;
     NetworkColouring colouring = ColouringOf(a);
     const QWidget* tab = ui->tabs->currentWidget();
-    if (tab == ui->importanceTab) {
+    if (tab == repair_tab_) {
+        for (const engine::FailureElement& e : SelectedRanking()) {
+            engine::FailureElement shown = e;
+            shown.j = std::max(e.j, e.k);
+            shown.k = std::min(e.j, e.k);
+            Highlight(colouring, e.kind == engine::kNodeElement ? e : shown);
+        }
+    } else if (tab == ui->importanceTab) {
         if (const int i = SelectedIndex(ui->elementsTable, a.elements.size()); i >= 0) {
             Highlight(colouring, a.elements[static_cast<std::size_t>(i)].element);
         }
@@ -338,8 +366,11 @@ void AnalysisWindow::addSelectedLink() {
     // One step of the network's history, undone like any other: the two-way link the tables
     // dialog makes of both cells set to 1.
     const engine::LinkSuggestion& link = analysis_->links[static_cast<std::size_t>(i)];
-    model_.Change(model_.Document().State().WithLink(link.j, link.k),
-                  AddedLinkName(link.j, link.k));
+    const NetworkState state = model_.Document().State();
+    model_.Change(state.WithLink(link.j, link.k),
+                  state.TenNode() != nullptr
+                      ? AddedLinkName(link.j, link.k)
+                      : tr("связь %1–%2").arg(state.NodeName(link.k), state.NodeName(link.j)));
 }
 
 void AnalysisWindow::exportAnalysis() {
@@ -348,16 +379,15 @@ void AnalysisWindow::exportAnalysis() {
             return;
         }
         const QString path = choose_file_(FileQuestion::ExportAnalysis);
-        if (!path.isEmpty()) {
-            WriteExport(path, files::AnalysisCsv(*analysis_), tr("Анализ не сохранён"));
+        if (path.isEmpty()) {
+            return;
         }
+        if (graph_analysis_ && named_) {
+            // Beyond the ten-node form, with the notes of how the analysis got its values.
+            const files::AnalysisNotes notes = GraphNotes();
+            WriteExport(path, files::AnalysisCsv(*analysis_, &notes), tr("Анализ не сохранён"));
+            return;
+        }
+        WriteExport(path, files::AnalysisCsv(*analysis_), tr("Анализ не сохранён"));
     });
-}
-
-int AnalysisWindow::CountPaths(int start, int end) {
-    if (!paths_) {
-        paths_ = std::make_unique<engine::ModelState>();
-    }
-    engine::SearchPaths(*paths_, start, end, model_.Document().TenNode()->connectivity, 1);
-    return engine::path_search.npath;
 }

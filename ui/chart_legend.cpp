@@ -30,7 +30,7 @@ class ExplainedLegendItem : public QCPPlottableLegendItem {
 };
 
 // The legend's entries in their order, each with what its tooltip says.
-std::array<std::pair<QCPAbstractPlottable*, QString>, 5> LegendEntries(
+std::array<std::pair<QCPAbstractPlottable*, QString>, 6> LegendEntries(
     const ReliabilitySeries& series) {
     return {{
         {series.curve, QCoreApplication::translate(
@@ -46,6 +46,11 @@ std::array<std::pair<QCPAbstractPlottable*, QString>, 5> LegendEntries(
                             "ReliabilityChart",
                             "Доля испытаний Монте-Карло, в которых к моменту t начало и конец ещё "
                             "связаны")},
+        {series.availability,
+         QCoreApplication::translate(
+             "ReliabilityChart",
+             "Точная вероятность, что в момент t связь цела, когда каждый узел и связь "
+             "восстанавливаются сами по себе (модель независимого восстановления окна анализа)")},
         {series.bars,
          QCoreApplication::translate("ReliabilityChart",
                                      "Кривая по независимым путям, взятая по разу на столбец; "

@@ -2,6 +2,7 @@
 #include "ui/kept_settings.h"
 
 #include <exception>
+#include <iterator>
 #include <optional>
 
 #include <QAction>
@@ -21,6 +22,11 @@ const QString kGeometry = QStringLiteral("window/geometry");
 const QString kAnalysisGeometry = QStringLiteral("analysis/geometry");
 const QString kAnalysisTime = QStringLiteral("analysis/t");
 const QString kAnalysisCutOrder = QStringLiteral("analysis/cut_order");
+const QString kAnalysisTerminals = QStringLiteral("analysis/terminals");
+const QString kAnalysisTerminalList = QStringLiteral("analysis/terminal_list");
+
+// The ways of choosing terminals as the settings file names them, in TerminalChoice's order.
+const char* const kTerminalChoices[] = {"ends", "listed", "all"};
 const QString kLastFolder = QStringLiteral("files/last_folder");
 const QString kRecentFiles = QStringLiteral("files/recent");
 const QString kLanguage = QStringLiteral("window/language");
@@ -143,6 +149,26 @@ void KeepAnalysisCutOrder(int order) {
     if (AnalysisAccepts(kDefaultAnalysisTime, order)) {
         Open()->setValue(kAnalysisCutOrder, order);
     }
+}
+
+ChosenTerminals AnalysisTerminals() {
+    const std::unique_ptr<QSettings> settings = Open();
+    ChosenTerminals chosen;
+    const QString way = settings->value(kAnalysisTerminals).toString();
+    for (int i = 0; i < static_cast<int>(std::size(kTerminalChoices)); ++i) {
+        if (way == QLatin1String(kTerminalChoices[i])) {
+            chosen.choice = static_cast<TerminalChoice>(i);
+        }
+    }
+    chosen.listed = settings->value(kAnalysisTerminalList).toString();
+    return chosen;
+}
+
+void KeepAnalysisTerminals(const ChosenTerminals& chosen) {
+    const std::unique_ptr<QSettings> settings = Open();
+    settings->setValue(kAnalysisTerminals,
+                       QLatin1String(kTerminalChoices[static_cast<int>(chosen.choice)]));
+    settings->setValue(kAnalysisTerminalList, chosen.listed);
 }
 
 }  // namespace kept_settings

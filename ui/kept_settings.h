@@ -2,8 +2,8 @@
 /// @file
 /// What the program keeps from one start to the next in the user's settings: the place and size
 /// of the main window and of the analysis window, the "Вид" choices and the language, the last
-/// folder a file was chosen in, the recent files, and the analysis window's time and order of
-/// cuts.
+/// folder a file was chosen in, the recent files, and the analysis window's time, order of cuts
+/// and terminals.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "ui/analysis_terminals.h"
 
 class QAction;
 class QSettings;
@@ -57,5 +59,10 @@ void KeepAnalysisTime(double t);
 /// a kept one outside 1 .. 4. Only an order it accepts is kept.
 int AnalysisCutOrder();
 void KeepAnalysisCutOrder(int order);
+
+/// The terminals the analysis window keeps connected beyond the ten-node form: the two ends
+/// before the first, and in place of a kept way it has none of; the list as it was typed.
+ChosenTerminals AnalysisTerminals();
+void KeepAnalysisTerminals(const ChosenTerminals& chosen);
 
 }  // namespace kept_settings

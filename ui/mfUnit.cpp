@@ -138,6 +138,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), network_(std::make_unique
     Series3 = series.trials;
     Series4 = series.exact;
     Series5 = series.histogram;
+    Series6 = series.availability;
     chart_sink_ = std::make_unique<PlotChartSink>(*bgChart, series);
     outdated_ = new OutdatedResults(
         *network_, {text_Tc, text_Tmin, text_Tmax, text_Trep, text_Kr, text_Texact, text_Tc_ci},
@@ -180,7 +181,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), network_(std::make_unique
     AddLanguageMenu(*N7);
     recent_files_ = new RecentFiles(N1, N12, this);
     connect(recent_files_, &RecentFiles::Chosen, this, &TForm1::OpenFile);
-    connect(AnalysisItem, &QAction::triggered, this, &TForm1::showAnalysisWindow);
+    SetUpAnalysisMenu();
     setAcceptDrops(true);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -336,7 +337,7 @@ bool TForm1::DocumentChanged() const {
 }
 
 ReliabilitySeries TForm1::ChartParts() const {
-    return {Series1, Series2, Series3, Series4, Series5};
+    return {Series1, Series2, Series3, Series4, Series5, Series6};
 }
 
 void TForm1::N8Click() {

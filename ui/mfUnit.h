@@ -7,8 +7,11 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointF>
 
 #include "engine/network.h"
 #include "engine/run_settings.h"
@@ -16,6 +19,7 @@
 #include "files/network_document.h"
 #include "ui/edit_menu.h"
 #include "ui/file_dialogs.h"
+#include "ui/graph_colouring.h"
 #include "ui/network_colouring.h"
 #include "ui/network_model_document.h"
 #include "ui/reliability_chart.h"
@@ -104,8 +108,14 @@ class TForm1 : public QMainWindow {
     /// The network model's last completed run; none before the first.
     const std::optional<RunRecord>& LastRun() const;
 
-    /// Shows an analysis in the network picture, or with no colouring the picture as usual.
+    /// Shows an analysis in the network picture, or with no colouring the picture as usual: the
+    /// ten-node picture's, and the drawing's of any other network.
     void ColourNetwork(std::optional<NetworkColouring> colouring);
+    void ColourGraph(const std::optional<GraphColouring>& colouring);
+    /// A(t) of the model of independent repair in the chart, none for no curve.
+    void ShowAvailabilityCurve(const QList<QPointF>& points);
+    /// The times of the chart, which A(t) is drawn at: 1000 from 0 to the end of its time axis.
+    std::vector<double> ChartTimes() const;
 
     /// The picture of a network beyond the ten-node form, in the place of Image1, and the menu
     /// of a node's right click on either picture while it is up.
@@ -129,6 +139,8 @@ class TForm1 : public QMainWindow {
     QCPGraph* Series4 = nullptr;
     /// The trials' histogram, in the place of Series1 when chosen under "Вид".
     LabelledBars* Series5 = nullptr;
+    /// A(t) of the model of independent repair, while the analysis window gives it.
+    QCPGraph* Series6 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QPushButton* btnModeling = nullptr;
@@ -185,9 +197,11 @@ class TForm1 : public QMainWindow {
     /// "Файл" → "Недавние файлы".
     const RecentFiles& Recent() const { return *recent_files_; }
 
-    /// "Анализ" and its "Анализ сети…".
+    /// "Анализ" and its "Анализ сети…", and "Независимое восстановление", which shows that part
+    /// of the analysis window and A(t) in the chart.
     QMenu* AnalysisMenu = nullptr;
     QAction* AnalysisItem = nullptr;
+    QAction* IndependentRepairItem = nullptr;
 
   public Q_SLOTS:
     /// "Редактор сети…": shows the editor, making it at its first showing.
@@ -302,6 +316,8 @@ class TForm1 : public QMainWindow {
     /// fields take, and the tables dialog on or off with the status bar saying why.
     void ShowNetworkForm(const ModelDocument& shown);
     void showPictureNodeMenu(int node, const QPoint& global_position);
+    /// "Анализ": its items and what they open.
+    void SetUpAnalysisMenu();
     /// The node of the picture's menu as the start or the end: a step.
     void SetEndFromPicture(bool start);
 

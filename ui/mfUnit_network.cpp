@@ -159,6 +159,9 @@ void TForm1::ShowNetwork() {
         picture_->ShowNetwork(GraphNetwork{graph->graph, graph->names, graph->geographic}, s.jstart,
                               s.jend);
         picture_->setToolTip(GraphSummary(graph->graph) + QStringLiteral("\n") +
+                             (picture_->Drawing().Colouring()
+                                  ? ColouringLegend() + QStringLiteral("\n")
+                                  : QString()) +
                              tr("Колесо — масштаб, перетаскивание — сдвиг, двойной щелчок — "
                                 "редактор сети"));
         return;

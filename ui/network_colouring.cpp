@@ -89,87 +89,109 @@ QString ColouringLegend() {
         "Серое не лежит ни на одном пути между концами.");
 }
 
-void DrawColouredLink(QPainter& painter, const QPainterPath& path,
-                      const NetworkColouring& colouring, int j, int k, bool present) {
+void DrawMarkedLink(QPainter& painter, const QPainterPath& path, const ElementMarks& marks,
+                    bool present, double width) {
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    const double position = colouring.link_scale[j][k];
-    if (colouring.link_highlighted[j][k]) {
-        painter.setPen(QPen(kHalo, kHaloWidth, Qt::SolidLine, Qt::RoundCap));
+    if (marks.highlighted) {
+        painter.setPen(QPen(kHalo, kHaloWidth * width, Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(path);
     }
     if (!present) {
-        if (colouring.link_highlighted[j][k]) {
-            painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        if (marks.highlighted) {
+            painter.setPen(QPen(Qt::black, width, Qt::DashLine));
             painter.drawPath(path);
         }
-    } else if (position < 0) {
-        painter.setPen(QPen(kIdle, 1));
+    } else if (marks.position < 0) {
+        painter.setPen(QPen(kIdle, width));
         painter.drawPath(path);
     } else {
-        if (colouring.link_single[j][k]) {
-            painter.setPen(QPen(Qt::black, kEdgeWidth, Qt::SolidLine, Qt::FlatCap));
+        if (marks.single) {
+            painter.setPen(QPen(Qt::black, kEdgeWidth * width, Qt::SolidLine, Qt::FlatCap));
             painter.drawPath(path);
         }
-        painter.setPen(QPen(ScaleColour(position), kLinkWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(
+            QPen(ScaleColour(marks.position), kLinkWidth * width, Qt::SolidLine, Qt::FlatCap));
         painter.drawPath(path);
+    }
+    painter.restore();
+}
+
+void DrawColouredLink(QPainter& painter, const QPainterPath& path,
+                      const NetworkColouring& colouring, int j, int k, bool present) {
+    DrawMarkedLink(
+        painter, path,
+        {colouring.link_scale[j][k], colouring.link_single[j][k], colouring.link_highlighted[j][k]},
+        present);
+}
+
+void DrawMarkedNode(QPainter& painter, QPointF centre, double radius, const ElementMarks& marks,
+                    const QString& label) {
+    painter.save();
+    if (marks.highlighted) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kHalo);
+        painter.drawEllipse(centre, radius + kHaloRing, radius + kHaloRing);
+    }
+    const QColor ink = marks.position < 0 ? kIdle : QColor(Qt::black);
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(marks.position < 0 ? QColor(Qt::white) : ScaleColour(marks.position));
+    painter.drawEllipse(centre, radius, radius);
+    if (marks.single) {
+        // Inwards from the outline, as the end node's ring, so the circle keeps its size.
+        const double ring = std::max(radius / 2, radius + 0.5 - kSingleRingWidth / 2);
+        painter.setPen(QPen(Qt::black, std::min(kSingleRingWidth, radius)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, ring, ring);
+        painter.setPen(QPen(ink, 1));
+    }
+    if (!label.isEmpty()) {
+        const QRectF cell(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+        painter.drawText(cell, Qt::AlignCenter, label);
     }
     painter.restore();
 }
 
 void DrawColouredNode(QPainter& painter, QPointF centre, double radius,
                       const NetworkColouring& colouring, int node) {
-    painter.save();
-    if (colouring.node_highlighted[node]) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kHalo);
-        painter.drawEllipse(centre, radius + kHaloRing, radius + kHaloRing);
-    }
-    const double position = colouring.node_scale[node];
-    const QColor ink = position < 0 ? kIdle : QColor(Qt::black);
-    painter.setPen(QPen(ink, 1));
-    painter.setBrush(position < 0 ? QColor(Qt::white) : ScaleColour(position));
-    painter.drawEllipse(centre, radius, radius);
-    if (colouring.node_single[node]) {
-        // Inwards from the outline, as the end node's ring, so the circle keeps its size.
-        const double ring = radius + 0.5 - kSingleRingWidth / 2;
-        painter.setPen(QPen(Qt::black, kSingleRingWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(centre, ring, ring);
-        painter.setPen(QPen(ink, 1));
-    }
-    const QRectF cell(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    painter.drawText(cell, Qt::AlignCenter, QString::number(node));
-    painter.restore();
+    DrawMarkedNode(
+        painter, centre, radius,
+        {colouring.node_scale[node], colouring.node_single[node], colouring.node_highlighted[node]},
+        QString::number(node));
 }
 
 void DrawScaleKey(QPainter& painter, const NetworkColouring& colouring, const QLocale& numbers) {
-    constexpr QRectF kStrip(3, 104, 5, 34);
+    DrawScaleKeyAt(painter, QPointF(0, 98), colouring.top, numbers);
+}
+
+void DrawScaleKeyAt(QPainter& painter, QPointF top_left, double top, const QLocale& numbers) {
+    // The strip within the key's white ground, which starts at `top_left`.
+    const QRectF strip(top_left.x() + 3, top_left.y() + 6, 5, 34);
     painter.save();
     QFont small(QStringLiteral("DejaVu Sans"));
     small.setPixelSize(8);
     painter.setFont(small);
-    const QString top = numbers.toString(colouring.top, 'g', 2);
+    const QString top_text = numbers.toString(top, 'g', 2);
     const QString bottom = numbers.toString(0.0);
-    const double text_width = std::max(painter.fontMetrics().horizontalAdvance(top),
+    const double text_width = std::max(painter.fontMetrics().horizontalAdvance(top_text),
                                        painter.fontMetrics().horizontalAdvance(bottom));
     // A white ground keeps the key legible over anything that might pass behind it.
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawRect(
-        QRectF(0, kStrip.top() - 6, kStrip.right() + 4 + text_width, kStrip.height() + 9));
-    QLinearGradient gradient(kStrip.bottomLeft(), kStrip.topLeft());
+    painter.drawRect(QRectF(top_left.x(), strip.top() - 6,
+                            strip.right() - top_left.x() + 4 + text_width, strip.height() + 9));
+    QLinearGradient gradient(strip.bottomLeft(), strip.topLeft());
     for (const double stop : {0.0, 0.5, 1.0}) {
         gradient.setColorAt(stop, ScaleColour(stop));
     }
     painter.setBrush(gradient);
     painter.setPen(QPen(Qt::black, 0.5));
-    painter.drawRect(kStrip);
+    painter.drawRect(strip);
     painter.setPen(Qt::black);
-    const double left = kStrip.right() + 2;
-    painter.drawText(QRectF(left, kStrip.top() - 6, text_width + 2, 12),
-                     Qt::AlignLeft | Qt::AlignVCenter, top);
-    painter.drawText(QRectF(left, kStrip.bottom() - 6, text_width + 2, 12),
+    const double left = strip.right() + 2;
+    painter.drawText(QRectF(left, strip.top() - 6, text_width + 2, 12),
+                     Qt::AlignLeft | Qt::AlignVCenter, top_text);
+    painter.drawText(QRectF(left, strip.bottom() - 6, text_width + 2, 12),
                      Qt::AlignLeft | Qt::AlignVCenter, bottom);
     painter.restore();
 }

@@ -13,6 +13,7 @@
 #include <QPen>
 #include <QPolygonF>
 
+#include "ui/network_colouring.h"
 #include "ui/network_marks.h"
 #include "ui/network_state.h"
 #include "ui/screen_cover.h"
@@ -142,6 +143,11 @@ void NetworkDrawing::MoveNode(int node, QPointF place) {
     update();
 }
 
+void NetworkDrawing::SetColouring(std::optional<GraphColouring> colouring) {
+    colouring_ = std::move(colouring);
+    update();
+}
+
 void NetworkDrawing::UpdateBounds() {
     if (places_.empty()) {
         bounds_ = QRectF();
@@ -267,8 +273,17 @@ void NetworkDrawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     std::vector<QPolygonF> heads[3];
     enum Pen { kPlain, kNeverFails, kSelected };
     const double head = std::clamp(0.8 * radius + 2, 3.0, 7.0);
+    const bool coloured = colouring_ &&
+                          colouring_->node_scale.size() == static_cast<std::size_t>(nodes) &&
+                          colouring_->link_scale.size() == static_cast<std::size_t>(LinkCount());
+    if (coloured) {
+        PaintColouredLinks(*painter, at, radius, near_screen);
+    }
     for (int l = 0; l < LinkCount(); ++l) {
         const DrawnLink& link = links_[l];
+        if (coloured && !link.one_way) {
+            continue;
+        }
         const QPointF p = at[link.from];
         const QPointF q = at[link.to];
         const QPointF c = Control(link, p, q);
@@ -280,7 +295,9 @@ void NetworkDrawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         const Pen pen = selected                                        ? kSelected
                         : style_.mark_never_failing && link.never_fails ? kNeverFails
                                                                         : kPlain;
-        if (link.bow == 0) {
+        if (coloured) {
+            // The line is drawn in its colour already: only its head is to come.
+        } else if (link.bow == 0) {
             lines[pen].append(QLineF(p, q));
         } else {
             curves[pen].moveTo(p);
@@ -325,6 +342,14 @@ void NetworkDrawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         }
         shown.push_back(n);
         const double r = RadiusOf(n);
+        if (coloured) {
+            DrawMarkedNode(*painter, at[n], r,
+                           {colouring_->node_scale[n], colouring_->node_single[n] != 0,
+                            colouring_->node_highlighted[n] != 0},
+                           QString());
+            cover.Take(QRectF(at[n].x() - r - 1, at[n].y() - r - 1, 2 * r + 2, 2 * r + 2));
+            continue;
+        }
         painter->setPen(outline);
         painter->setBrush(n == start_ ? kStartFill : n == end_ ? kEndFill : QColor(Qt::white));
         painter->drawEllipse(at[n], r, r);

@@ -4,6 +4,7 @@
 /// in one item, drawn at its places on the plane at the sizes of the screen, whatever the zoom.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QGraphicsItem>
@@ -11,6 +12,8 @@
 #include <QStaticText>
 #include <QStringList>
 #include <QTransform>
+
+#include "ui/graph_colouring.h"
 
 struct GraphNetwork;
 
@@ -54,6 +57,10 @@ class NetworkDrawing final : public QGraphicsItem {
     void SetChoice(int chosen, std::vector<char> nodes, std::vector<char> links);
     /// Moves one node while it is dragged.
     void MoveNode(int node, QPointF place);
+    /// An analysis to show in place of the usual marks of the ends (see graph_colouring.h), or
+    /// none; one for another number of nodes or links is none.
+    void SetColouring(std::optional<GraphColouring> colouring);
+    const std::optional<GraphColouring>& Colouring() const { return colouring_; }
 
     int NodeCount() const { return static_cast<int>(places_.size()); }
     int LinkCount() const { return static_cast<int>(links_.size()); }
@@ -79,6 +86,10 @@ class NetworkDrawing final : public QGraphicsItem {
   private:
     /// The control point of a link's curve on the screen, where `p` and `q` are its ends there.
     QPointF Control(const DrawnLink& link, QPointF p, QPointF q) const;
+    /// The links and the new links of the colouring, each in the colour of its element, the
+    /// highlighted over the others; `at` holds the nodes' places on the screen.
+    void PaintColouredLinks(QPainter& painter, const std::vector<QPointF>& at, double radius,
+                            const QRectF& near_screen) const;
     void UpdateBounds();
 
     DrawingStyle style_;
@@ -94,6 +105,7 @@ class NetworkDrawing final : public QGraphicsItem {
     std::vector<char> selected_nodes_;
     std::vector<char> selected_links_;
     int names_drawn_ = 0;
+    std::optional<GraphColouring> colouring_;
 };
 
 /// The links of `network` as the drawing shows them, those between the same two nodes bowed

@@ -21,6 +21,16 @@ void NetworkModel::Change(const NetworkState& after, const QString& name) {
     Push(document_.State(), document_.With(after).State(), name);
 }
 
+void NetworkModel::SetRepairDefaults(double element_repair_rate, files::TimeUnit time_unit,
+                                     const QString& name) {
+    FinishEnds();
+    const ModelDocument after = document_.WithRepairDefaults(element_repair_rate, time_unit);
+    if (after == document_) {
+        return;
+    }
+    history_->push(new RepairDefaultsStep(*this, document_, after, name));
+}
+
 void NetworkModel::SetSettings(const engine::RunSettings& settings) {
     Replace(document_.With(settings));
 }

@@ -40,6 +40,11 @@ class NetworkModel : public QObject {
     /// Makes `after` the network and the ends as one step named `name` ("связь 5–9"), after a
     /// step of the ends typed since the last one; a change to what already is makes no step.
     void Change(const NetworkState& after, const QString& name);
+    /// Makes `element_repair_rate` and `time_unit` those of the model of independent repair
+    /// (ModelDocument::WithRepairDefaults) as one step named `name`, after a step of the ends
+    /// typed since the last one; the same values make no step.
+    void SetRepairDefaults(double element_repair_rate, files::TimeUnit time_unit,
+                           const QString& name);
     /// The settings as the fields hold them, the ends among them; no step.
     void SetSettings(const engine::RunSettings& settings);
     /// Opens `document`: all of it becomes the model's, and the history starts again from it,
@@ -72,6 +77,7 @@ class NetworkModel : public QObject {
     // The commands, the only callers of Install.
     friend class NetworkStep;
     friend class DocumentOpening;
+    friend class RepairDefaultsStep;
 
     /// Puts `state` in as a step leaves it.
     void Install(const NetworkState& state);

@@ -31,6 +31,18 @@ void DocumentOpening::redo() {
     model_.Install(after_);
 }
 
+RepairDefaultsStep::RepairDefaultsStep(NetworkModel& model, const ModelDocument& before,
+                                       const ModelDocument& after, const QString& name)
+    : QUndoCommand(name), model_(model), before_(before), after_(after) {}
+
+void RepairDefaultsStep::undo() {
+    model_.Install(before_.With(model_.Document().Settings()));
+}
+
+void RepairDefaultsStep::redo() {
+    model_.Install(after_.With(model_.Document().Settings()));
+}
+
 QString AddedLinkName(int a, int b) {
     return QCoreApplication::translate("NetworkChange", "связь %1–%2")
         .arg(std::min(a, b))

@@ -43,5 +43,23 @@ class DocumentOpening : public QUndoCommand {
     ModelDocument after_;
 };
 
+/// The repair rate of the elements without one of their own and the unit of time, of the model
+/// of independent repair, before and after, with the form of the document they took it to.
+/// Undone and redone, it puts the one document or the other back with the settings that are no
+/// step as they are: the network and the ends are those it left, every step after it undone.
+class RepairDefaultsStep : public QUndoCommand {
+  public:
+    RepairDefaultsStep(NetworkModel& model, const ModelDocument& before, const ModelDocument& after,
+                       const QString& name);
+
+    void undo() override;
+    void redo() override;
+
+  private:
+    NetworkModel& model_;
+    ModelDocument before_;
+    ModelDocument after_;
+};
+
 /// The name of the step that adds the link between `a` and `b`: "связь 5–9", lower node first.
 QString AddedLinkName(int a, int b);

@@ -47,11 +47,18 @@ void LeaveOutEmpty(files::GraphDocument& document) {
     }
 }
 
-// A document's graph as the values of a run see it: no places, no names.
+// A document's graph as the values of a run see it: no places, no names, and nothing of the
+// model of independent repair, which the analysis window alone works out.
 files::GraphDocument AsRun(files::GraphDocument document) {
     document.graph.positions.clear();
     document.names.clear();
     document.geographic = false;
+    document.graph.node_repair_rates.clear();
+    for (engine::GraphLink& link : document.graph.links) {
+        link.repair_rate = 0;
+    }
+    document.element_repair_rate = 0;
+    document.time_unit = files::TimeUnit::None;
     return document;
 }
 
@@ -120,6 +127,32 @@ ModelDocument ModelDocument::With(const engine::RunSettings& settings) const {
     ModelDocument document = *this;
     std::visit([&settings](auto& d) { d.settings = settings; }, document.document_);
     return document;
+}
+
+ModelDocument ModelDocument::WithRepairDefaults(double element_repair_rate,
+                                                files::TimeUnit time_unit) const {
+    files::GraphDocument document =
+        Graph() != nullptr ? *Graph() : files::GraphDocumentOf(*TenNode());
+    document.element_repair_rate = element_repair_rate;
+    document.time_unit = time_unit;
+    ModelDocument made;
+    // Back in the ten-node form, a network none of whose links fails keeps the link rate it had.
+    if (const files::NetworkDocument* ten = TenNode()) {
+        if (auto back = files::TenNodeDocumentOf(document, ten->link_rate)) {
+            made.document_ = *back;
+            return made;
+        }
+    }
+    made.document_ = files::Simplest(std::move(document));
+    return made;
+}
+
+double ModelDocument::ElementRepairRate() const {
+    return Graph() != nullptr ? Graph()->element_repair_rate : 0;
+}
+
+files::TimeUnit ModelDocument::TimeUnit() const {
+    return Graph() != nullptr ? Graph()->time_unit : files::TimeUnit::None;
 }
 
 QByteArray ModelDocument::Bytes() const {

@@ -47,6 +47,13 @@ class ModelDocument {
     ModelDocument With(const NetworkState& state) const;
     /// The same document with `settings`, the ends among them.
     ModelDocument With(const engine::RunSettings& settings) const;
+    /// The same document with the model of independent repair's repair rate for the elements
+    /// without one of their own and the unit of its times: a network in the ten-node form, which
+    /// holds neither, becomes a document beyond it, and comes back when both are none again.
+    ModelDocument WithRepairDefaults(double element_repair_rate, files::TimeUnit time_unit) const;
+    /// Those two of the document: 0 and none in the ten-node form.
+    double ElementRepairRate() const;
+    files::TimeUnit TimeUnit() const;
 
     /// What a file of the document holds, byte for byte.
     QByteArray Bytes() const;
@@ -56,7 +63,8 @@ class ModelDocument {
     /// The same for the networks alone: their settings may differ.
     bool SameNetwork(const ModelDocument& other) const;
     /// Whether a run of the one is a run of the other: the same document but for what no value
-    /// of a run depends on, the places and the names of the nodes.
+    /// of a run depends on, the places and the names of the nodes, and the repair rates and the
+    /// unit of time of the model of independent repair.
     bool SameRun(const ModelDocument& other) const;
 
   private:

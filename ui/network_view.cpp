@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include "files/conversions.h"
+#include "ui/network_colouring.h"
 
 namespace {
 
@@ -77,6 +78,25 @@ void NetworkView::ShowNetwork(const GraphNetwork& network, int start, int end) {
 
 void NetworkView::SetChoice(int chosen, std::vector<char> nodes, std::vector<char> links) {
     drawing_->SetChoice(chosen, std::move(nodes), std::move(links));
+}
+
+void NetworkView::SetColouring(std::optional<GraphColouring> colouring) {
+    drawing_->SetColouring(std::move(colouring));
+    viewport()->update();
+}
+
+void NetworkView::drawForeground(QPainter* painter, const QRectF& rect) {
+    QGraphicsView::drawForeground(painter, rect);
+    if (!drawing_->Colouring()) {
+        return;
+    }
+    // In the viewport's pixels, where the key keeps its size and its corner at any zoom.
+    constexpr double kKeyHeight = 43;
+    painter->save();
+    painter->resetTransform();
+    DrawScaleKeyAt(*painter, QPointF(0, viewport()->height() - kKeyHeight - 2),
+                   drawing_->Colouring()->top, locale());
+    painter->restore();
 }
 
 void NetworkView::FollowDrawing() {

@@ -5,6 +5,7 @@
 /// for every node and link and, in the editor, the clicks and drags an edit starts from.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QGraphicsScene>
@@ -36,6 +37,9 @@ class NetworkView : public QGraphicsView {
     void ShowNetwork(const GraphNetwork& network, int start, int end);
     /// The node chosen as the first of a pair (-1 for none), and the nodes and links selected.
     void SetChoice(int chosen, std::vector<char> nodes, std::vector<char> links);
+    /// An analysis to show, with the key of its colour scale in the lower left corner, or none
+    /// for the usual marks (see NetworkDrawing::SetColouring).
+    void SetColouring(std::optional<GraphColouring> colouring);
     /// "Показать всё": the whole network in the view.
     void FitAll();
     /// The action that does it, with its shortcut, for a menu.
@@ -81,6 +85,7 @@ class NetworkView : public QGraphicsView {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
 
   private:
     int NodeUnder(QPoint point) const;

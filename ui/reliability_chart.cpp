@@ -318,6 +318,13 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
                            QPen(QColor(32, 40, 56), 2), QCPGraph::lsLine, true);
     series.trials = AddLine(chart, QCoreApplication::translate("ReliabilityChart", "По испытаниям"),
                             QPen(QColor(220, 70, 0), 1), QCPGraph::lsStepLeft, false);
+    // Dashed blue, of none of the run's hues: it settles at the steady state where the run's
+    // curves fall to zero, so it must read apart from them over the whole background.
+    QPen availability(QColor(0, 90, 200), 2);
+    availability.setStyle(Qt::DashLine);
+    series.availability =
+        AddLine(chart, QCoreApplication::translate("ReliabilityChart", "Готовность A(t)"),
+                availability, QCPGraph::lsLine, true);
 
     SetUpLegend(chart, series);
 
@@ -355,6 +362,19 @@ void ShowChartPart(const ReliabilitySeries& series, ChartPart part, bool shown) 
             break;
     }
     QCustomPlot& chart = *series.bars->parentPlot();
+    FillLegend(*chart.legend, series);
+    chart.replot(QCustomPlot::rpQueuedReplot);
+}
+
+void ShowAvailabilityCurve(const ReliabilitySeries& series, const QVector<QPointF>& points) {
+    QVector<double> times;
+    QVector<double> values;
+    for (const QPointF& point : points) {
+        times.append(point.x());
+        values.append(point.y());
+    }
+    series.availability->setData(times, values, true);
+    QCustomPlot& chart = *series.availability->parentPlot();
     FillLegend(*chart.legend, series);
     chart.replot(QCustomPlot::rpQueuedReplot);
 }

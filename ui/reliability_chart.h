@@ -105,10 +105,13 @@ struct ReliabilitySeries {
     /// The trials' histogram, which takes the bars' place when chosen; the bars stay the ones a
     /// report holds.
     LabelledBars* histogram = nullptr;
+    /// A(t) of the model of independent repair, no series of a run: the analysis window gives
+    /// it while its part of that model is on.
+    QCPGraph* availability = nullptr;
 };
 
 /// Gives `chart` its fixed look (gradient background, fixed axes with their titles, no zoom),
-/// formats tick labels in `locale`, creates the five series and the legend at the top right,
+/// formats tick labels in `locale`, creates the six series and the legend at the top right,
 /// whose entries explain themselves in a tooltip. The legend lists the series that are drawn:
 /// shown, and with points.
 ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& locale);
@@ -126,6 +129,10 @@ enum class ChartPart {
 /// and goes on taking new ones, so showing it again shows the latest run. Redraws queued.
 void ShowChartPart(const ReliabilitySeries& series, ChartPart part, bool shown);
 
-/// Every point of the four series as the chart holds them, named as a report names them, in
-/// the order of the series a run fills.
+/// Draws A(t) at `points`, in ascending order of time, in place of what it showed; none hides it
+/// from the chart and the legend. Redraws queued.
+void ShowAvailabilityCurve(const ReliabilitySeries& series, const QVector<QPointF>& points);
+
+/// Every point of the four series of a run as the chart holds them, named as a report names them,
+/// in the order of the series a run fills.
 std::vector<files::ReportSeries> ChartSeries(const ReliabilitySeries& series);

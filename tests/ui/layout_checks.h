@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace layout_checks {
@@ -25,6 +26,10 @@ inline void CheckTextFits(const QWidget* child) {
     int room = 0;
     if (auto* label = qobject_cast<const QLabel*>(child)) {
         text = label->text();
+        // A label with a buddy draws its mnemonic's ampersand as an underline, taking no room.
+        if (label->buddy() != nullptr) {
+            text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        }
         room = label->contentsRect().width();
     } else if (auto* check = qobject_cast<const QCheckBox*>(child)) {
         text = check->text();

@@ -2,8 +2,7 @@
 // The main window with a network beyond the ten-node form: the tables dialog off and why, the
 // start and end fields wide enough for its nodes and set from the picture by name, imports of
 // other programs' files and documents of both versions, a run against the engines' own values
-// and its note where the exact part is left out, a run stopped while its diagram is made, and
-// the analysis window saying it has nothing for such a network yet.
+// and its note where the exact part is left out, and a run stopped while its diagram is made.
 #include <bit>
 #include <cstdint>
 
@@ -31,7 +30,6 @@
 #include "graph_networks.h"
 #include "layout_checks.h"
 #include "main_window_fixture.h"
-#include "ui/analysis_window.h"
 #include "ui/network_view.h"
 #include "ui/outdated_results.h"
 #include "ui/recent_files.h"
@@ -455,24 +453,6 @@ class TestAnyNetworkWindow : public QObject {
         QVERIFY(!w.LastRun().has_value());
         QCOMPARE((QStringList{w.text_Tc->text(), w.text_Texact->text()}), shown);
         QVERIFY(w.btnModeling->isEnabled());
-    }
-
-    // The analysis of such a network is still to come, and the window says so.
-    void analysisWindowSaysItIsNotThereYet() {
-        MainWindowFixture fixture;
-        TForm1& w = fixture.window();
-        OpenGraph(w, DocumentOf(ChordedRing(12), 0, 6));
-        w.show();
-        w.AnalysisItem->trigger();
-        auto* analysis = w.findChild<AnalysisWindow*>();
-        QVERIFY(analysis != nullptr);
-        QVERIFY(!analysis->Analysis().has_value());
-        auto* refusal = analysis->findChild<QLabel*>(QStringLiteral("refusal"));
-        QVERIFY(refusal != nullptr && refusal->isVisible());
-        QVERIFY(refusal->text().startsWith(QStringLiteral("Анализ сетей вне десятиузловой формы")));
-        // Back in the ten-node form it analyses as ever.
-        w.Network().Open(ModelDocument());
-        QTRY_VERIFY(analysis->Analysis().has_value());
     }
 
     void screenshots() {
