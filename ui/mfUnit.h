@@ -24,6 +24,7 @@
 #include "ui/window_document.h"
 
 class AnalysisWindow;
+class ChartReading;
 class FieldUndoKeys;
 class LabelledBars;
 class NetworkEditor;
@@ -189,6 +190,16 @@ class TForm1 : public QMainWindow {
     QMenu* AnalysisMenu = nullptr;
     QAction* AnalysisItem = nullptr;
 
+    /// "Вид": "Весь график", "Время миссии" and "Ненадёжность в логарифмическом масштабе".
+    QAction* WholeChartItem = nullptr;
+    QAction* MissionTimeItem = nullptr;
+    QAction* UnreliabilityItem = nullptr;
+
+    /// The chart's zoom, readout, mission time and unreliability view.
+    ChartReading& Reading() const { return *chart_reading_; }
+    /// Every series of the chart.
+    const ReliabilitySeries& ChartParts() const { return chart_series_; }
+
   public Q_SLOTS:
     /// "Редактор сети…": shows the editor, making it at its first showing.
     void openNetworkEditor();
@@ -227,6 +238,10 @@ class TForm1 : public QMainWindow {
 
     /// "Анализ сети…": shows the analysis window, made at its first showing, beside this one.
     void showAnalysisWindow();
+    /// "Ненадёжность в логарифмическом масштабе": 1 - R on a logarithmic axis, or R as before.
+    void showUnreliability(bool shown);
+    /// The mission time's line while the analysis window is shown or "Время миссии" is on.
+    void markMissionTime();
 
   protected:
     /// Asks about unsaved changes of the open document; the window stays if the user cancels.
@@ -261,7 +276,10 @@ class TForm1 : public QMainWindow {
     /// The model's document with the settings the fields show; none while a field holds no
     /// number.
     std::optional<ModelDocument> FieldDocument() const;
-    ReliabilitySeries ChartParts() const;
+    /// The chart's reading and its items under "Вид".
+    void SetUpChartReading();
+    /// The analysis window has been shown, hidden, or has analysed anew, perhaps at another t.
+    void followAnalysis();
     using SettingsCheck = std::function<void(const engine::RunSettings&)>;
     /// FieldSettings, refused by `check` as a SettingsError, with a repair rate out of range,
     /// which only repair would use, given way to the rate in use.
@@ -309,6 +327,8 @@ class TForm1 : public QMainWindow {
     /// the window closes makes no step. The windows that follow it go before it.
     std::unique_ptr<NetworkModel> network_;
     engine::ModelState model_;
+    ReliabilitySeries chart_series_;
+    ChartReading* chart_reading_ = nullptr;
     std::unique_ptr<PlotChartSink> chart_sink_;
     RunClock run_clock_ = SteadyMilliseconds;
     FileChooser choose_file_;

@@ -15,6 +15,9 @@ void TForm1::showAnalysisWindow() {
                 [this](FileQuestion question) { return ChooseFile(question); }, this);
             connect(analysis_window_, &AnalysisWindow::colouringChanged, this,
                     &TForm1::ColourNetwork);
+            // Shown, hidden or analysed anew, perhaps at another time, it colours the picture.
+            connect(analysis_window_, &AnalysisWindow::colouringChanged, this,
+                    &TForm1::followAnalysis);
         }
         analysis_window_->show();
         analysis_window_->raise();

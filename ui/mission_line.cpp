@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/mission_line.h"
+
+#include <utility>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+
+#include "files/conversions.h"
+#include "ui/chart_readout.h"
+
+namespace {
+
+const QColor kLineColour(0, 60, 160);
+constexpr int kHeadingFontPixels = 9;
+// Digits of the values beside the line, which must stay short.
+constexpr int kDigits = 4;
+
+}  // namespace
+
+MissionLine::MissionLine(QCustomPlot& chart, const ChartReadings& readings,
+                         std::function<QString(double)> time_text)
+    : chart_(chart), readings_(readings), time_text_(std::move(time_text)) {
+    QCPLayer* layer = ReadingLayer(chart);
+    line_ = new QCPItemStraightLine(&chart);
+    line_->setLayer(layer);
+    line_->setSelectable(false);
+    line_->setPen(QPen(kLineColour, 1.5, Qt::DashLine));
+    // Across the plot whatever its vertical scale: the time in the axis' units, the height as a
+    // share of the plot.
+    for (QCPItemPosition* end : {line_->point1, line_->point2}) {
+        end->setTypeX(QCPItemPosition::ptPlotCoords);
+        end->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    }
+    heading_ = new QCPItemText(&chart);
+    heading_->setLayer(layer);
+    heading_->setSelectable(false);
+    QFont font = chart.font();
+    font.setPixelSize(kHeadingFontPixels);
+    heading_->setFont(font);
+    heading_->setColor(kLineColour);
+    heading_->setBrush(QColor(255, 255, 255, 210));
+    heading_->setPadding(QMargins(3, 1, 3, 1));
+    heading_->setTextAlignment(Qt::AlignLeft);
+    heading_->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    heading_->position->setTypeX(QCPItemPosition::ptPlotCoords);
+    heading_->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    Show(std::nullopt);
+}
+
+bool MissionLine::Shown() const {
+    return line_->visible();
+}
+
+QString MissionLine::Text() const {
+    return Shown() ? heading_->text() : QString();
+}
+
+void MissionLine::Show(std::optional<double> t) {
+    line_->setVisible(t.has_value());
+    heading_->setVisible(t.has_value());
+    if (!t) {
+        return;
+    }
+    t_ = *t;
+    line_->point1->setCoords(t_, 0);
+    line_->point2->setCoords(t_, 1);
+    // "R(t) = 0,9123 точно; 0,91 по испытаниям (95 %: 0,90 … 0,92)", the exact value where the
+    // run has one.
+    const auto number = [](double value) { return ShortFloatToStr(value, QLocale(), kDigits); };
+    QStringList values;
+    const ChartReadings::RunValues read = readings_.RunAt(t_);
+    if (read.exact) {
+        values.append(
+            QCoreApplication::translate("MissionLine", "%1 точно").arg(number(read.exact->value)));
+    }
+    if (read.trials) {
+        QString part = QCoreApplication::translate("MissionLine", "%1 по испытаниям")
+                           .arg(number(read.trials->value));
+        if (read.trials->low && read.trials->high) {
+            part += QCoreApplication::translate("MissionLine", " (95 %: %1 … %2)")
+                        .arg(number(*read.trials->low), number(*read.trials->high));
+        }
+        values.append(part);
+    }
+    QString text = time_text_(t_);
+    if (!values.isEmpty()) {
+        text += QLatin1Char('\n') +
+                (readings_.Unreliability() ? QStringLiteral("1 − R(t) = ")
+                                           : QStringLiteral("R(t) = ")) +
+                values.join(QStringLiteral("; "));
+    }
+    heading_->setText(text);
+    // Near the top, on the side of the line away from the legend's corner and where the curves
+    // have fallen: right of it in the left half of the plot, left of it in the right half.
+    heading_->position->setCoords(t_, 0.02);
+    const bool right_half = chart_.xAxis->coordToPixel(t_) > chart_.axisRect()->rect().center().x();
+    heading_->setPositionAlignment((right_half ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    chart_.replot(QCustomPlot::rpQueuedReplot);
+}
