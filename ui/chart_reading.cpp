@@ -21,8 +21,9 @@ ChartReading::ChartReading(QCustomPlot& chart, const ReliabilitySeries& series,
     zoom_ = new ChartZoom(chart);
     readings_ = new ChartReadings(model, series, this);
     const auto time_text = [this](double t) { return TimeText(t); };
-    readout_ = new ChartReadout(chart, *readings_, time_text);
+    // The readout last, so that its box is drawn over the line's heading.
     mission_ = std::make_unique<MissionLine>(chart, *readings_, time_text);
+    readout_ = new ChartReadout(chart, *readings_, time_text);
 
     connect(readings_, &ChartReadings::changed, this, &ChartReading::fillUnreliability);
     connect(readings_, &ChartReadings::changed, this, &ChartReading::showMission);

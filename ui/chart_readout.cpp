@@ -44,7 +44,7 @@ ChartReadout::ChartReadout(QCustomPlot& chart, const ChartReadings& readings,
     font.setPixelSize(kBoxFontPixels);
     box_->setFont(font);
     box_->setColor(Qt::black);
-    box_->setBrush(QColor(255, 255, 255, 230));
+    box_->setBrush(Qt::white);
     box_->setPen(QPen(QColor(96, 96, 96)));
     box_->setPadding(QMargins(4, 2, 4, 2));
     box_->setTextAlignment(Qt::AlignLeft);

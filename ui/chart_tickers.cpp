@@ -8,6 +8,8 @@ namespace {
 
 // Decades between two labels of the unreliability axis.
 constexpr int kDecadesPerLabel = 2;
+// The most decimals a time's label takes, zoomed in as far as the chart goes.
+constexpr int kMostDecimals = 12;
 
 }  // namespace
 
@@ -17,8 +19,15 @@ double TimeTicker::getTickStep(const QCPRange& range) {
         decimals_ = 0;
         return step < 1 ? 1 : std::round(step);
     }
-    // A step of 0.05 needs two decimals, one of 0.2 one.
-    decimals_ = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 12);
+    // As many decimals as the step has: 0.2 one, 0.25 and 0.05 two.
+    decimals_ = 0;
+    while (decimals_ < kMostDecimals) {
+        const double scaled = step * std::pow(10.0, decimals_);
+        if (std::abs(scaled - std::round(scaled)) <= 1e-6 * scaled) {
+            break;
+        }
+        ++decimals_;
+    }
     return step;
 }
 

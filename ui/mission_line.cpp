@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ const QColor kLineColour(0, 60, 160);
 constexpr int kHeadingFontPixels = 9;
 // Digits of the values beside the line, which must stay short.
 constexpr int kDigits = 4;
+// Pixels between the heading and the top of the plot or the legend.
+constexpr int kHeadingGap = 3;
 
 }  // namespace
 
@@ -45,7 +48,7 @@ MissionLine::MissionLine(QCustomPlot& chart, const ChartReadings& readings,
     heading_->setTextAlignment(Qt::AlignLeft);
     heading_->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
     heading_->position->setTypeX(QCPItemPosition::ptPlotCoords);
-    heading_->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    heading_->position->setTypeY(QCPItemPosition::ptAbsolute);
     Show(std::nullopt);
 }
 
@@ -92,10 +95,26 @@ void MissionLine::Show(std::optional<double> t) {
                 values.join(QStringLiteral("; "));
     }
     heading_->setText(text);
-    // Near the top, on the side of the line away from the legend's corner and where the curves
-    // have fallen: right of it in the left half of the plot, left of it in the right half.
-    heading_->position->setCoords(t_, 0.02);
-    const bool right_half = chart_.xAxis->coordToPixel(t_) > chart_.axisRect()->rect().center().x();
+    // Near the top, right of the line in the left half of the plot and left of it in the right
+    // half, where the curves have fallen; under the legend where it would cover it.
+    const QRect plot = chart_.axisRect()->rect();
+    const double x = chart_.xAxis->coordToPixel(t_);
+    const bool right_half = x > plot.center().x();
+    const QFontMetrics metrics(heading_->font());
+    const QMargins padding = heading_->padding();
+    const QRect box = metrics.boundingRect(QRect(), Qt::AlignLeft, heading_->text());
+    const double width = box.width() + padding.left() + padding.right();
+    double top = plot.top() + kHeadingGap;
+    const QCPLegend* legend = chart_.legend;
+    if (legend != nullptr && legend->realVisibility()) {
+        const QRect covered = legend->outerRect();
+        const double left = right_half ? x - width : x;
+        if (covered.top() <= plot.top() + kHeadingGap + box.height() && left < covered.right() &&
+            left + width > covered.left()) {
+            top = covered.bottom() + kHeadingGap;
+        }
+    }
+    heading_->position->setCoords(t_, top);
     heading_->setPositionAlignment((right_half ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     chart_.replot(QCustomPlot::rpQueuedReplot);
 }

@@ -301,7 +301,7 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     chart.layer(kUnreliabilityLayer)->setVisible(false);
     chart.setCurrentLayer(kUnreliabilityLayer);
     UnreliabilityGraphs& u = series.unreliability;
-    const QColor band(220, 70, 0, 60);
+    const QColor band(220, 70, 0, 90);
     u.band_low = AddLine(chart, QString(), QPen(Qt::NoPen), QCPGraph::lsStepLeft, false);
     u.band_high =
         AddLine(chart, QCoreApplication::translate("ReliabilityChart", "Интервал испытаний 95 %"),

@@ -14,6 +14,9 @@ namespace {
 
 // Where the band's lower edge goes where it is 0: below the axis, which then cuts it off.
 constexpr double kBelowAxis = kLeastUnreliability / 10;
+// The early times of the exact curve: from this share of its last time, so many.
+constexpr double kLeastTimeShare = 1e-12;
+constexpr int kEarlyTimes = 240;
 
 void Fill(QCPGraph& graph, const QVector<double>& keys, const QVector<double>& values) {
     graph.setData(keys, values, true);
@@ -37,8 +40,20 @@ void FillUnreliability(const ReliabilitySeries& series, const std::optional<Exac
     keys.clear();
     values.clear();
     if (exact) {
+        const std::vector<files::ReportPoint> points = PointsOf(*series.exact);
         std::vector<double> times;
-        for (const files::ReportPoint& p : PointsOf(*series.exact)) {
+        // Near 0 the unreliability falls as fast as the time: where the engine can say it,
+        // times in a geometric sequence up to the first point show it falling down the axis,
+        // however far the time axis is zoomed in.
+        if (exact->From() == ExactCurve::Source::Engine && points.size() > 1) {
+            const double first = points[1].x;
+            const double least = points.back().x * kLeastTimeShare;
+            for (int i = 0; i < kEarlyTimes && least < first; ++i) {
+                times.push_back(least *
+                                std::pow(first / least, static_cast<double>(i) / kEarlyTimes));
+            }
+        }
+        for (const files::ReportPoint& p : points) {
             times.push_back(p.x);
         }
         const std::vector<std::optional<ExactValue>> at = exact->AtTimes(times);

@@ -17,6 +17,7 @@ inline constexpr double kLeastUnreliability = 1e-12;
 /// Fills the unreliability graphs of `series` from its series as they stand: the curve of
 /// independent paths and the trials' share as 1 - R at their points, the exact curve at its
 /// points by `exact` (which keeps the digits of a small unreliability where its engine does),
+/// and by an engine also at times from a 10^-12th of its last one up to its first point,
 /// and the band of the trials' 95 % Wilson interval over `trials` trials. A graph takes only
 /// the points where its unreliability is above 0, which a logarithmic axis can show; the band's
 /// lower edge, 0 where every trial or none was connected, lies below the axis instead.

@@ -25,6 +25,7 @@
 #include "files/conversions.h"
 #include "files/network_document.h"
 #include "graph_networks.h"
+#include "layout_checks.h"
 #include "main_window_fixture.h"
 #include "ui/analysis_window.h"
 #include "ui/chart_reading.h"
@@ -384,7 +385,16 @@ class TestChartReading : public QObject {
         network.links[9][5] = network.links[5][9] = 1;
         const engine::ExactReliability exact(network, 0, 5);
         const std::vector<files::ReportPoint> exact_points = PointsOf(*u.exact);
-        QCOMPARE(exact_points.size(), PointsOf(*w.Series4).size() - 1);  // all but t = 0
+        // Every point of the exact curve but t = 0, and before them times down to where the
+        // unreliability has fallen far down the axis.
+        const std::vector<files::ReportPoint> linear_points = PointsOf(*w.Series4);
+        QVERIFY(exact_points.size() > linear_points.size());
+        const std::size_t early = exact_points.size() - (linear_points.size() - 1);
+        for (std::size_t i = 1; i < linear_points.size(); ++i) {
+            QCOMPARE(exact_points[early + i - 1].x, linear_points[i].x);
+        }
+        QVERIFY(exact_points[early - 1].x < linear_points[1].x);
+        QVERIFY(exact_points.front().y < 1e-9);
         for (const files::ReportPoint& p : exact_points) {
             QVERIFY(std::abs(p.y - (1 - exact.At(p.x))) < 1e-15);
         }
@@ -458,6 +468,34 @@ class TestChartReading : public QObject {
         // The run's unit stays until another run, whatever is opened.
         w.Network().Open(ModelDocument());
         QCOMPARE(w.bgChart->xAxis->label(), QString("Время, ч"));
+    }
+
+    // The pictures of the README (scripts/screenshots): the readout over a zoomed chart, and the
+    // unreliability view of the network with the link 5-9 in its first time units.
+    void screenshots() {
+        MainWindowFixture fixture;
+        TForm1& w = fixture.window();
+        Show(w);
+        fixture.Run();
+        QCustomPlot& chart = *w.bgChart;
+        chart.replot(QCustomPlot::rpImmediateRefresh);
+        Wheel(chart, PixelAt(chart, 5000), 5);
+        chart.replot(QCustomPlot::rpImmediateRefresh);
+        Mouse(chart, QEvent::MouseMove, PixelAt(chart, 7500) - QPoint(0, 40));
+        QVERIFY(w.Reading().Readout().Shown());
+        chart.replot(QCustomPlot::rpImmediateRefresh);
+        layout_checks::SaveScreenshot(&w, "main-window-readout.png");
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&chart, &leave);
+        ChangeNetwork(w, [](engine::Network& n) { n.links[9][5] = n.links[5][9] = 1; });
+        fixture.Run();
+        w.UnreliabilityItem->setChecked(true);
+        chart.replot(QCustomPlot::rpImmediateRefresh);
+        // The first hours, where the unreliability is small.
+        Wheel(chart, PixelAt(chart, 0), 44);
+        chart.replot(QCustomPlot::rpImmediateRefresh);
+        layout_checks::SaveScreenshot(&w, "main-window-unreliability.png");
     }
 };
 
