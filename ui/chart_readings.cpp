@@ -148,7 +148,9 @@ std::vector<ReadValue> ChartReadings::At(double t) const {
         }
     }
     for (const Reading& reading : readings_) {
-        add(reading(t, unreliability_));
+        for (const ReadValue& value : reading(t, unreliability_)) {
+            values.push_back(value);
+        }
     }
     return values;
 }

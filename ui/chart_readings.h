@@ -40,9 +40,9 @@ class ChartReadings : public QObject {
     Q_OBJECT
 
   public:
-    /// A reading of some other series at `t`, in the unreliability view when `unreliability`;
-    /// none where it has nothing to say (hidden, or no value there).
-    using Reading = std::function<std::optional<ReadValue>(double t, bool unreliability)>;
+    /// What some other series say at `t`, in the unreliability view when `unreliability`;
+    /// nothing of those hidden or without a value there.
+    using Reading = std::function<std::vector<ReadValue>(double t, bool unreliability)>;
 
     /// Follows the last run of `model`, whose series `series` draws; both outlive it.
     ChartReadings(const NetworkModel& model, const ReliabilitySeries& series,

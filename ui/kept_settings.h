@@ -2,15 +2,18 @@
 /// @file
 /// What the program keeps from one start to the next in the user's settings: the place and size
 /// of the main window and of the analysis window, the "Вид" choices and the language, the last
-/// folder a file was chosen in, the recent files, and the analysis window's time and order of
-/// cuts.
+/// folder a file was chosen in, the recent files, the analysis window's time and order of
+/// cuts, and the designs kept for comparison (in a file of their own).
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "ui/kept_design.h"
 
 class QAction;
 class QSettings;
@@ -57,5 +60,11 @@ void KeepAnalysisTime(double t);
 /// a kept one outside 1 .. 4. Only an order it accepts is kept.
 int AnalysisCutOrder();
 void KeepAnalysisCutOrder(int order);
+
+/// The designs kept for comparison, in the order they were kept: each read and checked as a
+/// document of its network and two curves of points in ascending time with values from 0 to 1;
+/// a design with anything else is left out, and so is any beyond the first `most`.
+std::vector<KeptDesign> KeptDesigns(int most);
+void KeepDesigns(const std::vector<KeptDesign>& designs);
 
 }  // namespace kept_settings

@@ -29,6 +29,7 @@
 #include "ui/analysis_window.h"
 #include "ui/chart_reading.h"
 #include "ui/chart_sink.h"
+#include "ui/design_comparison_dialog.h"
 #include "ui/kept_settings.h"
 #include "ui/network_editor.h"
 #include "ui/network_model.h"
@@ -181,6 +182,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), network_(std::make_unique
     kept_settings::RememberChoices({N8, N9, N10, TrialHistogramItem});
     SetUpChartReading();
     AddLanguageMenu(*N7);
+    SetUpDesigns();
     recent_files_ = new RecentFiles(N1, N12, this);
     connect(recent_files_, &RecentFiles::Chosen, this, &TForm1::OpenFile);
     connect(AnalysisItem, &QAction::triggered, this, &TForm1::showAnalysisWindow);
@@ -204,6 +206,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), network_(std::make_unique
 
 TForm1::~TForm1() {
     // The windows that follow the network model go before it does.
+    delete comparison_dialog_;
     delete analysis_window_;
     delete editor_;
 }

@@ -25,6 +25,9 @@
 
 class AnalysisWindow;
 class ChartReading;
+class DesignComparisonDialog;
+class DesignOverlays;
+class KeptDesigns;
 class FieldUndoKeys;
 class LabelledBars;
 class NetworkEditor;
@@ -200,6 +203,16 @@ class TForm1 : public QMainWindow {
     /// Every series of the chart.
     const ReliabilitySeries& ChartParts() const { return chart_series_; }
 
+    /// "Сравнение": "Закрепить результат" and "Сравнение вариантов…".
+    QMenu* ComparisonMenu = nullptr;
+    QAction* KeepResultItem = nullptr;
+    QAction* ComparisonItem = nullptr;
+    /// The designs kept for comparison, their curves over the chart, and their table once it
+    /// has been shown (null before).
+    KeptDesigns& Kept() const { return *kept_designs_; }
+    const DesignOverlays& Overlays() const { return *overlays_; }
+    DesignComparisonDialog* Comparison() const { return comparison_dialog_; }
+
   public Q_SLOTS:
     /// "Редактор сети…": shows the editor, making it at its first showing.
     void openNetworkEditor();
@@ -242,6 +255,11 @@ class TForm1 : public QMainWindow {
     void showUnreliability(bool shown);
     /// The mission time's line while the analysis window is shown or "Время миссии" is on.
     void markMissionTime();
+    /// "Закрепить результат": the last run's exact and trials' curves kept as a design, over the
+    /// chart and in the comparison, while fewer than five are kept.
+    void keepResult();
+    /// "Сравнение вариантов…": the table of the kept designs beside the current one.
+    void showDesignComparison();
 
   protected:
     /// Asks about unsaved changes of the open document; the window stays if the user cancels.
@@ -280,6 +298,10 @@ class TForm1 : public QMainWindow {
     void SetUpChartReading();
     /// The analysis window has been shown, hidden, or has analysed anew, perhaps at another t.
     void followAnalysis();
+    /// The kept designs, their curves and the "Сравнение" menu.
+    void SetUpDesigns();
+    /// "Закрепить результат" is on once there is a run and while fewer than five are kept.
+    void allowKeeping();
     using SettingsCheck = std::function<void(const engine::RunSettings&)>;
     /// FieldSettings, refused by `check` as a SettingsError, with a repair rate out of range,
     /// which only repair would use, given way to the rate in use.
@@ -329,6 +351,9 @@ class TForm1 : public QMainWindow {
     engine::ModelState model_;
     ReliabilitySeries chart_series_;
     ChartReading* chart_reading_ = nullptr;
+    KeptDesigns* kept_designs_ = nullptr;
+    DesignOverlays* overlays_ = nullptr;
+    DesignComparisonDialog* comparison_dialog_ = nullptr;
     std::unique_ptr<PlotChartSink> chart_sink_;
     RunClock run_clock_ = SteadyMilliseconds;
     FileChooser choose_file_;

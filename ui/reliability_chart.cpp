@@ -265,7 +265,8 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
     // exact line over them all.
     // Each view's series on a layer of their own over QCustomPlot's "main", which holds the
     // plot's layout and with it the plot itself.
-    chart.addLayer(kReliabilityLayer, chart.layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    chart.addLayer(kKeptLayer, chart.layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    chart.addLayer(kReliabilityLayer, chart.layer(kKeptLayer), QCustomPlot::limAbove);
     chart.setCurrentLayer(kReliabilityLayer);
     const QString marks = QStringLiteral("marks");
     chart.addLayer(marks, chart.layer(QStringLiteral("legend")), QCustomPlot::limAbove);
@@ -297,7 +298,10 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
 
     // The unreliability view's graphs, over the bars' and curves' layer, which they take the
     // place of; the band under the lines it belongs to.
-    chart.addLayer(kUnreliabilityLayer, chart.layer(kReliabilityLayer), QCustomPlot::limAbove);
+    chart.addLayer(kKeptUnreliabilityLayer, chart.layer(kReliabilityLayer), QCustomPlot::limAbove);
+    chart.addLayer(kUnreliabilityLayer, chart.layer(kKeptUnreliabilityLayer),
+                   QCustomPlot::limAbove);
+    chart.layer(kKeptUnreliabilityLayer)->setVisible(false);
     chart.layer(kUnreliabilityLayer)->setVisible(false);
     chart.setCurrentLayer(kUnreliabilityLayer);
     UnreliabilityGraphs& u = series.unreliability;

@@ -112,6 +112,9 @@ struct UnreliabilityGraphs {
 /// and the one of every series of those, the bars among them.
 inline const QString kUnreliabilityLayer = QStringLiteral("unreliability");
 inline const QString kReliabilityLayer = QStringLiteral("reliability");
+/// Under each of the two: the kept designs' curves, shown with the layer above them.
+inline const QString kKeptLayer = QStringLiteral("kept");
+inline const QString kKeptUnreliabilityLayer = QStringLiteral("kept unreliability");
 
 /// The chart's series, owned by the chart.
 struct ReliabilitySeries {

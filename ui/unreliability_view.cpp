@@ -91,8 +91,12 @@ void FillUnreliability(const ReliabilitySeries& series, const std::optional<Exac
 }
 
 void ShowUnreliability(QCustomPlot& chart, const ReliabilitySeries& series, bool on) {
-    chart.layer(kReliabilityLayer)->setVisible(!on);
-    chart.layer(kUnreliabilityLayer)->setVisible(on);
+    for (const QString& layer : {kKeptLayer, kReliabilityLayer}) {
+        chart.layer(layer)->setVisible(!on);
+    }
+    for (const QString& layer : {kKeptUnreliabilityLayer, kUnreliabilityLayer}) {
+        chart.layer(layer)->setVisible(on);
+    }
     if (QCPLayer* labels = series.bars->LabelLayer()) {
         labels->setVisible(!on && series.curve->visible());
     }
