@@ -7,22 +7,16 @@
 #include "files/conversions.h"
 #include "ui/chart_library.h"
 
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ReliabilityChart", text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QString TimeUnitSymbol(files::TimeUnit unit) {
     switch (unit) {
         case files::TimeUnit::Hour:
-            return Tr("ч");
+            return QCoreApplication::translate("ReliabilityChart", "ч");
         case files::TimeUnit::Day:
-            return Tr("сут");
+            return QCoreApplication::translate("ReliabilityChart", "сут");
         case files::TimeUnit::Year:
-            return Tr("лет");
+            return QCoreApplication::translate("ReliabilityChart", "лет");
         case files::TimeUnit::None:
             break;
     }
@@ -39,10 +33,17 @@ QString ChartTimeText(double t, files::TimeUnit unit) {
 
 void TitleChartAxes(QCustomPlot& chart, files::TimeUnit unit, bool unreliability) {
     const QString symbol = TimeUnitSymbol(unit);
-    chart.xAxis->setLabel(symbol.isEmpty() ? Tr("Время") : Tr("Время, %1").arg(symbol));
+    chart.xAxis->setLabel(
+        symbol.isEmpty()
+            ? QCoreApplication::translate("ReliabilityChart", "Время")
+            : QCoreApplication::translate("ReliabilityChart", "Время, %1").arg(symbol));
     if (unreliability) {
-        chart.yAxis->setLabel(Tr("Вероятность разрыва связи, 1 − R"));
+        chart.yAxis->setLabel(
+            QCoreApplication::translate("ReliabilityChart", "Вероятность разрыва связи, 1 − R"));
     } else {
-        chart.yAxis->setLabel(symbol.isEmpty() ? Tr("Вероятность") : Tr("Вероятность связи"));
+        chart.yAxis->setLabel(
+            symbol.isEmpty()
+                ? QCoreApplication::translate("ReliabilityChart", "Вероятность")
+                : QCoreApplication::translate("ReliabilityChart", "Вероятность связи"));
     }
 }

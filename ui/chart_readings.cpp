@@ -13,10 +13,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ChartReadings", text);
-}
-
 ReadValue Value(const QString& name, double value, const QString& how, const QColor& colour) {
     ReadValue read;
     read.name = name;
@@ -39,11 +35,11 @@ ChartReadings::ChartReadings(const NetworkModel& model, const ReliabilitySeries&
 }
 
 QString ChartReadings::ComputedText() {
-    return Tr("расчёт");
+    return QCoreApplication::translate("ChartReadings", "расчёт");
 }
 
 QString ChartReadings::BetweenPointsText() {
-    return Tr("между точками");
+    return QCoreApplication::translate("ChartReadings", "между точками");
 }
 
 void ChartReadings::takeRun() {
@@ -88,9 +84,10 @@ std::optional<ReadValue> ChartReadings::TrialsAt(double t) const {
         engine::TrialShareAt(run->trial_times.data(), static_cast<int>(run->trial_times.size()), t);
     const double low = unreliability_ ? 1 - share.high : share.low;
     const double high = unreliability_ ? 1 - share.low : share.high;
-    ReadValue value =
-        Value(series_.trials->name(), unreliability_ ? 1 - share.share : share.share,
-              Tr("95 %: %1 … %2").arg(Number(low), Number(high)), series_.trials->pen().color());
+    ReadValue value = Value(series_.trials->name(), unreliability_ ? 1 - share.share : share.share,
+                            QCoreApplication::translate("ChartReadings", "95 %: %1 … %2")
+                                .arg(Number(low), Number(high)),
+                            series_.trials->pen().color());
     value.low = low;
     value.high = high;
     return value;
@@ -116,7 +113,8 @@ std::optional<ReadValue> ChartReadings::BarAt(double t) const {
             if (t >= bar->key - bars->width() / 2 && t <= bar->key + bars->width() / 2) {
                 QString how;
                 if (index < bars->Labels().size() && !bars->Labels()[index].isEmpty()) {
-                    how = Tr("подпись %1").arg(bars->Labels()[index]);
+                    how = QCoreApplication::translate("ChartReadings", "подпись %1")
+                              .arg(bars->Labels()[index]);
                 }
                 ReadValue value = Value(bars->name(), bar->value, how, QColor(0, 160, 0));
                 value.marked = false;

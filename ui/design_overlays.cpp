@@ -18,10 +18,6 @@ namespace {
 constexpr std::array<QRgb, KeptDesigns::kMost> kColours = {0x0050c8, 0x008c3c, 0xb4006e, 0x8c5a00,
                                                            0x00828c};
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("DesignOverlays", text);
-}
-
 QCPGraph* AddCurve(QCustomPlot& chart, const QString& layer, const QString& name, const QPen& pen,
                    QCPGraph::LineStyle style) {
     QCPGraph* graph = chart.addGraph(chart.xAxis, chart.yAxis);
@@ -92,8 +88,10 @@ void DesignOverlays::draw() {
         const QColor colour = QColor::fromRgb(kColours[i % kColours.size()]);
         const QPen dashed(colour, 1.5, Qt::DashLine);
         const QPen dotted(colour, 1.5, Qt::DotLine);
-        const QString exact_name = Tr("%1: точная").arg(design.Title());
-        const QString trials_name = Tr("%1: по испытаниям").arg(design.Title());
+        const QString exact_name =
+            QCoreApplication::translate("DesignOverlays", "%1: точная").arg(design.Title());
+        const QString trials_name =
+            QCoreApplication::translate("DesignOverlays", "%1: по испытаниям").arg(design.Title());
         Overlay overlay;
         overlay.exact = AddCurve(chart_, kKeptLayer, exact_name, dashed, QCPGraph::lsLine);
         overlay.trials = AddCurve(chart_, kKeptLayer, trials_name, dotted, QCPGraph::lsStepLeft);
@@ -108,7 +106,9 @@ void DesignOverlays::draw() {
         // One entry a design, by its exact curve where it has one (a run with repair has none),
         // in each view.
         const QString tip =
-            Tr("Закреплённый вариант %1: точная кривая штрихом, кривая испытаний точками")
+            QCoreApplication::translate(
+                "DesignOverlays",
+                "Закреплённый вариант %1: точная кривая штрихом, кривая испытаний точками")
                 .arg(design.path.isEmpty() ? design.Title() : design.path);
         const bool exact = !design.exact.empty();
         ListInLegend(exact ? *overlay.exact : *overlay.trials, tip);
