@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mission_line.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QCoreApplication>
@@ -46,10 +47,38 @@ MissionLine::MissionLine(QCustomPlot& chart, const ChartReadings& readings,
     heading_->setBrush(QColor(255, 255, 255, 210));
     heading_->setPadding(QMargins(3, 1, 3, 1));
     heading_->setTextAlignment(Qt::AlignLeft);
-    heading_->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    heading_->position->setTypeX(QCPItemPosition::ptPlotCoords);
-    heading_->position->setTypeY(QCPItemPosition::ptAbsolute);
+    heading_->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    heading_->position->setType(QCPItemPosition::ptAbsolute);
+    // Placed in pixels once the plot is laid out, as the chart is drawn at any size.
+    QObject::connect(&chart, &QCustomPlot::afterLayout, heading_, [this] { place(); });
     Show(std::nullopt);
+}
+
+void MissionLine::place() {
+    if (!Shown()) {
+        return;
+    }
+    // Near the top, right of the line in the left half of the plot and left of it in the right
+    // half, where the curves have fallen, and inside the plot; under the legend where it would
+    // cover it.
+    const QRect plot = chart_.axisRect()->rect();
+    const double x = chart_.xAxis->coordToPixel(t_);
+    const QFontMetrics metrics(heading_->font());
+    const QMargins padding = heading_->padding();
+    const QRect box = metrics.boundingRect(QRect(), Qt::AlignLeft, heading_->text());
+    const double width = box.width() + padding.left() + padding.right();
+    double left = x > plot.center().x() ? x - kHeadingGap - width : x + kHeadingGap;
+    left = std::max<double>(plot.left(), std::min<double>(left, plot.right() - width));
+    double top = plot.top() + kHeadingGap;
+    const QCPLegend* legend = chart_.legend;
+    if (legend != nullptr && legend->realVisibility()) {
+        const QRect covered = legend->outerRect();
+        if (covered.top() <= plot.top() + kHeadingGap + box.height() && left < covered.right() &&
+            left + width > covered.left()) {
+            top = covered.bottom() + kHeadingGap;
+        }
+    }
+    heading_->position->setCoords(left, top);
 }
 
 bool MissionLine::Shown() const {
@@ -87,34 +116,14 @@ void MissionLine::Show(std::optional<double> t) {
         }
         values.append(part);
     }
+    // A line for each, so that the heading stays narrow beside the line.
     QString text = time_text_(t_);
     if (!values.isEmpty()) {
         text += QLatin1Char('\n') +
                 (readings_.Unreliability() ? QStringLiteral("1 − R(t) = ")
                                            : QStringLiteral("R(t) = ")) +
-                values.join(QStringLiteral("; "));
+                values.join(QLatin1Char('\n'));
     }
     heading_->setText(text);
-    // Near the top, right of the line in the left half of the plot and left of it in the right
-    // half, where the curves have fallen; under the legend where it would cover it.
-    const QRect plot = chart_.axisRect()->rect();
-    const double x = chart_.xAxis->coordToPixel(t_);
-    const bool right_half = x > plot.center().x();
-    const QFontMetrics metrics(heading_->font());
-    const QMargins padding = heading_->padding();
-    const QRect box = metrics.boundingRect(QRect(), Qt::AlignLeft, heading_->text());
-    const double width = box.width() + padding.left() + padding.right();
-    double top = plot.top() + kHeadingGap;
-    const QCPLegend* legend = chart_.legend;
-    if (legend != nullptr && legend->realVisibility()) {
-        const QRect covered = legend->outerRect();
-        const double left = right_half ? x - width : x;
-        if (covered.top() <= plot.top() + kHeadingGap + box.height() && left < covered.right() &&
-            left + width > covered.left()) {
-            top = covered.bottom() + kHeadingGap;
-        }
-    }
-    heading_->position->setCoords(t_, top);
-    heading_->setPositionAlignment((right_half ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     chart_.replot(QCustomPlot::rpQueuedReplot);
 }

@@ -28,6 +28,8 @@ class MissionLine {
     double Time() const { return t_; }
 
   private:
+    void place();
+
     QCustomPlot& chart_;
     const ChartReadings& readings_;
     std::function<QString(double)> time_text_;
