@@ -55,7 +55,9 @@ MissionLine::MissionLine(QCustomPlot& chart, const ChartReadings& readings,
 }
 
 void MissionLine::place() {
-    if (!Shown()) {
+    // A time off the axis shown has no line to head.
+    heading_->setVisible(Shown() && chart_.xAxis->range().contains(t_));
+    if (!heading_->visible()) {
         return;
     }
     // Near the top, right of the line in the left half of the plot and left of it in the right
@@ -83,6 +85,10 @@ void MissionLine::place() {
 
 bool MissionLine::Shown() const {
     return line_->visible();
+}
+
+bool MissionLine::HeadingShown() const {
+    return heading_->visible();
 }
 
 QString MissionLine::Text() const {

@@ -22,6 +22,9 @@ class MissionLine {
     /// At `t`, or hidden with none.
     void Show(std::optional<double> t);
     bool Shown() const;
+    /// Whether its heading is drawn: while shown and its time is on the axis, as of the last
+    /// layout.
+    bool HeadingShown() const;
     /// The heading as it was last written.
     QString Text() const;
     /// The time it stands at; meaningful while shown.

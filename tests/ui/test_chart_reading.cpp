@@ -346,6 +346,16 @@ class TestChartReading : public QObject {
         QVERIFY(line.Text().contains(ShortFloatToStr(exact.At(1500), c, 4) + " точно"));
         w.Network().SetMissionTime(-1);  // refused, as the analysis refuses it
         QCOMPARE(line.Time(), 1500.0);
+        // Panned away from the line, its heading goes with it.
+        w.bgChart->replot(QCustomPlot::rpImmediateRefresh);
+        QVERIFY(line.HeadingShown());
+        w.bgChart->xAxis->setRange(5000, 10000);
+        w.bgChart->replot(QCustomPlot::rpImmediateRefresh);
+        QVERIFY(line.Shown());
+        QVERIFY(!line.HeadingShown());
+        w.WholeChartItem->trigger();
+        w.bgChart->replot(QCustomPlot::rpImmediateRefresh);
+        QVERIFY(line.HeadingShown());
         w.MissionTimeItem->setChecked(false);
         QVERIFY(!line.Shown());
 
