@@ -23,17 +23,19 @@ QString Shown(const std::optional<double>& value) {
     return value ? ShortNumber(*value) : kNone;
 }
 
-// "+818.41 (+34.9 %)": the sign said, as a difference is read.
-QString Signed(const std::optional<double>& difference, const std::optional<double>& first,
+// "+818.41 (+34.9 %)": how far `value` lies from the first design's, the sign said, as a
+// difference is read.
+QString Signed(const std::optional<double>& value, const std::optional<double>& first,
                bool percent) {
+    const std::optional<double> difference = files::Difference(value, first);
     if (!difference) {
         return kNone;
     }
     QString text = (*difference >= 0 ? QStringLiteral("+") : QString()) + ShortNumber(*difference);
-    if (percent && first && *first != 0) {
-        const double share = 100 * *difference / *first;
+    if (const std::optional<double> share =
+            percent ? files::PercentDifference(value, first) : std::nullopt) {
         text += QStringLiteral(" (%1%2 %)")
-                    .arg(share >= 0 ? QStringLiteral("+") : QString(), ShortNumber(share, 3));
+                    .arg(*share >= 0 ? QStringLiteral("+") : QString(), ShortNumber(*share, 3));
     }
     return text;
 }
@@ -59,14 +61,17 @@ QString ComparisonText(const files::DesignComparison& c) {
     for (const files::DesignValues& d : c.designs) {
         // The first is what the others are told against: it has no difference of its own.
         const bool is_first = &d == &first;
-        rows.push_back({d.name, QStringLiteral("%1 → %2").arg(d.start).arg(d.end), Shown(d.texact),
-                        Shown(d.reliability),
-                        is_first
-                            ? kNone
-                            : Signed(files::Difference(d.texact, first.texact), first.texact, true),
-                        is_first ? kNone
-                                 : Signed(files::Difference(d.reliability, first.reliability),
-                                          first.reliability, false)});
+        QStringList row = {d.name,
+                           QStringLiteral("%1 → %2").arg(d.start).arg(d.end),
+                           Shown(d.texact),
+                           Shown(d.reliability),
+                           is_first ? kNone : Signed(d.texact, first.texact, true),
+                           is_first ? kNone : Signed(d.reliability, first.reliability, false)};
+        if (repaired) {
+            row += {Shown(d.availability),
+                    is_first ? kNone : Signed(d.availability, first.availability, false)};
+        }
+        rows.push_back(row);
     }
     out += files::NumberTable(rows);
     for (const files::DesignValues& d : c.designs) {

@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
-#include "engine/exact_reliability.h"
 #include "engine/graph_availability.h"
 #include "engine/graph_checks.h"
-#include "engine/graph_reliability.h"
 #include "engine/network_checks.h"
 #include "files/json_writing.h"
 #include "files/number_text.h"
@@ -26,41 +25,55 @@ QByteArray JsonValue(const std::optional<double>& value) {
 
 }  // namespace
 
-DesignValues ValuesOf(const AnyDocument& document, const QString& name, double t,
-                      const engine::DiagramLimit& limit) {
+DesignExact::DesignExact(const AnyDocument& document, const QString& name,
+                         const engine::DiagramLimit& limit) {
     const engine::RunSettings settings = SettingsOf(document);
-    DesignValues values;
-    values.name = name;
-    values.start = settings.jstart;
-    values.end = settings.jend;
+    values_.name = name;
+    values_.start = settings.jstart;
+    values_.end = settings.jend;
     if (const auto* ten = std::get_if<NetworkDocument>(&document)) {
         const engine::Network network = NetworkOf(*ten);
         engine::CheckModellableNetwork(network, settings.jstart, settings.jend);
-        const engine::ExactReliability exact(network, settings.jstart, settings.jend);
-        values.method = QStringLiteral("counts");
-        values.texact = exact.Mttf();
-        values.reliability = exact.At(t);
-        return values;
+        ten_node_ = std::make_shared<const engine::ExactReliability>(network, settings.jstart,
+                                                                     settings.jend);
+        values_.method = QStringLiteral("counts");
+        values_.texact = ten_node_->Mttf();
+        return;
     }
-    const engine::Graph& graph = std::get<GraphDocument>(document).graph;
-    engine::CheckModellableGraph(graph, settings.jstart, settings.jend);
-    const engine::GraphReliability exact(graph, settings.jstart, settings.jend, limit);
-    if (!exact.Exact()) {
-        values.method = QStringLiteral("none");
-        return values;
-    }
-    values.method = QStringLiteral("diagram");
-    values.texact = exact.Mean();
-    values.reliability = exact.At(t);
     const GraphDocument& graph_document = std::get<GraphDocument>(document);
+    const engine::Graph& graph = graph_document.graph;
+    engine::CheckModellableGraph(graph, settings.jstart, settings.jend);
+    auto exact = std::make_shared<const engine::GraphReliability>(graph, settings.jstart,
+                                                                  settings.jend, limit);
+    if (!exact->Exact()) {
+        values_.method = QStringLiteral("none");
+        return;
+    }
+    diagram_ = exact;
+    values_.method = QStringLiteral("diagram");
+    values_.texact = diagram_->Mean();
     const std::vector<double> repair =
         engine::RepairRatesOf(graph, graph_document.element_repair_rate);
     if (std::any_of(repair.begin(), repair.end(), [](double rate) { return rate > 0; })) {
-        values.availability =
-            engine::SteadyAvailabilityOf(exact, graph, graph_document.element_repair_rate)
+        values_.availability =
+            engine::SteadyAvailabilityOf(*diagram_, graph, graph_document.element_repair_rate)
                 .availability;
     }
+}
+
+DesignValues DesignExact::At(double t) const {
+    DesignValues values = values_;
+    if (ten_node_ != nullptr) {
+        values.reliability = ten_node_->At(t);
+    } else if (diagram_ != nullptr) {
+        values.reliability = diagram_->At(t);
+    }
     return values;
+}
+
+DesignValues ValuesOf(const AnyDocument& document, const QString& name, double t,
+                      const engine::DiagramLimit& limit) {
+    return DesignExact(document, name, limit).At(t);
 }
 
 std::optional<double> Difference(const std::optional<double>& value,
@@ -69,6 +82,15 @@ std::optional<double> Difference(const std::optional<double>& value,
         return std::nullopt;
     }
     return *value - *first;
+}
+
+std::optional<double> PercentDifference(const std::optional<double>& value,
+                                        const std::optional<double>& first) {
+    const std::optional<double> difference = Difference(value, first);
+    if (!difference || *first == 0) {
+        return std::nullopt;
+    }
+    return 100 * *difference / *first;
 }
 
 QByteArray ComparisonCsv(const DesignComparison& comparison) {

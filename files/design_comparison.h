@@ -4,13 +4,16 @@
 /// from the first, as the window's comparison table and the tool's --compare show them.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <QByteArray>
 #include <QString>
 
+#include "engine/exact_reliability.h"
 #include "engine/frontier_diagram.h"
+#include "engine/graph_reliability.h"
 #include "files/any_document.h"
 
 namespace files {
@@ -36,6 +39,25 @@ struct DesignComparison {
     std::vector<DesignValues> designs;
 };
 
+/// A design's exact method, made once and read at any time: the ten-node engine, or beyond the
+/// ten-node form the decision diagram within its limit, with the steady-state availability where
+/// the design's elements are repaired, which no time changes. Copies share the method.
+class DesignExact {
+  public:
+    /// The method of `document`, called `name`. Throws SettingsError for what a run of it would
+    /// refuse.
+    DesignExact(const AnyDocument& document, const QString& name,
+                const engine::DiagramLimit& limit = {});
+
+    /// Its values at `t`.
+    DesignValues At(double t) const;
+
+  private:
+    DesignValues values_;  // all but the reliability
+    std::shared_ptr<const engine::ExactReliability> ten_node_;
+    std::shared_ptr<const engine::GraphReliability> diagram_;
+};
+
 /// The exact values of `document` at `t`; a network beyond the ten-node form by the decision
 /// diagram within `limit`. Throws SettingsError for what a run of it would refuse.
 DesignValues ValuesOf(const AnyDocument& document, const QString& name, double t,
@@ -44,6 +66,9 @@ DesignValues ValuesOf(const AnyDocument& document, const QString& name, double t
 /// A design's value less the first design's, or none where either is missing.
 std::optional<double> Difference(const std::optional<double>& value,
                                  const std::optional<double>& first);
+/// That difference in per cent of the first design's value; none where the first is 0.
+std::optional<double> PercentDifference(const std::optional<double>& value,
+                                        const std::optional<double>& first);
 
 /// As CSV: a header `design,start,end,method,Texact,reliability,availability,
 /// Texact_difference,reliability_difference,availability_difference` and a row a design; `t` in a

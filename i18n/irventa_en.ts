@@ -623,6 +623,25 @@ share, %</translation>
     </message>
 </context>
 <context>
+    <name>ChartReadings</name>
+    <message>
+        <source>расчёт</source>
+        <translation>computed</translation>
+    </message>
+    <message>
+        <source>между точками</source>
+        <translation>between points</translation>
+    </message>
+    <message>
+        <source>95 %: %1 … %2</source>
+        <translation>95 %: %1 … %2</translation>
+    </message>
+    <message>
+        <source>подпись %1</source>
+        <translation>label %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartTitle</name>
     <message>
         <source>Сеть по умолчанию</source>
@@ -650,6 +669,84 @@ share, %</translation>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+</context>
+<context>
+    <name>DesignComparisonDialog</name>
+    <message>
+        <source>Сравнение вариантов</source>
+        <translation>Design comparison</translation>
+    </message>
+    <message>
+        <source>Текущий вариант — сеть и концы главного окна; разности закреплённых — от него</source>
+        <translation>The current design is the main window&apos;s network and ends; the kept designs&apos; differences are to it</translation>
+    </message>
+    <message>
+        <source>Снять</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Убирает выбранный закреплённый вариант из графика и из сравнения</source>
+        <translation>Takes the selected kept design off the chart and out of the comparison</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Концы</source>
+        <translation>Ends</translation>
+    </message>
+    <message>
+        <source>Tточн</source>
+        <translation>Texact</translation>
+    </message>
+    <message>
+        <source>R(t)</source>
+        <translation>R(t)</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>ΔTточн</source>
+        <translation>ΔTexact</translation>
+    </message>
+    <message>
+        <source>ΔR(t)</source>
+        <translation>ΔR(t)</translation>
+    </message>
+    <message>
+        <source>ΔA</source>
+        <translation>ΔA</translation>
+    </message>
+    <message>
+        <source>Коэффициент готовности модели независимого восстановления, где у элементов варианта есть интенсивности восстановления</source>
+        <translation>The availability in the model of independent repair, where the design&apos;s elements have repair rates</translation>
+    </message>
+    <message>
+        <source>Текущий вариант</source>
+        <translation>Current design</translation>
+    </message>
+    <message>
+        <source>Точные значения без восстановления при t = %1, времени миссии окна анализа; разности закреплённых вариантов — от текущего.</source>
+        <translation>Exact values without repair at t = %1, the analysis window&apos;s mission time; the kept designs&apos; differences are to the current one.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignOverlays</name>
+    <message>
+        <source>%1: точная</source>
+        <translation>%1: exact</translation>
+    </message>
+    <message>
+        <source>%1: по испытаниям</source>
+        <translation>%1: by trials</translation>
+    </message>
+    <message>
+        <source>Закреплённый вариант %1: точная кривая штрихом, кривая испытаний точками</source>
+        <translation>Kept design %1: the exact curve dashed, the trials&apos; curve dotted</translation>
     </message>
 </context>
 <context>
@@ -869,6 +966,13 @@ share, %</translation>
     </message>
 </context>
 <context>
+    <name>KeptDesigns</name>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Design %1</translation>
+    </message>
+</context>
+<context>
     <name>LinkTable</name>
     <message>
         <source>№</source>
@@ -897,6 +1001,21 @@ share, %</translation>
     <message>
         <source> (связь %1–%2)</source>
         <translation> (link %1–%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MissionLine</name>
+    <message>
+        <source>%1 точно</source>
+        <translation>%1 exact</translation>
+    </message>
+    <message>
+        <source>%1 по испытаниям</source>
+        <translation>%1 by trials</translation>
+    </message>
+    <message>
+        <source> (95 %: %1 … %2)</source>
+        <translation> (95 %: %1 … %2)</translation>
     </message>
 </context>
 <context>
@@ -2118,6 +2237,34 @@ Repair rate: %3</translation>
         <source>Готовность A(t)</source>
         <translation>Availability A(t)</translation>
     </message>
+    <message>
+        <source>ч</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>сут</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>лет</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>Время, %1</source>
+        <translation>Time, %1</translation>
+    </message>
+    <message>
+        <source>Вероятность разрыва связи, 1 − R</source>
+        <translation>Probability of disconnection, 1 − R</translation>
+    </message>
+    <message>
+        <source>Доверительный интервал 95 % (Уилсона) доли испытаний, в которых связь к моменту t разорвана</source>
+        <translation>The 95 % (Wilson) confidence interval of the share of trials disconnected by time t</translation>
+    </message>
+    <message>
+        <source>Интервал испытаний 95 %</source>
+        <translation>Trials&apos; 95 % interval</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2957,6 +3104,54 @@ Repair rate: %3</translation>
     <message>
         <source>Часть окна анализа и кривая A(t) на графике: каждый узел и связь отказывают и восстанавливаются сами по себе, со своими интенсивностями; готовность, частота разрывов, время со связью и без неё, время до первого разрыва</source>
         <translation>A part of the analysis window and the curve A(t) in the chart: every node and link fails and is repaired on its own, at its own rates; the availability, the failure frequency, the up and down times, the time to the first failure</translation>
+    </message>
+    <message>
+        <source>Весь график</source>
+        <translation>Whole chart</translation>
+    </message>
+    <message>
+        <source>Вся ось времени прогона; колесо мыши над графиком меняет масштаб, перетаскивание сдвигает, двойной щелчок — то же</source>
+        <translation>The run&apos;s whole time axis; the mouse wheel over the chart zooms, dragging pans, a double click does the same as this</translation>
+    </message>
+    <message>
+        <source>Время миссии</source>
+        <translation>Mission time</translation>
+    </message>
+    <message>
+        <source>Линия на времени t окна анализа с R(t) точно и по испытаниям; при открытом окне анализа она видна всегда</source>
+        <translation>A line at the analysis window&apos;s time t with R(t) exact and by trials; always shown while the analysis window is open</translation>
+    </message>
+    <message>
+        <source>Ненадёжность в логарифмическом масштабе</source>
+        <translation>Unreliability on a logarithmic scale</translation>
+    </message>
+    <message>
+        <source>1 − R на логарифмической оси от 10⁻¹² до 1, где видны малые ненадёжности; кривая испытаний — где у неё есть данные, с интервалом 95 %</source>
+        <translation>1 − R on a logarithmic axis from 10⁻¹² to 1, where small unreliabilities show; the trials&apos; curve where it has data, with its 95 % interval</translation>
+    </message>
+    <message>
+        <source>&amp;Сравнение</source>
+        <translation>&amp;Compare</translation>
+    </message>
+    <message>
+        <source>Закрепить результат</source>
+        <translation>Keep result</translation>
+    </message>
+    <message>
+        <source>Оставляет точную кривую и кривую испытаний последнего прогона на графике штрихом, до пяти вариантов, пока их не снимут в сравнении вариантов</source>
+        <translation>Keeps the last run&apos;s exact and trials&apos; curves on the chart, dashed, up to five designs, until they are removed in the design comparison</translation>
+    </message>
+    <message>
+        <source>Сравнение вариантов…</source>
+        <translation>Compare designs…</translation>
+    </message>
+    <message>
+        <source>Tточн, R(t) при времени миссии и коэффициент готовности закреплённых вариантов рядом с текущим, с разностями</source>
+        <translation>Texact, R(t) at the mission time and the availability of the kept designs beside the current one, with the differences</translation>
+    </message>
+    <message>
+        <source> (изменена)</source>
+        <translation> (changed)</translation>
     </message>
 </context>
 <context>

@@ -343,7 +343,10 @@ void AnalysisWindow::colourPicture() {
 
 void AnalysisWindow::rememberTime() {
     try {
-        kept_settings::KeepAnalysisTime(StrToFloat(ui->timeEdit->text(), QLocale()));
+        const double t = StrToFloat(ui->timeEdit->text(), QLocale());
+        kept_settings::KeepAnalysisTime(t);
+        // The main window's chart marks it as it is typed.
+        model_.SetMissionTime(t);
     } catch (const ConversionError&) {
         // Half typed: the last number stays remembered.
     }

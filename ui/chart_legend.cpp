@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chart_legend.h"
 
-#include <array>
 #include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -29,28 +29,43 @@ class ExplainedLegendItem : public QCPPlottableLegendItem {
     QString tool_tip_;
 };
 
-// The legend's entries in their order, each with what its tooltip says.
-std::array<std::pair<QCPAbstractPlottable*, QString>, 6> LegendEntries(
+// The name of the property that lists a plottable in the legend with its tooltip.
+constexpr char kLegendTipProperty[] = "legendTip";
+
+QString CurveTip() {
+    return QCoreApplication::translate(
+        "ReliabilityChart",
+        "Пути отказывают независимо, интенсивность пути — сумма интенсивностей его узлов и "
+        "связей; общие узлы и связи завышают надёжность");
+}
+QString ExactTip() {
+    return QCoreApplication::translate(
+        "ReliabilityChart",
+        "Точная вероятность, что к моменту t от начала до конца остался путь (без "
+        "восстановления; с ним не строится)");
+}
+QString TrialsTip() {
+    return QCoreApplication::translate(
+        "ReliabilityChart",
+        "Доля испытаний Монте-Карло, в которых к моменту t начало и конец ещё связаны");
+}
+QString AvailabilityTip() {
+    return QCoreApplication::translate(
+        "ReliabilityChart",
+        "Точная вероятность, что в момент t связь цела, когда каждый узел и связь "
+        "восстанавливаются сами по себе (модель независимого восстановления окна анализа)");
+}
+
+// The legend's entries in their order, each with what its tooltip says: the run's series, then
+// the same as unreliabilities, which show one view at a time.
+std::vector<std::pair<QCPAbstractPlottable*, QString>> LegendEntries(
     const ReliabilitySeries& series) {
-    return {{
-        {series.curve, QCoreApplication::translate(
-                           "ReliabilityChart",
-                           "Пути отказывают независимо, интенсивность пути — сумма интенсивностей "
-                           "его узлов и связей; общие узлы и связи завышают надёжность")},
-        {series.exact,
-         QCoreApplication::translate(
-             "ReliabilityChart",
-             "Точная вероятность, что к моменту t от начала до конца остался путь (без "
-             "восстановления; с ним не строится)")},
-        {series.trials, QCoreApplication::translate(
-                            "ReliabilityChart",
-                            "Доля испытаний Монте-Карло, в которых к моменту t начало и конец ещё "
-                            "связаны")},
-        {series.availability,
-         QCoreApplication::translate(
-             "ReliabilityChart",
-             "Точная вероятность, что в момент t связь цела, когда каждый узел и связь "
-             "восстанавливаются сами по себе (модель независимого восстановления окна анализа)")},
+    const UnreliabilityGraphs& u = series.unreliability;
+    return {
+        {series.curve, CurveTip()},
+        {series.exact, ExactTip()},
+        {series.trials, TrialsTip()},
+        {series.availability, AvailabilityTip()},
         {series.bars,
          QCoreApplication::translate("ReliabilityChart",
                                      "Кривая по независимым путям, взятая по разу на столбец; "
@@ -60,13 +75,37 @@ std::array<std::pair<QCPAbstractPlottable*, QString>, 6> LegendEntries(
          QCoreApplication::translate("ReliabilityChart",
                                      "Доля испытаний, закончившихся в промежутке столбца "
                                      "(испытание длиной Tmax — в последнем); подпись — их число")},
-    }};
+        {u.curve, CurveTip()},
+        {u.exact, ExactTip()},
+        {u.trials, TrialsTip()},
+        {u.availability, AvailabilityTip()},
+        {u.band_high, QCoreApplication::translate(
+                          "ReliabilityChart",
+                          "Доверительный интервал 95 % (Уилсона) доли испытаний, в которых связь "
+                          "к моменту t разорвана")},
+    };
 }
 
-// A series is drawn when it is shown and has points: with repair, the exact curve has none.
+// The fixed entries, then every other plottable ListInLegend has named, in the order the
+// chart holds them.
+std::vector<std::pair<QCPAbstractPlottable*, QString>> AllEntries(QCustomPlot& chart,
+                                                                  const ReliabilitySeries& series) {
+    auto entries = LegendEntries(series);
+    for (int i = 0; i < chart.plottableCount(); ++i) {
+        QCPAbstractPlottable* plottable = chart.plottable(i);
+        const QVariant tip = plottable->property(kLegendTipProperty);
+        if (tip.isValid()) {
+            entries.emplace_back(plottable, tip.toString());
+        }
+    }
+    return entries;
+}
+
+// A series is drawn when it is shown, on a layer shown, and has points: with repair, the exact
+// curve has none.
 bool Drawn(QCPAbstractPlottable* plottable) {
     const QCPPlottableInterface1D* points = plottable->interface1D();
-    return plottable->visible() && points != nullptr && points->dataCount() > 0;
+    return plottable->realVisibility() && points != nullptr && points->dataCount() > 0;
 }
 
 }  // namespace
@@ -79,15 +118,16 @@ void FillLegend(QCPLegend& legend, const ReliabilitySeries& series) {
             listed.append(item->plottable());
         }
     }
+    const auto entries = AllEntries(*legend.parentPlot(), series);
     QList<const QCPAbstractPlottable*> wanted;
-    for (const auto& entry : LegendEntries(series)) {
+    for (const auto& entry : entries) {
         if (entry.first != nullptr && Drawn(entry.first)) {
             wanted.append(entry.first);
         }
     }
     if (wanted != listed || legend.itemCount() != listed.size()) {
         legend.clearItems();
-        for (const auto& [plottable, tool_tip] : LegendEntries(series)) {
+        for (const auto& [plottable, tool_tip] : entries) {
             if (wanted.contains(plottable)) {
                 legend.addItem(new ExplainedLegendItem(&legend, plottable, tool_tip));
             }
@@ -158,6 +198,10 @@ void SetUpLegend(QCustomPlot& chart, const ReliabilitySeries& series) {
     corner.setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
     FillLegend(legend, series);
     chart.installEventFilter(new LegendToolTips(chart));
+}
+
+void ListInLegend(QCPAbstractPlottable& plottable, const QString& tool_tip) {
+    plottable.setProperty(kLegendTipProperty, tool_tip);
 }
 
 QString LegendToolTipAt(const QCustomPlot& chart, QPoint position) {

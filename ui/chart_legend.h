@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 
+class QCPAbstractPlottable;
 class QCPLegend;
 class QCustomPlot;
 struct ReliabilitySeries;
@@ -15,9 +16,13 @@ struct ReliabilitySeries;
 /// `series` is drawn.
 void SetUpLegend(QCustomPlot& chart, const ReliabilitySeries& series);
 
-/// Lists the series that are drawn, shown and with points, in their fixed order, anew only when
-/// the list changes; with none, the legend is hidden.
+/// Lists the series that are drawn, shown and with points, in their fixed order and then those
+/// of ListInLegend, anew only when the list changes; with none, the legend is hidden.
 void FillLegend(QCPLegend& legend, const ReliabilitySeries& series);
+
+/// Lists `plottable`, a series beside the run's own, in the legend after them while it is drawn,
+/// with `tool_tip`.
+void ListInLegend(QCPAbstractPlottable& plottable, const QString& tool_tip);
 
 /// The tooltip of the legend entry at `position` in chart pixels, as of the last layout; empty
 /// off the entries or with the legend hidden.

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include "ui/chart_library.h"
+#include "ui/chart_zoom.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ constexpr double kBarWidthShare = 0.9;
 
 }  // namespace
 
-PlotChartSink::PlotChartSink(QCustomPlot& chart, const ReliabilitySeries& series)
-    : chart_(chart), series_(series), axis_maximum_(chart.xAxis->range().upper) {}
+PlotChartSink::PlotChartSink(QCustomPlot& chart, const ReliabilitySeries& series, ChartZoom* zoom)
+    : chart_(chart), series_(series), zoom_(zoom), axis_maximum_(chart.xAxis->range().upper) {}
 
 QCPGraph& PlotChartSink::Line(engine::SeriesId series) const {
     switch (series) {
@@ -38,7 +39,11 @@ void PlotChartSink::ClearSeries(engine::SeriesId series) {
 
 void PlotChartSink::SetBottomAxisMaximum(double value) {
     axis_maximum_ = value;
-    chart_.xAxis->setRange(0, value);
+    if (zoom_ != nullptr) {
+        zoom_->SetWhole(value);
+    } else {
+        chart_.xAxis->setRange(0, value);
+    }
     chart_.replot(QCustomPlot::rpQueuedReplot);
 }
 

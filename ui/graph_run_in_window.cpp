@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -48,6 +49,13 @@ class DiagramBuild {
         return exact_;
     }
     const engine::DiagramLimit& Limit() const { return limit_; }
+    /// Once done, the diagram for good; none with repair or where the build gave up.
+    std::shared_ptr<const engine::GraphReliability> Take() {
+        if (!exact_ || !exact_->Exact()) {
+            return nullptr;
+        }
+        return std::make_shared<const engine::GraphReliability>(std::move(*exact_));
+    }
 
   private:
     engine::DiagramLimit limit_;
@@ -75,7 +83,7 @@ WindowGraphRun RunGraphInWindow(const files::GraphDocument& document, std::uint6
     engine::CheckGraphRun(document.graph, run_settings);
 
     // The graph and the settings outlive the build, which this scope waits for.
-    const DiagramBuild build(document.graph, run_settings);
+    DiagramBuild build(document.graph, run_settings);
     progress.SetStage(
         QCoreApplication::translate("RunProgressDialog", "Моделирование: точная кривая…"));
     while (!build.Done()) {
@@ -96,5 +104,7 @@ WindowGraphRun RunGraphInWindow(const files::GraphDocument& document, std::uint6
     result.run = engine::RunGraph(document.graph, run_settings, sink, &progress,
                                   source ? &*source : nullptr);
     result.method = files::MethodOf(result.run, exact, build.Limit());
+    source.reset();
+    result.exact = build.Take();
     return result;
 }

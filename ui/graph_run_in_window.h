@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "engine/graph_reliability.h"
 #include "engine/graph_run.h"
 #include "engine/run_chart.h"
 #include "files/graph_document.h"
@@ -17,6 +19,8 @@ class RunProgressDialog;
 struct WindowGraphRun {
     engine::GraphRun run;
     files::RunMethod method;
+    /// The diagram the exact values came from; none where the run made none.
+    std::shared_ptr<const engine::GraphReliability> exact;
 };
 
 /// Runs `document` from `seed` as `irventa-cli` does by default: the decision diagram between

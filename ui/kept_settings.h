@@ -2,17 +2,19 @@
 /// @file
 /// What the program keeps from one start to the next in the user's settings: the place and size
 /// of the main window and of the analysis window, the "Вид" choices and the language, the last
-/// folder a file was chosen in, the recent files, and the analysis window's time, order of cuts
-/// and terminals.
+/// folder a file was chosen in, the recent files, the analysis window's time, order of cuts and
+/// terminals, and the designs kept for comparison (in a file of their own).
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "ui/analysis_terminals.h"
+#include "ui/kept_design.h"
 
 class QAction;
 class QSettings;
@@ -64,5 +66,11 @@ void KeepAnalysisCutOrder(int order);
 /// before the first, and in place of a kept way it has none of; the list as it was typed.
 ChosenTerminals AnalysisTerminals();
 void KeepAnalysisTerminals(const ChosenTerminals& chosen);
+
+/// The designs kept for comparison, in the order they were kept: each read and checked as a
+/// document of its network and two curves of points in ascending time with values from 0 to 1;
+/// a design with anything else is left out, and so is any beyond the first `most`.
+std::vector<KeptDesign> KeptDesigns(int most);
+void KeepDesigns(const std::vector<KeptDesign>& designs);
 
 }  // namespace kept_settings

@@ -27,7 +27,9 @@
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
 #include "ui/analysis_window.h"
+#include "ui/chart_reading.h"
 #include "ui/chart_sink.h"
+#include "ui/design_comparison_dialog.h"
 #include "ui/kept_settings.h"
 #include "ui/network_editor.h"
 #include "ui/network_model.h"
@@ -132,14 +134,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), network_(std::make_unique
     window_font.setPixelSize(10);
     setFont(window_font);
 
-    const ReliabilitySeries series = SetUpReliabilityChart(*bgChart, QLocale());
-    Series1 = series.bars;
-    Series2 = series.curve;
-    Series3 = series.trials;
-    Series4 = series.exact;
-    Series5 = series.histogram;
-    Series6 = series.availability;
-    chart_sink_ = std::make_unique<PlotChartSink>(*bgChart, series);
+    chart_series_ = SetUpReliabilityChart(*bgChart, QLocale());
+    Series1 = chart_series_.bars;
+    Series2 = chart_series_.curve;
+    Series3 = chart_series_.trials;
+    Series4 = chart_series_.exact;
+    Series5 = chart_series_.histogram;
+    Series6 = chart_series_.availability;
+    chart_reading_ = new ChartReading(*bgChart, chart_series_, *network_);
+    chart_sink_ = std::make_unique<PlotChartSink>(*bgChart, chart_series_, &chart_reading_->Zoom());
     outdated_ = new OutdatedResults(
         *network_, {text_Tc, text_Tmin, text_Tmax, text_Trep, text_Kr, text_Texact, text_Tc_ci},
         bgChart, this);
@@ -178,7 +181,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), network_(std::make_unique
     connect(N10, &QAction::toggled, this, &TForm1::N10Click);
     connect(TrialHistogramItem, &QAction::toggled, this, &TForm1::ShowTrialHistogram);
     kept_settings::RememberChoices({N8, N9, N10, TrialHistogramItem});
+    SetUpChartReading();
     AddLanguageMenu(*N7);
+    SetUpDesigns();
     recent_files_ = new RecentFiles(N1, N12, this);
     connect(recent_files_, &RecentFiles::Chosen, this, &TForm1::OpenFile);
     SetUpAnalysisMenu();
@@ -202,6 +207,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), network_(std::make_unique
 
 TForm1::~TForm1() {
     // The windows that follow the network model go before it does.
+    delete comparison_dialog_;
     delete analysis_window_;
     delete editor_;
 }
@@ -334,10 +340,6 @@ void TForm1::ShowDocumentState() {
 bool TForm1::DocumentChanged() const {
     const std::optional<ModelDocument> now = FieldDocument();
     return !now || document_.Differs(*now);
-}
-
-ReliabilitySeries TForm1::ChartParts() const {
-    return {Series1, Series2, Series3, Series4, Series5, Series6};
 }
 
 void TForm1::N8Click() {

@@ -28,6 +28,10 @@
 #include "ui/window_document.h"
 
 class AnalysisWindow;
+class ChartReading;
+class DesignComparisonDialog;
+class DesignOverlays;
+class KeptDesigns;
 class FieldUndoKeys;
 class LabelledBars;
 class NetworkEditor;
@@ -203,6 +207,26 @@ class TForm1 : public QMainWindow {
     QAction* AnalysisItem = nullptr;
     QAction* IndependentRepairItem = nullptr;
 
+    /// "Вид": "Весь график", "Время миссии" and "Ненадёжность в логарифмическом масштабе".
+    QAction* WholeChartItem = nullptr;
+    QAction* MissionTimeItem = nullptr;
+    QAction* UnreliabilityItem = nullptr;
+
+    /// The chart's zoom, readout, mission time and unreliability view.
+    ChartReading& Reading() const { return *chart_reading_; }
+    /// Every series of the chart.
+    const ReliabilitySeries& ChartParts() const { return chart_series_; }
+
+    /// "Сравнение": "Закрепить результат" and "Сравнение вариантов…".
+    QMenu* ComparisonMenu = nullptr;
+    QAction* KeepResultItem = nullptr;
+    QAction* ComparisonItem = nullptr;
+    /// The designs kept for comparison, their curves over the chart, and their table once it
+    /// has been shown (null before).
+    KeptDesigns& Kept() const { return *kept_designs_; }
+    const DesignOverlays& Overlays() const { return *overlays_; }
+    DesignComparisonDialog* Comparison() const { return comparison_dialog_; }
+
   public Q_SLOTS:
     /// "Редактор сети…": shows the editor, making it at its first showing.
     void openNetworkEditor();
@@ -241,6 +265,15 @@ class TForm1 : public QMainWindow {
 
     /// "Анализ сети…": shows the analysis window, made at its first showing, beside this one.
     void showAnalysisWindow();
+    /// "Ненадёжность в логарифмическом масштабе": 1 - R on a logarithmic axis, or R as before.
+    void showUnreliability(bool shown);
+    /// The mission time's line while the analysis window is shown or "Время миссии" is on.
+    void markMissionTime();
+    /// "Закрепить результат": the last run's exact and trials' curves kept as a design, over the
+    /// chart and in the comparison, while fewer than five are kept.
+    void keepResult();
+    /// "Сравнение вариантов…": the table of the kept designs beside the current one.
+    void showDesignComparison();
 
   protected:
     /// Asks about unsaved changes of the open document; the window stays if the user cancels.
@@ -275,7 +308,14 @@ class TForm1 : public QMainWindow {
     /// The model's document with the settings the fields show; none while a field holds no
     /// number.
     std::optional<ModelDocument> FieldDocument() const;
-    ReliabilitySeries ChartParts() const;
+    /// The chart's reading and its items under "Вид".
+    void SetUpChartReading();
+    /// The analysis window has been shown, hidden, or has analysed anew, perhaps at another t.
+    void followAnalysis();
+    /// The kept designs, their curves and the "Сравнение" menu.
+    void SetUpDesigns();
+    /// "Закрепить результат" is on once there is a run and while fewer than five are kept.
+    void allowKeeping();
     using SettingsCheck = std::function<void(const engine::RunSettings&)>;
     /// FieldSettings, refused by `check` as a SettingsError, with a repair rate out of range,
     /// which only repair would use, given way to the rate in use.
@@ -325,6 +365,11 @@ class TForm1 : public QMainWindow {
     /// the window closes makes no step. The windows that follow it go before it.
     std::unique_ptr<NetworkModel> network_;
     engine::ModelState model_;
+    ReliabilitySeries chart_series_;
+    ChartReading* chart_reading_ = nullptr;
+    KeptDesigns* kept_designs_ = nullptr;
+    DesignOverlays* overlays_ = nullptr;
+    DesignComparisonDialog* comparison_dialog_ = nullptr;
     std::unique_ptr<PlotChartSink> chart_sink_;
     RunClock run_clock_ = SteadyMilliseconds;
     FileChooser choose_file_;

@@ -8,9 +8,11 @@
 
 #include "ui/analysis_window.h"
 #include "ui/chart_library.h"
+#include "ui/chart_reading.h"
 #include "ui/kept_settings.h"
 #include "ui/mfUnit.h"
 #include "ui/network_view.h"
+#include "ui/series_reading.h"
 #include "ui/show_exception.h"
 
 namespace {
@@ -31,6 +33,20 @@ void TForm1::SetUpAnalysisMenu() {
            "разрывов, время со связью и без неё, время до первого разрыва"));
     AnalysisMenu->setToolTipsVisible(true);
     kept_settings::RememberChoices({IndependentRepairItem});
+    // The readout reads A(t) as it reads the run's curves, between the points it is drawn at.
+    chart_reading_->Readings().AddReading([this](double t, bool unreliability) {
+        std::vector<ReadValue> values;
+        if (const std::optional<double> a = LineAt(PointsOf(*Series6), t);
+            a && Series6->visible()) {
+            ReadValue read;
+            read.name = Series6->name();
+            read.value = unreliability ? 1 - *a : *a;
+            read.how = ChartReadings::BetweenPointsText();
+            read.colour = Series6->pen().color();
+            values.push_back(read);
+        }
+        return values;
+    });
     // Switched on by the user, it opens the window it is part of at it.
     connect(IndependentRepairItem, &QAction::triggered, this, [this](bool checked) {
         if (checked) {
@@ -55,6 +71,11 @@ void TForm1::showAnalysisWindow() {
                     &TForm1::ColourGraph);
             connect(analysis_window_, &AnalysisWindow::availabilityCurveChanged, this,
                     &TForm1::ShowAvailabilityCurve);
+            // Shown, hidden or analysed anew, perhaps at another time, it colours the picture.
+            connect(analysis_window_, &AnalysisWindow::colouringChanged, this,
+                    &TForm1::followAnalysis);
+            connect(analysis_window_, &AnalysisWindow::graphColouringChanged, this,
+                    &TForm1::followAnalysis);
         }
         analysis_window_->show();
         analysis_window_->raise();
@@ -77,7 +98,8 @@ void TForm1::ShowAvailabilityCurve(const QList<QPointF>& points) {
 }
 
 std::vector<double> TForm1::ChartTimes() const {
-    const double end = bgChart->xAxis->range().upper;
+    // The whole run's axis, however far it is zoomed in now.
+    const double end = chart_reading_->Zoom().Whole().upper;
     std::vector<double> times(kAvailabilityPoints);
     for (int i = 0; i < kAvailabilityPoints; ++i) {
         times[static_cast<std::size_t>(i)] = end * i / (kAvailabilityPoints - 1);

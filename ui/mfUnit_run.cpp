@@ -112,7 +112,8 @@ void TForm1::RunGraphNetwork() {
             return;  // asked for, and nothing has changed: nothing to report
         }
     }
-    network_->KeepRun(RecordRun(*ran, document_, outcome->run, outcome->method, seed));
+    network_->KeepRun(
+        RecordRun(*ran, document_, outcome->run, outcome->method, seed, outcome->exact));
     ShowRunResults(*network_->LastRun());
     FillTrialHistogram(*Series5, *network_->LastRun());
     ShowResultTips();

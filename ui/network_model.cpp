@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/network_model.h"
 
+#include <exception>
+
 #include <QUndoStack>
 
 #include "files/network_document.h"
+#include "ui/kept_settings.h"
 #include "ui/network_model_commands.h"
 
 NetworkModel::NetworkModel(QObject* parent)
     : QObject(parent),
       step_start_(document_.Settings().jstart),
       step_end_(document_.Settings().jend),
-      history_(new QUndoStack(this)) {
+      history_(new QUndoStack(this)),
+      mission_time_(kept_settings::AnalysisTime()) {
     files::InstallTables(*document_.TenNode());
 }
 
@@ -45,6 +49,18 @@ void NetworkModel::Open(const ModelDocument& document) {
 void NetworkModel::KeepRun(const RunRecord& run) {
     last_run_ = run;
     Q_EMIT runCompleted();
+}
+
+void NetworkModel::SetMissionTime(double t) {
+    try {
+        engine::CheckAnalysisSettings(t, engine::kLeastCutOrder);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (t != mission_time_) {
+        mission_time_ = t;
+        Q_EMIT missionTimeChanged();
+    }
 }
 
 void NetworkModel::FinishEnds() {

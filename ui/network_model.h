@@ -57,6 +57,12 @@ class NetworkModel : public QObject {
     /// run stays as it was.
     void KeepRun(const RunRecord& run);
 
+    /// The mission time the analysis reads the network at, which the chart marks: the analysis
+    /// window's t, kept with the user's settings. No part of the document.
+    double MissionTime() const { return mission_time_; }
+    /// Makes `t` the mission time; a time the analysis would refuse changes nothing.
+    void SetMissionTime(double t);
+
   public Q_SLOTS:
     /// The ends set since the last step, if they differ from it, become a step: "начало пути 3".
     void FinishEnds();
@@ -72,6 +78,8 @@ class NetworkModel : public QObject {
     void opened();
     /// A run has completed and LastRun holds it.
     void runCompleted();
+    /// The mission time has changed.
+    void missionTimeChanged();
 
   private:
     // The commands, the only callers of Install.
@@ -94,4 +102,5 @@ class NetworkModel : public QObject {
     int step_end_ = -1;
     QUndoStack* history_ = nullptr;
     std::optional<RunRecord> last_run_;
+    double mission_time_ = 0;
 };

@@ -10,38 +10,12 @@
 #include <QLinearGradient>
 #include <QSharedPointer>
 
+#include "ui/chart_tickers.h"
+
 namespace {
 
 constexpr int kLabelPadding = 2;  // pixels between a label's text and the edge of its box
 constexpr double kLabelGap = 2;   // least pixels between two labels that are drawn
-
-// Time is counted in whole units; a fractional step would print the same label twice.
-class WholeNumberTicker : public QCPAxisTicker {
-  protected:
-    double getTickStep(const QCPRange& range) override {
-        const double step = QCPAxisTicker::getTickStep(range);
-        return step < 1 ? 1 : std::round(step);
-    }
-    QString getTickLabel(double tick, const QLocale& locale, QChar, int) override {
-        return locale.toString(tick, 'f', 0);
-    }
-};
-
-// Probabilities with at most one decimal, and none when it would be a zero: "0", "0,2", "1".
-class TenthsTicker : public QCPAxisTickerFixed {
-  protected:
-    QString getTickLabel(double tick, const QLocale& locale, QChar, int) override {
-        if (std::abs(tick) < 1e-9) {
-            tick = 0;  // the sums of 0.2 steps would otherwise print "-0"
-        }
-        QString text = locale.toString(tick, 'f', 1);
-        const QString zero_tenths = locale.decimalPoint() + locale.zeroDigit();
-        if (text.endsWith(zero_tenths)) {
-            text.chop(zero_tenths.size());
-        }
-        return text;
-    }
-};
 
 // The bars' labels on a layer over the curves, the axes and the legend. The labels of the
 // tallest bars stand above the axis rectangle, so the layer may draw anywhere on the chart.
@@ -69,8 +43,9 @@ void ShowBars(const ReliabilitySeries& series) {
             bars->setVisible(shown && bars->Chosen());
         }
     }
+    // The labels stand over bars, which the unreliability view leaves out.
     if (QCPLayer* labels = series.bars->LabelLayer()) {
-        labels->setVisible(shown);
+        labels->setVisible(shown && series.bars->layer()->visible());
     }
 }
 
@@ -280,17 +255,19 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
 
     QCPAxis& time = *chart.xAxis;
     QCPAxis& probability = *chart.yAxis;
-    time.setTicker(QSharedPointer<WholeNumberTicker>::create());
+    time.setTicker(QSharedPointer<TimeTicker>::create());
     SetUpAxis(time, chart.font(), QCoreApplication::translate("ReliabilityChart", "Время"), 50);
-    auto tenths = QSharedPointer<TenthsTicker>::create();
-    tenths->setTickStep(0.2);
-    tenths->setScaleStrategy(QCPAxisTickerFixed::ssNone);
-    probability.setTicker(tenths);
+    probability.setTicker(TenthsTicker::Make());
     SetUpAxis(probability, chart.font(),
               QCoreApplication::translate("ReliabilityChart", "Вероятность"), 1);
 
     // Created in the order they are drawn: bars, the violet curve, the trials' steps, and the
     // exact line over them all.
+    // Each view's series on a layer of their own over QCustomPlot's "main", which holds the
+    // plot's layout and with it the plot itself.
+    chart.addLayer(kKeptLayer, chart.layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    chart.addLayer(kReliabilityLayer, chart.layer(kKeptLayer), QCustomPlot::limAbove);
+    chart.setCurrentLayer(kReliabilityLayer);
     const QString marks = QStringLiteral("marks");
     chart.addLayer(marks, chart.layer(QStringLiteral("legend")), QCustomPlot::limAbove);
     LabelledBars* bars = AddBars(chart, QCoreApplication::translate("ReliabilityChart", "Столбцы"),
@@ -326,6 +303,30 @@ ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& local
         AddLine(chart, QCoreApplication::translate("ReliabilityChart", "Готовность A(t)"),
                 availability, QCPGraph::lsLine, true);
 
+    // The unreliability view's graphs, over the bars' and curves' layer, which they take the
+    // place of; the band under the lines it belongs to.
+    chart.addLayer(kKeptUnreliabilityLayer, chart.layer(kReliabilityLayer), QCustomPlot::limAbove);
+    chart.addLayer(kUnreliabilityLayer, chart.layer(kKeptUnreliabilityLayer),
+                   QCustomPlot::limAbove);
+    chart.layer(kKeptUnreliabilityLayer)->setVisible(false);
+    chart.layer(kUnreliabilityLayer)->setVisible(false);
+    chart.setCurrentLayer(kUnreliabilityLayer);
+    UnreliabilityGraphs& u = series.unreliability;
+    const QColor band(220, 70, 0, 90);
+    u.band_low = AddLine(chart, QString(), QPen(Qt::NoPen), QCPGraph::lsStepLeft, false);
+    u.band_high =
+        AddLine(chart, QCoreApplication::translate("ReliabilityChart", "Интервал испытаний 95 %"),
+                QPen(band.darker(120), 0.5), QCPGraph::lsStepLeft, false);
+    u.band_high->setBrush(band);
+    u.band_high->setChannelFillGraph(u.band_low);
+    u.curve = AddLine(chart, series.curve->name(), series.curve->pen(), QCPGraph::lsLine, true);
+    u.exact = AddLine(chart, series.exact->name(), series.exact->pen(), QCPGraph::lsLine, true);
+    u.trials =
+        AddLine(chart, series.trials->name(), series.trials->pen(), QCPGraph::lsStepLeft, false);
+    u.availability = AddLine(chart, series.availability->name(), series.availability->pen(),
+                             QCPGraph::lsLine, true);
+    chart.setCurrentLayer(QStringLiteral("main"));
+
     SetUpLegend(chart, series);
 
     // The time axis ends at 95 % of the width and the probability axis starts 5 % below the
@@ -345,12 +346,17 @@ void ShowChartPart(const ReliabilitySeries& series, ChartPart part, bool shown) 
     switch (part) {
         case ChartPart::Exact:
             series.exact->setVisible(shown);
+            series.unreliability.exact->setVisible(shown);
             break;
         case ChartPart::Trials:
             series.trials->setVisible(shown);
+            series.unreliability.trials->setVisible(shown);
+            series.unreliability.band_low->setVisible(shown);
+            series.unreliability.band_high->setVisible(shown);
             break;
         case ChartPart::IndependentPaths:
             series.curve->setVisible(shown);
+            series.unreliability.curve->setVisible(shown);
             ShowBars(series);
             break;
         case ChartPart::TrialHistogram:
@@ -374,6 +380,16 @@ void ShowAvailabilityCurve(const ReliabilitySeries& series, const QVector<QPoint
         values.append(point.y());
     }
     series.availability->setData(times, values, true);
+    QVector<double> down_times;
+    QVector<double> unavailabilities;
+    for (const QPointF& point : points) {
+        // A logarithmic axis shows no 0, which A(0) = 1 leaves.
+        if (1 - point.y() > 0) {
+            down_times.append(point.x());
+            unavailabilities.append(1 - point.y());
+        }
+    }
+    series.unreliability.availability->setData(down_times, unavailabilities, true);
     QCustomPlot& chart = *series.availability->parentPlot();
     FillLegend(*chart.legend, series);
     chart.replot(QCustomPlot::rpQueuedReplot);

@@ -96,6 +96,28 @@ class LabelledBars : public QCPBars {
     mutable bool placed_valid_ = false;
 };
 
+/// The curves as their unreliability, 1 - R, for the chart's logarithmic view: each on the
+/// layer kUnreliabilityLayer, shown and hidden with the series it stands for, and filled from
+/// it by FillUnreliability.
+struct UnreliabilityGraphs {
+    QCPGraph* curve = nullptr;
+    QCPGraph* trials = nullptr;
+    QCPGraph* exact = nullptr;
+    /// 1 - A(t), the unavailability, while the chart shows A(t).
+    QCPGraph* availability = nullptr;
+    /// The trials' 95 % interval as a band, filled between its two edges.
+    QCPGraph* band_low = nullptr;
+    QCPGraph* band_high = nullptr;
+};
+
+/// The layer of the unreliability view's graphs, hidden while the chart shows reliabilities,
+/// and the one of every series of those, the bars among them.
+inline const QString kUnreliabilityLayer = QStringLiteral("unreliability");
+inline const QString kReliabilityLayer = QStringLiteral("reliability");
+/// Under each of the two: the kept designs' curves, shown with the layer above them.
+inline const QString kKeptLayer = QStringLiteral("kept");
+inline const QString kKeptUnreliabilityLayer = QStringLiteral("kept unreliability");
+
 /// The chart's series, owned by the chart.
 struct ReliabilitySeries {
     LabelledBars* bars = nullptr;
@@ -108,12 +130,14 @@ struct ReliabilitySeries {
     /// A(t) of the model of independent repair, no series of a run: the analysis window gives
     /// it while its part of that model is on.
     QCPGraph* availability = nullptr;
+    UnreliabilityGraphs unreliability;
 };
 
-/// Gives `chart` its fixed look (gradient background, fixed axes with their titles, no zoom),
-/// formats tick labels in `locale`, creates the six series and the legend at the top right,
-/// whose entries explain themselves in a tooltip. The legend lists the series that are drawn:
-/// shown, and with points.
+/// Gives `chart` its fixed look (gradient background, fixed axes with their titles, no
+/// interaction: ChartZoom adds those), formats tick labels in `locale`, creates the six series,
+/// their unreliability graphs on a hidden layer, and the legend at the top right, whose entries
+/// explain themselves in a tooltip. The legend lists the series that are drawn: shown, on a
+/// layer shown, and with points.
 ReliabilitySeries SetUpReliabilityChart(QCustomPlot& chart, const QLocale& locale);
 
 /// The parts of the chart a user may show or hide.
@@ -125,12 +149,14 @@ enum class ChartPart {
     TrialHistogram,
 };
 
-/// Shows or hides `part` on the plot and in the legend at once. A hidden part keeps its points
-/// and goes on taking new ones, so showing it again shows the latest run. Redraws queued.
+/// Shows or hides `part` on the plot and in the legend at once, in both views. A hidden part
+/// keeps its points and goes on taking new ones, so showing it again shows the latest run.
+/// Redraws queued.
 void ShowChartPart(const ReliabilitySeries& series, ChartPart part, bool shown);
 
-/// Draws A(t) at `points`, in ascending order of time, in place of what it showed; none hides it
-/// from the chart and the legend. Redraws queued.
+/// Draws A(t) at `points`, in ascending order of time, in place of what it showed, and 1 - A(t)
+/// in the unreliability view where it is above 0; none hides it from the chart and the legend.
+/// Redraws queued.
 void ShowAvailabilityCurve(const ReliabilitySeries& series, const QVector<QPointF>& points);
 
 /// Every point of the four series of a run as the chart holds them, named as a report names them,

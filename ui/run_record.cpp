@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/run_scratch.h"
 #include "ui/window_document.h"
@@ -70,8 +71,12 @@ RunRecord RecordRun(const ModelDocument& state, const WindowDocument& document,
 }
 
 RunRecord RecordRun(const ModelDocument& state, const WindowDocument& document,
-                    const engine::GraphRun& run, const files::RunMethod& method, unsigned seed) {
+                    const engine::GraphRun& run, const files::RunMethod& method, unsigned seed,
+                    std::shared_ptr<const engine::GraphReliability> exact) {
     RunRecord record = Record(state, document, seed);
+    if (exact != nullptr && exact->Size().nodes <= kKeptDiagramNodes) {
+        record.exact_diagram = std::move(exact);
+    }
     const files::RunReport report = files::ReportOf(run, seed);
     record.results = report;
     record.method = method;

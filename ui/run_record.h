@@ -4,12 +4,15 @@
 /// when.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <QDateTime>
 #include <QString>
 
+#include "engine/graph_reliability.h"
 #include "engine/graph_run.h"
 #include "engine/network.h"
 #include "files/run_report.h"
@@ -43,6 +46,10 @@ struct RunRecord {
     /// For a network beyond the ten-node form, how the run found its values and why some are
     /// missing; none for the ten-node form, whose method is always the same.
     std::optional<files::RunMethod> method;
+    /// Beyond the ten-node form, the diagram the run's exact values came from, for the chart
+    /// to read the exact curve at any time; none where the run made none or one larger than
+    /// kKeptDiagramNodes, which is let go with the run.
+    std::shared_ptr<const engine::GraphReliability> exact_diagram;
 
     /// Whether the trials were played on the network and between the ends of `document`: the
     /// same links (only a cell of 1 is one), the same rates and the same two nodes.
@@ -53,10 +60,16 @@ struct RunRecord {
 RunRecord RecordRun(const ModelDocument& state, const WindowDocument& document,
                     const engine::ModelState& model, unsigned seed);
 
+/// The most nodes a diagram a run record keeps may have: one pass over them, as reading the
+/// curve at a time takes, stays within a few milliseconds.
+inline constexpr std::int64_t kKeptDiagramNodes = std::int64_t{1} << 22;
+
 /// The record of the run on a network beyond the ten-node form, `run`, that has just completed
-/// on `state` from `seed` as `method` says, with `document` open.
+/// on `state` from `seed` as `method` says, with `document` open; `exact` is the diagram it
+/// made, if any.
 RunRecord RecordRun(const ModelDocument& state, const WindowDocument& document,
-                    const engine::GraphRun& run, const files::RunMethod& method, unsigned seed);
+                    const engine::GraphRun& run, const files::RunMethod& method, unsigned seed,
+                    std::shared_ptr<const engine::GraphReliability> exact = nullptr);
 
 /// The report of `run`: its settings, its results, its seed and its method; its series stay
 /// empty.

@@ -137,6 +137,16 @@ void CliCompareTest::availabilityOfARepairedDesign() {
     QVERIFY(designs[0].toObject()["availability"].isNull());
     QVERIFY(Close(designs[1].toObject()["availability"].toDouble(), 0.05 / (2e-3 + 0.05)));
     QVERIFY(designs[1].toObject()["availability_difference"].isNull());
+    // The text table gives the repaired design its A to six digits, and no difference to the
+    // design without repair.
+    const QStringList lines =
+        QString::fromUtf8(Run({"--compare", chain_, repaired}).out).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() >= 4, qPrintable(lines.join('\n')));
+    QVERIFY2(lines[1].contains(" A ") && lines[1].trimmed().endsWith("ΔA"), qPrintable(lines[1]));
+    const QStringList last = lines[3].split(' ', Qt::SkipEmptyParts);
+    QVERIFY2(last.size() >= 2 && std::abs(last[last.size() - 2].toDouble() - 0.05 / 0.052) < 1e-6,
+             qPrintable(lines[3]));
+    QCOMPARE(last.back(), QString("—"));
 }
 
 void CliCompareTest::refusals_data() {

@@ -38,6 +38,7 @@ class MainWindowFixture {
     explicit MainWindowFixture(const QLocale& locale = QLocale::c(), bool keep_settings = false) {
         if (!keep_settings) {
             kept_settings::Open()->clear();
+            kept_settings::KeepDesigns({});
         }
         QLocale::setDefault(locale);
         engine::ResetNetworkTables();

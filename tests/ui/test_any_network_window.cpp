@@ -378,8 +378,7 @@ class TestAnyNetworkWindow : public QObject {
         }
         // Every series the chart holds, point for point, and the bars of the curve of
         // independent paths with them.
-        const std::vector<files::ReportSeries> shown =
-            ChartSeries({w.Series1, w.Series2, w.Series3, w.Series4, w.Series5});
+        const std::vector<files::ReportSeries> shown = ChartSeries(w.ChartParts());
         const std::vector<files::ReportSeries> drawn = recorder.Series();
         QCOMPARE(shown.size(), drawn.size());
         for (std::size_t s = 0; s < shown.size(); ++s) {

@@ -6,6 +6,7 @@
 // closed forms of one link and of two side by side, its repair rate and unit of time as steps
 // of the history, and A(t) in the main window's chart while the part is on. Screenshots of the
 // 155-city backbone with IRVENTA_SCREENSHOT_DIR set.
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -38,6 +39,7 @@
 #include "ui/analysis_worker.h"
 #include "ui/availability_tables.h"
 #include "ui/chart_library.h"
+#include "ui/chart_reading.h"
 #include "ui/kept_settings.h"
 #include "ui/network_view.h"
 
@@ -716,6 +718,32 @@ void TestGraphAnalysisWindow::availabilityCurveInTheChartWhileThePartIsOn() {
         listed = listed || (item != nullptr && item->plottable() == w.Series6);
     }
     QVERIFY(listed);
+    // Read under the mouse between its points, and as 1 - A in the logarithmic view, where the
+    // point at 0 (A = 1) is left out.
+    const double s = lambda + mu;
+    const double t = end * 0.37;
+    const auto read = [&](bool unreliability) {
+        const std::vector<ReadValue> values = w.Reading().Readings().At(t);
+        const auto a = std::find_if(values.begin(), values.end(), [](const ReadValue& v) {
+            return v.name == QStringLiteral("Готовность A(t)");
+        });
+        QVERIFY2(a != values.end(), unreliability ? "1 - A" : "A");
+        const double want = mu / s + lambda / s * std::exp(-s * t);
+        // A line between points h apart strays from A(t) by at most h² / 8 · max |A''|, and
+        // A'' = -λ s e^(-st).
+        const double h = end / 999;
+        QVERIFY(std::abs(a->value - (unreliability ? 1 - want : want)) <=
+                h * h / 8 * lambda * s + 1e-12);
+    };
+    read(false);
+    w.UnreliabilityItem->setChecked(true);
+    read(true);
+    const QCPGraph& down = *w.ChartParts().unreliability.availability;
+    QCOMPARE(down.data()->size(), 999);
+    for (auto point = down.data()->constBegin(); point != down.data()->constEnd(); ++point) {
+        ExpectClose(point->value, lambda / s * (1 - std::exp(-s * point->key)), "1 - A(t)");
+    }
+    w.UnreliabilityItem->setChecked(false);
 
     w.IndependentRepairItem->trigger();
     QVERIFY(w.Series6->data()->isEmpty());

@@ -747,7 +747,7 @@ void TestMainWindow::viewMenuShowsAndHidesCurves() {
     for (QAction* menu : w.MainMenu1->actions()) {
         menus << menu->text();
     }
-    QCOMPARE(menus, QStringList({"&Файл", "&Правка", "&Вид", "&Анализ", "&?"}));
+    QCOMPARE(menus, QStringList({"&Файл", "&Правка", "&Вид", "&Анализ", "&Сравнение", "&?"}));
     QAction* action = nullptr;
     for (QAction* candidate : w.N7->actions()) {
         if (candidate->text() == item) {

@@ -654,7 +654,7 @@ class ReliabilityChartTest : public QObject {
         }
 
         // Drawn in this order on one layer: bars, the violet curve, the exact line, the trials.
-        const QList<QCPLayerable*> drawn = chart.plot.layer("main")->children();
+        const QList<QCPLayerable*> drawn = chart.plot.layer(kReliabilityLayer)->children();
         const qsizetype bars = drawn.indexOf(series.bars);
         const qsizetype curve = drawn.indexOf(series.curve);
         const qsizetype steps = drawn.indexOf(series.trials);
