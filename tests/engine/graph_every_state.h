@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/graph.h"
+#include "failure_order_mean.h"
 
 namespace engine_test {
 
@@ -120,35 +121,11 @@ class GraphEveryState {
                            [&](int i) { return -std::expm1(-rates_[i] * t); }, forced, works, lost);
     }
 
-    // The mean time to disconnection as the elements fail one by one: from a set of working
-    // elements that connects, the next failure comes after 1 / (their total rate) on average and
-    // is each one's with a chance in proportion to its rate; every term positive. With element
-    // `forced` working throughout or failed from the start.
+    // The mean time to disconnection as the elements fail one by one (MeanTimeByFailureOrder),
+    // with element `forced` working throughout or failed from the start.
     long double MttfByFailureOrder(int forced = -1, bool works = true) const {
-        std::vector<long double> rates(rates_.begin(), rates_.end());
-        if (forced >= 0 && works) {
-            rates[forced] = 0;
-        }
-        std::vector<long double> mean(connected_.size(), 0);
-        for (std::size_t up = 0; up < connected_.size(); ++up) {
-            if (!connected_[up]) {
-                continue;
-            }
-            long double total = 0;
-            long double sum = 1;
-            for (int i = 0; i < Elements(); ++i) {
-                if ((up >> i & 1u) != 0 && rates[i] > 0) {
-                    total += rates[i];
-                    sum += rates[i] * mean[up & ~(std::size_t{1} << i)];
-                }
-            }
-            mean[up] = total == 0 ? std::numeric_limits<long double>::infinity() : sum / total;
-        }
-        std::size_t all = connected_.size() - 1;
-        if (forced >= 0 && !works) {
-            all &= ~(std::size_t{1} << forced);
-        }
-        return mean[all];
+        return MeanTimeByFailureOrder(
+            connected_, std::vector<long double>(rates_.begin(), rates_.end()), forced, works);
     }
 
     // The same with the trials' repair: every step, from a set of working elements that
