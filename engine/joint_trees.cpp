@@ -14,14 +14,8 @@ JointTrees::JointTrees(const GraphTrials& plan)
       from_plan_(plan.TreeBlocks().size(), 1),
       witness_(plan.TreeBlocks().size(), 0),
       pruned_(plan.TreeBlocks().size(), 1),
-      seen_(plan.MostTreeBlockNodes(), 0),
-      parent_node_(plan.MostTreeBlockNodes(), 0),
-      parent_link_(plan.MostTreeBlockNodes(), 0),
-      queue_(plan.MostTreeBlockNodes(), 0),
-      seen_back_(plan.MostTreeBlockNodes(), 0),
-      parent_back_node_(plan.MostTreeBlockNodes(), 0),
-      parent_back_link_(plan.MostTreeBlockNodes(), 0),
-      queue_back_(plan.MostTreeBlockNodes(), 0) {
+      forward_(plan.MostTreeBlockNodes()),
+      back_(plan.MostTreeBlockNodes()) {
     owning_.reserve(plan.TreeBlocks().size());
     std::size_t most_arcs = 0;
     for (const TreeBlock& block : plan.TreeBlocks()) {
@@ -83,58 +77,45 @@ bool JointTrees::Meet(int b, const TreeBlock& block, int from, int to) {
         return true;
     }
     const std::uint64_t search = ++stamps_;
-    int head = 0;
-    int tail = 0;
-    int head_back = 0;
-    int tail_back = 0;
-    seen_[from] = search;
-    queue_[tail++] = from;
-    seen_back_[to] = search;
-    queue_back_[tail_back++] = to;
+    forward_.head = forward_.tail = 0;
+    back_.head = back_.tail = 0;
+    forward_.seen[from] = search;
+    forward_.queue[forward_.tail++] = from;
+    back_.seen[to] = search;
+    back_.queue[back_.tail++] = to;
     // Adds the way from `node` back to where its side began.
-    const auto add_way = [&](int node, const std::vector<int>& parent_node,
-                             const std::vector<int>& parent_link, int start) {
-        for (int v = node; v != start; v = parent_node[v]) {
+    const auto add_way = [&](int node, const SearchSide& side, int start) {
+        for (int v = node; v != start; v = side.parent_node[v]) {
             Add(b, block.node_element[v]);
-            Add(b, parent_link[v]);
+            Add(b, side.parent_link[v]);
         }
     };
-    while (head < tail && head_back < tail_back) {
-        const int v = queue_[head++];
+    // Looks from the next node of `mine`; true once it meets `other`, with the way added from
+    // `from` to `to` through the arc where they met.
+    const auto grow = [&](SearchSide& mine, const SearchSide& other, bool forward) {
+        const int v = mine.queue[mine.head++];
         for (int a = block.first[v]; a < block.first[v + 1]; ++a) {
             const GraphTrials::Block::Arc arc = block.arcs[a];
             const int w = arc.head;
-            if (seen_[w] == search || Failed(arc.link) || Failed(arc.head_element)) {
+            if (mine.seen[w] == search || Failed(arc.link) || Failed(arc.head_element)) {
                 continue;
             }
-            if (seen_back_[w] == search) {
-                add_way(v, parent_node_, parent_link_, from);
+            if (other.seen[w] == search) {
+                add_way(forward ? v : w, forward_, from);
                 Add(b, arc.link);
-                add_way(w, parent_back_node_, parent_back_link_, to);
+                add_way(forward ? w : v, back_, to);
                 return true;
             }
-            seen_[w] = search;
-            parent_node_[w] = v;
-            parent_link_[w] = arc.link;
-            queue_[tail++] = w;
+            mine.seen[w] = search;
+            mine.parent_node[w] = v;
+            mine.parent_link[w] = arc.link;
+            mine.queue[mine.tail++] = w;
         }
-        const int u = queue_back_[head_back++];
-        for (int a = block.first[u]; a < block.first[u + 1]; ++a) {
-            const GraphTrials::Block::Arc arc = block.arcs[a];
-            const int w = arc.head;
-            if (seen_back_[w] == search || Failed(arc.link) || Failed(arc.head_element)) {
-                continue;
-            }
-            if (seen_[w] == search) {
-                add_way(w, parent_node_, parent_link_, from);
-                Add(b, arc.link);
-                add_way(u, parent_back_node_, parent_back_link_, to);
-                return true;
-            }
-            seen_back_[w] = search;
-            parent_back_node_[w] = u;
-            parent_back_link_[w] = arc.link;
-            queue_back_[tail_back++] = w;
+        return false;
+    };
+    while (forward_.head < forward_.tail && back_.head < back_.tail) {
+        if (grow(forward_, back_, true) || grow(back_, forward_, false)) {
+            return true;
         }
     }
     return false;
@@ -147,23 +128,23 @@ bool JointTrees::JoinAll(int b, const TreeBlock& block) {
     const int root = block.joints.front();
     const std::size_t joints = block.joints.size();
     std::size_t reached = 1;
-    int head = 0;
-    int tail = 0;
-    seen_[root] = search;
-    queue_[tail++] = root;
-    while (head < tail && reached < joints) {
-        const int v = queue_[head++];
+    SearchSide& side = forward_;
+    side.head = side.tail = 0;
+    side.seen[root] = search;
+    side.queue[side.tail++] = root;
+    while (side.head < side.tail && reached < joints) {
+        const int v = side.queue[side.head++];
         for (int a = block.first[v]; a < block.first[v + 1]; ++a) {
             const GraphTrials::Block::Arc arc = block.arcs[a];
             const int w = arc.head;
             // A joint has not failed: its failure parts the terminals alone.
-            if (seen_[w] == search || Failed(arc.link) || Failed(arc.head_element)) {
+            if (side.seen[w] == search || Failed(arc.link) || Failed(arc.head_element)) {
                 continue;
             }
-            seen_[w] = search;
-            parent_node_[w] = v;
-            parent_link_[w] = arc.link;
-            queue_[tail++] = w;
+            side.seen[w] = search;
+            side.parent_node[w] = v;
+            side.parent_link[w] = arc.link;
+            side.queue[side.tail++] = w;
             reached += block.joint[w] != 0 ? 1 : 0;
         }
     }
@@ -179,9 +160,9 @@ bool JointTrees::JoinAll(int b, const TreeBlock& block) {
     pruned_[b] = 1;
     mark_[block.node_element[root]] = witness;
     for (int joint : block.joints) {
-        for (int v = joint; mark_[block.node_element[v]] != witness; v = parent_node_[v]) {
+        for (int v = joint; mark_[block.node_element[v]] != witness; v = side.parent_node[v]) {
             mark_[block.node_element[v]] = witness;
-            mark_[parent_link_[v]] = witness;
+            mark_[side.parent_link[v]] = witness;
         }
     }
     return true;

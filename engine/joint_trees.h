@@ -61,15 +61,20 @@ class JointTrees {
     std::vector<std::uint64_t> witness_;
     std::vector<char> pruned_;
     std::vector<int> owning_;  // blocks whose witness changed this trial
-    // By local node: the search that reached it from either side, and how.
-    std::vector<std::uint64_t> seen_;
-    std::vector<int> parent_node_;
-    std::vector<int> parent_link_;
-    std::vector<int> queue_;
-    std::vector<std::uint64_t> seen_back_;
-    std::vector<int> parent_back_node_;
-    std::vector<int> parent_back_link_;
-    std::vector<int> queue_back_;
+    // One side of a search: by local node, the search that reached it and how, and the nodes
+    // still to look from.
+    struct SearchSide {
+        explicit SearchSide(int nodes)
+            : seen(nodes, 0), parent_node(nodes, 0), parent_link(nodes, 0), queue(nodes, 0) {}
+        std::vector<std::uint64_t> seen;
+        std::vector<int> parent_node;
+        std::vector<int> parent_link;
+        std::vector<int> queue;
+        int head = 0;
+        int tail = 0;
+    };
+    SearchSide forward_;
+    SearchSide back_;
     std::vector<int> neighbours_;
     std::uint64_t stamps_ = 0;
     const std::vector<int>* failed_ = nullptr;
