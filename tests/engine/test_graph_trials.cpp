@@ -20,29 +20,14 @@
 #include "engine/network.h"
 #include "engine/settings_error.h"
 #include "graph_every_state.h"
+#include "sample_mean.h"
 
 namespace {
 
 using engine::Graph;
-
-struct Sample {
-    double mean = 0;
-    double error = 0;  // the standard error of the mean
-};
-
-Sample SampleOf(const std::vector<double>& values) {
-    double sum = 0;
-    for (double v : values) {
-        sum += v;
-    }
-    const double n = static_cast<double>(values.size());
-    const double mean = sum / n;
-    double squares = 0;
-    for (double v : values) {
-        squares += (v - mean) * (v - mean);
-    }
-    return {mean, std::sqrt(squares / (n - 1) / n)};
-}
+using engine_test::ExpectWithinInterval;
+using engine_test::Sample;
+using engine_test::SampleOf;
 
 struct Played {
     std::vector<double> times;
@@ -56,12 +41,6 @@ Played Play(const Graph& graph, int start, int end, engine::TrialRepair repair, 
     engine::PlayGraphTrials(plan, repair, trials, seed, threads, played.times.data(),
                             played.repairs.data());
     return played;
-}
-
-// Four standard errors: with a fixed seed the test cannot flicker, and a fault that moves the
-// mean by a few per cent shows.
-void ExpectWithinInterval(const Sample& sample, double exact) {
-    EXPECT_NEAR(sample.mean, exact, 4 * sample.error) << "exact " << exact;
 }
 
 // The bridge: 0 and 3 joined through 1 and 2, and 1-2 across, every element at a rate of its own.

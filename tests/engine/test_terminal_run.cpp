@@ -17,6 +17,7 @@
 #include "engine/network.h"
 #include "graph_every_state.h"
 #include "recording_sink.h"
+#include "sample_mean.h"
 
 namespace {
 
@@ -36,24 +37,6 @@ GraphRunSettings Settings(int ntests, int nbars, bool repair, std::uint64_t seed
 
 bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-double Mean(const std::vector<double>& values) {
-    double sum = 0;
-    for (double v : values) {
-        sum += v;
-    }
-    return sum / static_cast<double>(values.size());
-}
-
-double StandardError(const std::vector<double>& values) {
-    const double mean = Mean(values);
-    double squares = 0;
-    for (double v : values) {
-        squares += (v - mean) * (v - mean);
-    }
-    const double n = static_cast<double>(values.size());
-    return std::sqrt(squares / (n - 1) / n);
 }
 
 void ExpectSameRun(const GraphRun& a, const GraphRun& b, const RecordingSink& a_sink,
@@ -171,7 +154,7 @@ TEST(TerminalRunTest, TheWholeOfACycleHoldsWhileAtMostOneLinkIsDown) {
     EXPECT_EQ(run.elements, 2 * n);
     ASSERT_TRUE(run.Texact);
     EXPECT_NEAR(*run.Texact, mean, 1e-10 * mean);
-    EXPECT_NEAR(Mean(run.trial_times), mean, 4 * StandardError(run.trial_times));
+    engine_test::ExpectWithinInterval(engine_test::SampleOf(run.trial_times), mean);
     for (const SinkCall& point : sink.Points(SeriesId::Exact)) {
         EXPECT_NEAR(point.y, exact.At(point.x), 1e-15);
     }
@@ -199,7 +182,7 @@ TEST(TerminalRunTest, TheWholeOfTheCompleteGraphOnFourIsEveryStatesAnswer) {
     const engine::DiagramSource source(exact);
     RecordingSink sink;
     const GraphRun run = engine::RunGraph(k4, settings, sink, nullptr, &source);
-    EXPECT_NEAR(Mean(run.trial_times), mean, 4 * StandardError(run.trial_times));
+    engine_test::ExpectWithinInterval(engine_test::SampleOf(run.trial_times), mean);
     ASSERT_TRUE(run.Texact);
     EXPECT_NEAR(*run.Texact, mean, 1e-10 * mean);
 }

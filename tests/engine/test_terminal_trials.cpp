@@ -13,29 +13,11 @@
 #include "engine/graph_trials.h"
 #include "engine/settings_error.h"
 #include "graph_every_state.h"
+#include "sample_mean.h"
 
 namespace {
 
 using engine::Graph;
-
-struct Sample {
-    double mean = 0;
-    double error = 0;  // the standard error of the mean
-};
-
-Sample SampleOf(const std::vector<double>& values) {
-    double sum = 0;
-    for (double v : values) {
-        sum += v;
-    }
-    const double n = static_cast<double>(values.size());
-    const double mean = sum / n;
-    double squares = 0;
-    for (double v : values) {
-        squares += (v - mean) * (v - mean);
-    }
-    return {mean, std::sqrt(squares / (n - 1) / n)};
-}
 
 std::vector<double> Play(const Graph& graph, const std::vector<int>& terminals,
                          engine::TrialRepair repair, int trials, std::uint64_t seed,
@@ -47,11 +29,8 @@ std::vector<double> Play(const Graph& graph, const std::vector<int>& terminals,
     return times;
 }
 
-// Four standard errors: with a fixed seed the test cannot flicker, and a fault that moves the
-// mean by a few per cent shows.
 void ExpectWithinInterval(const std::vector<double>& times, long double exact) {
-    const Sample sample = SampleOf(times);
-    EXPECT_NEAR(sample.mean, static_cast<double>(exact), 4 * sample.error) << "exact " << exact;
+    engine_test::ExpectWithinInterval(engine_test::SampleOf(times), static_cast<double>(exact));
 }
 
 struct TerminalCase {
