@@ -17,9 +17,12 @@
 #include "engine/run_settings.h"
 #include "files/imported_network.h"
 #include "files/network_document.h"
+#include "report/report_building.h"
+#include "report/report_content.h"
 #include "ui/edit_menu.h"
 #include "ui/file_dialogs.h"
 #include "ui/graph_colouring.h"
+#include "ui/kept_design.h"
 #include "ui/network_colouring.h"
 #include "ui/network_model_document.h"
 #include "ui/reliability_chart.h"
@@ -217,6 +220,9 @@ class TForm1 : public QMainWindow {
     /// Every series of the chart.
     const ReliabilitySeries& ChartParts() const { return chart_series_; }
 
+    /// "Файл" → "Отчёт…", on once there is a run.
+    QAction* ReportItem = nullptr;
+
     /// "Сравнение": "Закрепить результат" and "Сравнение вариантов…".
     QMenu* ComparisonMenu = nullptr;
     QAction* KeepResultItem = nullptr;
@@ -274,6 +280,11 @@ class TForm1 : public QMainWindow {
     void keepResult();
     /// "Сравнение вариантов…": the table of the kept designs beside the current one.
     void showDesignComparison();
+    /// "Отчёт…": the PDF of the last run into the file the user chooses, with the analysis at
+    /// the mission time and the cut order of the analysis window, the availability where the
+    /// document repairs its elements, and the kept designs beside the run's; a run's progress
+    /// dialog stops it. A failed write leaves the file as it was and says why.
+    void writeReport();
 
   protected:
     /// Asks about unsaved changes of the open document; the window stays if the user cancels.
@@ -316,6 +327,13 @@ class TForm1 : public QMainWindow {
     void SetUpDesigns();
     /// "Закрепить результат" is on once there is a run and while fewer than five are kept.
     void allowKeeping();
+    /// "Отчёт…" and when it is on.
+    void SetUpReport();
+    void allowReport();
+    /// The report's content for `ask`, with `kept` beside the last run, worked out on a thread
+    /// of its own while the window turns its events; none when the user stopped it.
+    std::optional<report::ReportContent> BuildReport(report::ReportAsk ask,
+                                                     std::vector<KeptDesign> kept);
     using SettingsCheck = std::function<void(const engine::RunSettings&)>;
     /// FieldSettings, refused by `check` as a SettingsError, with a repair rate out of range,
     /// which only repair would use, given way to the rate in use.
