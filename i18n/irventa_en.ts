@@ -964,6 +964,14 @@ share, %</translation>
         <source>Все сети (*.irventa.json *.json *.graphml *.gml *.csv *.tsv *.txt);;Сети Ирвенты (*.irventa.json);;GraphML (*.graphml);;GML (*.gml);;Списки связей (*.csv *.tsv *.txt);;Все файлы (*)</source>
         <translation>All networks (*.irventa.json *.json *.graphml *.gml *.csv *.tsv *.txt);;Irventa networks (*.irventa.json);;GraphML (*.graphml);;GML (*.gml);;Edge lists (*.csv *.tsv *.txt);;All files (*)</translation>
     </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>KeptDesigns</name>
@@ -2684,6 +2692,34 @@ Repair rate: %3</translation>
         <source>Точно и без восстановления, между конечными узлами %1: R(t) = %2, Tточн = %3.</source>
         <translation>Exact and without repair, among the terminals %1: R(t) = %2, Texact = %3.</translation>
     </message>
+    <message>
+        <source>Точных значений нет: %1.</source>
+        <translation>No exact values: %1.</translation>
+    </message>
+    <message>
+        <source>связь не разрывается</source>
+        <translation>the connection is never lost</translation>
+    </message>
+    <message>
+        <source>связь рвётся навсегда</source>
+        <translation>the connection is lost for good</translation>
+    </message>
+    <message>
+        <source>разрывы слишком редки</source>
+        <translation>losses are too rare</translation>
+    </message>
+    <message>
+        <source>точно, по цепи Маркова</source>
+        <translation>exactly, by the Markov chain</translation>
+    </message>
+    <message>
+        <source>по %1 испытаниям</source>
+        <translation>by %1 trials</translation>
+    </message>
+    <message>
+        <source>, 95 %: %1 … %2</source>
+        <translation>, 95 %: %1 … %2</translation>
+    </message>
 </context>
 <context>
     <name>RunMethod</name>
@@ -3152,6 +3188,26 @@ Repair rate: %3</translation>
     <message>
         <source> (изменена)</source>
         <translation> (changed)</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>PDF последнего прогона: сеть, результаты, график, анализ при времени миссии, готовность при восстановлении и сравнение закреплённых вариантов</source>
+        <translation>A PDF of the last run: the network, the results, the chart, the analysis at the mission time, the availability with repair and the comparison of kept designs</translation>
+    </message>
+    <message>
+        <source>Отчёт: анализ сети…</source>
+        <translation>Report: analysing the network…</translation>
+    </message>
+    <message>
+        <source>Отчёт не сохранён в файл «%1»: его не удалось нарисовать.</source>
+        <translation>Report not saved to the file “%1”: it could not be drawn.</translation>
+    </message>
+    <message>
+        <source>Отчёт не сохранён</source>
+        <translation>Report not saved</translation>
     </message>
 </context>
 <context>
