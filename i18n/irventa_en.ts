@@ -623,6 +623,61 @@ share, %</translation>
     </message>
 </context>
 <context>
+    <name>ChartExportDialog</name>
+    <message>
+        <source>Экспорт графика</source>
+        <translation>Export chart</translation>
+    </message>
+    <message>
+        <source>&amp;Вид:</source>
+        <translation>&amp;Look:</translation>
+    </message>
+    <message>
+        <source>Как график в окне, или для печати: белый фон, тёмные линии, без градиента, те же ряды</source>
+        <translation>As the chart in the window, or for print: a white background, dark lines, no gradient, the same series</translation>
+    </message>
+    <message>
+        <source>Как в окне</source>
+        <translation>As in the window</translation>
+    </message>
+    <message>
+        <source>Для печати</source>
+        <translation>For print</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>&amp;Свой, в пикселях:</source>
+        <translation>&amp;Own, in pixels:</translation>
+    </message>
+    <message>
+        <source>Ширина в пикселях</source>
+        <translation>Width in pixels</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Высота в пикселях</source>
+        <translation>Height in pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Точек на дюйм (PDF):</source>
+        <translation>&amp;Dots per inch (PDF):</translation>
+    </message>
+    <message>
+        <source>Сколько пикселей своего размера приходится на дюйм страницы PDF</source>
+        <translation>How many pixels of the own size go to an inch of the PDF page</translation>
+    </message>
+    <message>
+        <source>Как в &amp;окне: %1 × %2</source>
+        <translation>As in the &amp;window: %1 × %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartReadings</name>
     <message>
         <source>расчёт</source>
@@ -658,6 +713,14 @@ share, %</translation>
     <message>
         <source>, восстановление %1</source>
         <translation>, repair %1</translation>
+    </message>
+    <message>
+        <source>импортирована из %1</source>
+        <translation>imported from %1</translation>
+    </message>
+    <message>
+        <source>, t = %1</source>
+        <translation>, t = %1</translation>
     </message>
 </context>
 <context>

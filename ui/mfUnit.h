@@ -31,6 +31,7 @@
 #include "ui/window_document.h"
 
 class AnalysisWindow;
+class ChartExportDialog;
 class ChartReading;
 class DesignComparisonDialog;
 class DesignOverlays;
@@ -94,6 +95,13 @@ class TForm1 : public QMainWindow {
     /// window asks the platform's file dialog; tests put their own answers in its place.
     using FileChooser = std::function<QString(FileQuestion)>;
     void SetFileChooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
+    /// Answers "Экспорт графика…"'s question of the look and the size, asked once the file is
+    /// chosen: true to export as `dialog` then says. The window shows the dialog; tests answer
+    /// it in its place.
+    using ChartExportAnswer = std::function<bool(ChartExportDialog& dialog)>;
+    void SetChartExportAnswer(ChartExportAnswer answer) {
+        answer_chart_export_ = std::move(answer);
+    }
     /// How the exports put their bytes into a file; tests make it fail as a full disk would.
     void SetWriteStep(files::WriteStep write) { write_step_ = std::move(write); }
 
@@ -255,7 +263,8 @@ class TForm1 : public QMainWindow {
     void N12Click();
     /// "Сохранить как…": the network and the settings in the fields into a new document.
     void N13Click();
-    /// "Экспорт графика…": the chart as a PNG or a PDF.
+    /// "Экспорт графика…": the chart as a PNG or a PDF, in the window's look or the print theme,
+    /// at the window's size or the user's, with the title line of the last run.
     void N14Click();
     /// "Экспорт результатов…": the settings, the results and every series as CSV.
     void N15Click();
@@ -391,6 +400,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<PlotChartSink> chart_sink_;
     RunClock run_clock_ = SteadyMilliseconds;
     FileChooser choose_file_;
+    ChartExportAnswer answer_chart_export_;
     files::WriteStep write_step_;
     WindowDocument document_;
     FieldUndoKeys* field_undo_keys_ = nullptr;
