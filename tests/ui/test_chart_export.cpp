@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Экспорт графика…" with its dialog: what the dialog offers first gives the image the export
 // gave before it had one, the print theme is white with dark lines at the size asked for, and a
-// PDF of a size of one's own has its pixels to the inch asked for.
+// PDF of a size of one's own has its pixels to the inch asked for. With IRVENTA_SCREENSHOT_DIR
+// set, the print theme's image is also saved there (scripts/screenshots).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include "../report/report_pdf.h"
+#include "layout_checks.h"
 #include "main_window_fixture.h"
 #include "ui/chart_export_dialog.h"
 #include "ui/chart_image.h"
@@ -117,6 +119,7 @@ class TestChartExport : public QObject {
         QCOMPARE(fixture.messages, QStringList());
         const QImage image(out);
         QCOMPARE(image.size(), QSize(900, 500));
+        layout_checks::SaveScreenshot(image, "chart-print-theme.png");
         // White wherever nothing is drawn, the corners and the plot's middle far from the bars'
         // tops included, where the window's look has its gradient.
         for (const QPoint at : {QPoint(1, 1), QPoint(898, 1), QPoint(1, 498), QPoint(898, 498)}) {
