@@ -2783,6 +2783,18 @@ Repair rate: %3</translation>
         <source>, 95 %: %1 … %2</source>
         <translation>, 95 %: %1 … %2</translation>
     </message>
+    <message>
+        <source>A — готовность при независимом восстановлении, где у элементов варианта есть интенсивности восстановления.</source>
+        <translation>A is the availability with independent repair, where the design's elements have repair rates.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Разность A</source>
+        <translation>A difference</translation>
+    </message>
 </context>
 <context>
     <name>RunMethod</name>

@@ -161,19 +161,25 @@ void TestWindowReport::repairedNetworkHasAvailabilityAndKeptDesigns() {
     QVERIFY(SameToSixDigits(Quoted(text, QStringLiteral("R(t)")), std::exp(-sum * 10)));
 
     // The run's design and the kept one, each with its own closed forms, the kept one's
-    // differences from the run's.
+    // differences from the run's; both repaired, so both with their availability.
     const double kept_sum = sum - 2e-2 + 3e-2;
-    const std::vector<double> current = NumbersOf(RowOf(text, QStringLiteral("Текущий вариант")),
-                                                  QStringLiteral("Текущий вариант"));
+    const double kept_a =
+        a / (repairs[4] / (failures[4] + repairs[4])) * (repairs[4] / (3e-2 + repairs[4]));
+    // Ends, Texact, R(t), A, and the differences of the three; the name may wrap in its cell.
+    const std::vector<double> current =
+        NumbersOf(RowOf(text, QStringLiteral("Текущий")), QStringLiteral("Текущий"));
     const std::vector<double> kept =
         NumbersOf(RowOf(text, QStringLiteral("Вариант 1")), QStringLiteral("Вариант 1"));
-    QCOMPARE(current.size(), std::size_t{6});
-    QCOMPARE(kept.size(), std::size_t{6});
+    QVERIFY2(current.size() == 8, qPrintable(text));
+    QVERIFY2(kept.size() == 8, qPrintable(text));
     QVERIFY(SameToSixDigits(current[2], 1 / sum));
     QVERIFY(SameToSixDigits(current[3], std::exp(-sum * 10)));
+    QVERIFY(SameToSixDigits(current[4], a));
     QVERIFY(SameToSixDigits(kept[2], 1 / kept_sum));
     QVERIFY(SameToSixDigits(kept[3], std::exp(-kept_sum * 10)));
-    QVERIFY(SameToSixDigits(kept[4], 1 / kept_sum - 1 / sum));
+    QVERIFY(SameToSixDigits(kept[4], kept_a));
+    QVERIFY(SameToSixDigits(kept[5], 1 / kept_sum - 1 / sum));
+    QVERIFY(SameToSixDigits(kept[7], kept_a - a));
 }
 
 void TestWindowReport::failedWriteLeavesTheOldFile() {
