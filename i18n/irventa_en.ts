@@ -2785,7 +2785,7 @@ Repair rate: %3</translation>
     </message>
     <message>
         <source>A — готовность при независимом восстановлении, где у элементов варианта есть интенсивности восстановления.</source>
-        <translation>A is the availability with independent repair, where the design's elements have repair rates.</translation>
+        <translation>A is the availability with independent repair, where the design&apos;s elements have repair rates.</translation>
     </message>
     <message>
         <source>A</source>
