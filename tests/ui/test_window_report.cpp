@@ -2,14 +2,17 @@
 // "Файл" → "Отчёт…" as a user writes it: off before the first run, then a PDF of the run the
 // window shows with the analysis at the mission time, the availability of a repaired network
 // and the kept designs beside the run, each checked against closed forms or the engine; a
-// failed write leaves the old file.
+// failed write leaves the old file, and a report stopped while it works writes none.
 #include <algorithm>
 #include <cmath>
 
 #include <QAction>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "../report/report_pdf.h"
@@ -60,6 +63,7 @@ class TestWindowReport : public QObject {
     void tenNodeReportHasTheRunAndTheAnalysis();
     void repairedNetworkHasAvailabilityAndKeptDesigns();
     void failedWriteLeavesTheOldFile();
+    void stoppedReportWritesNothing();
 
   private:
     QString WriteReport(MainWindowFixture& fixture, const QString& name);
@@ -207,6 +211,41 @@ void TestWindowReport::failedWriteLeavesTheOldFile() {
     QFile kept(out);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), old_bytes);
+}
+
+// The backbone's analysis takes seconds: "Отмена" as soon as the progress shows stops it, and
+// nothing is written.
+void TestWindowReport::stoppedReportWritesNothing() {
+    MainWindowFixture fixture;
+    TForm1& w = fixture.window();
+    w.OpenFile(QStringLiteral(IRVENTA_DOCS "/europe-backbone.graphml"));
+    fixture.messages.clear();  // the import's notes
+    w.edit_ntests->setText("100");
+    fixture.Run();
+    QVERIFY(w.LastRun().has_value());
+    // Every look at the clock a second later: the progress shows at once.
+    qint64 now = 0;
+    w.SetRunClock([&now] { return now += 1000; });
+    const QString out = dir_.filePath(QStringLiteral("stopped.pdf"));
+    w.SetFileChooser([&](FileQuestion) { return out; });
+    bool stopped = false;
+    QTimer click;
+    connect(&click, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(top);
+            if (progress != nullptr && progress->isVisible() && !stopped) {
+                stopped = true;
+                progress->findChild<QPushButton*>()->click();
+            }
+        }
+    });
+    click.start(10);
+    w.ReportItem->trigger();
+    click.stop();
+    QVERIFY(stopped);
+    QCOMPARE(fixture.messages, QStringList());
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(w.ReportItem->isEnabled());
 }
 
 QTEST_MAIN(TestWindowReport)
