@@ -8,9 +8,9 @@
 #include "files/refusal_text.h"
 
 std::optional<files::DesignExact> ExactOf(const ModelDocument& document, const QString& name,
-                                          QString& refusal) {
+                                          QString& refusal, const engine::DiagramLimit& limit) {
     try {
-        return files::DesignExact(document.Any(), name);
+        return files::DesignExact(document.Any(), name, limit);
     } catch (const std::exception& error) {
         refusal = files::ErrorText(error, QLocale().decimalPoint());
         return std::nullopt;
@@ -31,14 +31,15 @@ files::DesignValues ValuesAt(const std::optional<files::DesignExact>& exact, con
 }
 
 files::DesignComparison CompareDesigns(const ModelDocument& current, const QString& current_name,
-                                       const std::vector<KeptDesign>& kept, double t) {
+                                       const std::vector<KeptDesign>& kept, double t,
+                                       const engine::DiagramLimit& limit) {
     files::DesignComparison comparison;
     comparison.t = t;
     QString refusal;
     comparison.designs.push_back(
-        ValuesAt(ExactOf(current, current_name, refusal), current_name, current, t));
+        ValuesAt(ExactOf(current, current_name, refusal, limit), current_name, current, t));
     for (const KeptDesign& design : kept) {
-        comparison.designs.push_back(ValuesAt(ExactOf(design.network, design.name, refusal),
+        comparison.designs.push_back(ValuesAt(ExactOf(design.network, design.name, refusal, limit),
                                               design.name, design.network, t));
     }
     return comparison;

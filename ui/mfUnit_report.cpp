@@ -34,6 +34,18 @@ namespace {
 // How often the window looks at the work while it waits, turning its events meanwhile.
 constexpr unsigned long kWaitMilliseconds = 15;
 
+// While it lives the window counts as running: no document opens under the work.
+class Working {
+  public:
+    explicit Working(bool& running) : running_(running) { running_ = true; }
+    ~Working() { running_ = false; }
+    Working(const Working&) = delete;
+    Working& operator=(const Working&) = delete;
+
+  private:
+    bool& running_;
+};
+
 // The trials of the availability go on until the user stops the report.
 class StopWhenAsked final : public engine::RunProgress {
   public:
@@ -64,6 +76,7 @@ void TForm1::allowReport() {
 
 std::optional<report::ReportContent> TForm1::BuildReport(report::ReportAsk ask,
                                                          std::vector<KeptDesign> kept) {
+    const Working working(running_);
     std::atomic<bool> stop{false};
     std::atomic<bool> done{false};
     StopWhenAsked trials(stop);
@@ -76,7 +89,7 @@ std::optional<report::ReportContent> TForm1::BuildReport(report::ReportAsk ask,
     std::thread work([&] {
         try {
             if (!kept.empty()) {
-                ask.comparison = CompareDesigns(current, current_name, kept, ask.t);
+                ask.comparison = CompareDesigns(current, current_name, kept, ask.t, ask.limit);
             }
             content = report::BuildReportContent(ask);
         } catch (...) {
@@ -128,15 +141,8 @@ void TForm1::writeReport() {
         ask.t = network_->MissionTime();
         ask.cut_order = kept_settings::AnalysisCutOrder();
         ask.threads = engine::CoreCount();
-        running_ = true;
-        std::optional<report::ReportContent> content;
-        try {
-            content = BuildReport(ask, kept_designs_->Designs());
-        } catch (...) {
-            running_ = false;
-            throw;
-        }
-        running_ = false;
+        const std::optional<report::ReportContent> content =
+            BuildReport(ask, kept_designs_->Designs());
         if (!content) {
             return;  // stopped by the user
         }
