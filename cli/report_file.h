@@ -10,9 +10,9 @@
 namespace cli {
 
 /// Writes the report of `run`, the run of `document` the options asked for, with its series, all
-/// or nothing to the file --report names; with the analysis at --time on up to `threads` threads
-/// where the network is in the ten-node form and the run between two ends, and a line saying
-/// the analysis is not in the report yet where it is not. Needs a QApplication. Throws
+/// or nothing to the file --report names, as report::BuildReportContent makes it: the analysis
+/// at --time with cuts of up to --cut-order elements on up to `threads` threads, and the
+/// availability where the document repairs its elements. Needs a QApplication. Throws
 /// SettingsError for a time or a cut order the analysis refuses and DocumentError when the file
 /// cannot be written.
 void WriteRunReport(const Request& request, const files::AnyDocument& document,

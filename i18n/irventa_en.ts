@@ -623,6 +623,61 @@ share, %</translation>
     </message>
 </context>
 <context>
+    <name>ChartExportDialog</name>
+    <message>
+        <source>Экспорт графика</source>
+        <translation>Export chart</translation>
+    </message>
+    <message>
+        <source>&amp;Вид:</source>
+        <translation>&amp;Look:</translation>
+    </message>
+    <message>
+        <source>Как график в окне, или для печати: белый фон, тёмные линии, без градиента, те же ряды</source>
+        <translation>As the chart in the window, or for print: a white background, dark lines, no gradient, the same series</translation>
+    </message>
+    <message>
+        <source>Как в окне</source>
+        <translation>As in the window</translation>
+    </message>
+    <message>
+        <source>Для печати</source>
+        <translation>For print</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>&amp;Свой, в пикселях:</source>
+        <translation>&amp;Own, in pixels:</translation>
+    </message>
+    <message>
+        <source>Ширина в пикселях</source>
+        <translation>Width in pixels</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Высота в пикселях</source>
+        <translation>Height in pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Точек на дюйм (PDF):</source>
+        <translation>&amp;Dots per inch (PDF):</translation>
+    </message>
+    <message>
+        <source>Сколько пикселей своего размера приходится на дюйм страницы PDF</source>
+        <translation>How many pixels of the own size go to an inch of the PDF page</translation>
+    </message>
+    <message>
+        <source>Как в &amp;окне: %1 × %2</source>
+        <translation>As in the &amp;window: %1 × %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartReadings</name>
     <message>
         <source>расчёт</source>
@@ -658,6 +713,14 @@ share, %</translation>
     <message>
         <source>, восстановление %1</source>
         <translation>, repair %1</translation>
+    </message>
+    <message>
+        <source>импортирована из %1</source>
+        <translation>imported from %1</translation>
+    </message>
+    <message>
+        <source>, t = %1</source>
+        <translation>, t = %1</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1026,14 @@ share, %</translation>
     <message>
         <source>Все сети (*.irventa.json *.json *.graphml *.gml *.csv *.tsv *.txt);;Сети Ирвенты (*.irventa.json);;GraphML (*.graphml);;GML (*.gml);;Списки связей (*.csv *.tsv *.txt);;Все файлы (*)</source>
         <translation>All networks (*.irventa.json *.json *.graphml *.gml *.csv *.tsv *.txt);;Irventa networks (*.irventa.json);;GraphML (*.graphml);;GML (*.gml);;Edge lists (*.csv *.tsv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2684,6 +2755,46 @@ Repair rate: %3</translation>
         <source>Точно и без восстановления, между конечными узлами %1: R(t) = %2, Tточн = %3.</source>
         <translation>Exact and without repair, among the terminals %1: R(t) = %2, Texact = %3.</translation>
     </message>
+    <message>
+        <source>Точных значений нет: %1.</source>
+        <translation>No exact values: %1.</translation>
+    </message>
+    <message>
+        <source>связь не разрывается</source>
+        <translation>the connection is never lost</translation>
+    </message>
+    <message>
+        <source>связь рвётся навсегда</source>
+        <translation>the connection is lost for good</translation>
+    </message>
+    <message>
+        <source>разрывы слишком редки</source>
+        <translation>losses are too rare</translation>
+    </message>
+    <message>
+        <source>точно, по цепи Маркова</source>
+        <translation>exactly, by the Markov chain</translation>
+    </message>
+    <message>
+        <source>по %1 испытаниям</source>
+        <translation>by %1 trials</translation>
+    </message>
+    <message>
+        <source>, 95 %: %1 … %2</source>
+        <translation>, 95 %: %1 … %2</translation>
+    </message>
+    <message>
+        <source>A — готовность при независимом восстановлении, где у элементов варианта есть интенсивности восстановления.</source>
+        <translation>A is the availability with independent repair, where the design&apos;s elements have repair rates.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Разность A</source>
+        <translation>A difference</translation>
+    </message>
 </context>
 <context>
     <name>RunMethod</name>
@@ -3152,6 +3263,26 @@ Repair rate: %3</translation>
     <message>
         <source> (изменена)</source>
         <translation> (changed)</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>PDF последнего прогона: сеть, результаты, график, анализ при времени миссии, готовность при восстановлении и сравнение закреплённых вариантов</source>
+        <translation>A PDF of the last run: the network, the results, the chart, the analysis at the mission time, the availability with repair and the comparison of kept designs</translation>
+    </message>
+    <message>
+        <source>Отчёт: анализ сети…</source>
+        <translation>Report: analysing the network…</translation>
+    </message>
+    <message>
+        <source>Отчёт не сохранён в файл «%1»: его не удалось нарисовать.</source>
+        <translation>Report not saved to the file “%1”: it could not be drawn.</translation>
+    </message>
+    <message>
+        <source>Отчёт не сохранён</source>
+        <translation>Report not saved</translation>
     </message>
 </context>
 <context>

@@ -30,11 +30,15 @@ void InsertAvailabilityPart(QTextCursor& cursor, const ReportContent& content) {
     const auto optional = [&](const std::optional<double>& value, const QString& why) {
         return value ? Figure(*value, numbers) : why.isEmpty() ? QStringLiteral("—") : why;
     };
+    const bool steady = a.why_no_steady_state.isEmpty();
+    const auto figure = [&](double value) {
+        return steady ? Figure(value, numbers) : QStringLiteral("—");
+    };
     std::vector<QStringList> rows = {
-        {Tr(QT_TRANSLATE_NOOP("Report", "Готовность A")), Figure(a.availability, numbers)},
-        {Tr(QT_TRANSLATE_NOOP("Report", "Неготовность U")), Figure(a.unavailability, numbers)},
+        {Tr(QT_TRANSLATE_NOOP("Report", "Готовность A")), figure(a.availability)},
+        {Tr(QT_TRANSLATE_NOOP("Report", "Неготовность U")), figure(a.unavailability)},
         {WithRateUnit(Tr(QT_TRANSLATE_NOOP("Report", "Частота разрывов связи ν")), unit),
-         Figure(a.failure_frequency, numbers)},
+         figure(a.failure_frequency)},
         {WithUnit(Tr(QT_TRANSLATE_NOOP("Report", "Среднее время работы")), unit),
          optional(a.mean_up_time, a.why_no_up_down)},
         {WithUnit(Tr(QT_TRANSLATE_NOOP("Report", "Среднее время простоя")), unit),
@@ -54,6 +58,11 @@ void InsertAvailabilityPart(QTextCursor& cursor, const ReportContent& content) {
                                                  "Каждый узел и каждая связь отказывают и "
                                                  "восстанавливаются независимо, каждый со своими "
                                                  "интенсивностями.")));
+    if (!steady) {
+        InsertParagraph(
+            cursor,
+            Tr(QT_TRANSLATE_NOOP("Report", "Точных значений нет: %1.")).arg(a.why_no_steady_state));
+    }
     InsertTable(cursor,
                 {{Tr(QT_TRANSLATE_NOOP("Report", "Величина")), Cells::Words},
                  {Tr(QT_TRANSLATE_NOOP("Report", "Значение")), Cells::Numbers}},

@@ -43,13 +43,25 @@ void InsertComparisonPart(QTextCursor& cursor, const ReportContent& content) {
     const QLocale& numbers = content.numbers;
     const files::TimeUnit unit = TimeUnitOf(content.document);
     const files::DesignValues& first = comparison.designs.front();
+    // The availability only where some design is repaired, as the window's table shows it.
+    bool repaired = false;
+    for (const files::DesignValues& design : comparison.designs) {
+        repaired = repaired || design.availability.has_value();
+    }
     std::vector<QStringList> rows;
     for (const files::DesignValues& design : comparison.designs) {
-        rows.push_back({design.name, QStringLiteral("%1 → %2").arg(design.start).arg(design.end),
-                        MethodText(design.method), Value(design.texact, numbers),
-                        Value(design.reliability, numbers),
-                        Value(files::Difference(design.texact, first.texact), numbers),
-                        Value(files::Difference(design.reliability, first.reliability), numbers)});
+        QStringList row = {design.name, QStringLiteral("%1 → %2").arg(design.start).arg(design.end),
+                           MethodText(design.method), Value(design.texact, numbers),
+                           Value(design.reliability, numbers)};
+        if (repaired) {
+            row << Value(design.availability, numbers);
+        }
+        row << Value(files::Difference(design.texact, first.texact), numbers)
+            << Value(files::Difference(design.reliability, first.reliability), numbers);
+        if (repaired) {
+            row << Value(files::Difference(design.availability, first.availability), numbers);
+        }
+        rows.push_back(row);
     }
     QString t = Figure(comparison.t, numbers);
     if (const QString symbol = UnitSymbol(unit); !symbol.isEmpty()) {
@@ -60,15 +72,27 @@ void InsertComparisonPart(QTextCursor& cursor, const ReportContent& content) {
     InsertParagraph(cursor, Tr(QT_TRANSLATE_NOOP("Report",
                                                  "Точно и без восстановления, каждый вариант "
                                                  "между своими концами; разности — от первого.")));
-    InsertTable(cursor,
-                {{Tr(QT_TRANSLATE_NOOP("Report", "Вариант")), Cells::Words},
-                 {Tr(QT_TRANSLATE_NOOP("Report", "Концы")), Cells::Names},
-                 {Tr(QT_TRANSLATE_NOOP("Report", "Точный метод")), Cells::Words},
-                 {WithUnit(Tr(QT_TRANSLATE_NOOP("Report", "Tточн")), unit), Cells::Numbers},
-                 {Tr(QT_TRANSLATE_NOOP("Report", "R(t)")), Cells::Numbers},
-                 {Tr(QT_TRANSLATE_NOOP("Report", "Разность Tточн")), Cells::Numbers},
-                 {Tr(QT_TRANSLATE_NOOP("Report", "Разность R(t)")), Cells::Numbers}},
-                rows);
+    if (repaired) {
+        InsertParagraph(cursor, Tr(QT_TRANSLATE_NOOP("Report",
+                                                     "A — готовность при независимом "
+                                                     "восстановлении, где у элементов варианта "
+                                                     "есть интенсивности восстановления.")));
+    }
+    std::vector<TableColumn> columns = {
+        {Tr(QT_TRANSLATE_NOOP("Report", "Вариант")), Cells::Words},
+        {Tr(QT_TRANSLATE_NOOP("Report", "Концы")), Cells::Names},
+        {Tr(QT_TRANSLATE_NOOP("Report", "Точный метод")), Cells::Words},
+        {WithUnit(Tr(QT_TRANSLATE_NOOP("Report", "Tточн")), unit), Cells::Numbers},
+        {Tr(QT_TRANSLATE_NOOP("Report", "R(t)")), Cells::Numbers}};
+    if (repaired) {
+        columns.push_back({Tr(QT_TRANSLATE_NOOP("Report", "A")), Cells::Numbers});
+    }
+    columns.push_back({Tr(QT_TRANSLATE_NOOP("Report", "Разность Tточн")), Cells::Numbers});
+    columns.push_back({Tr(QT_TRANSLATE_NOOP("Report", "Разность R(t)")), Cells::Numbers});
+    if (repaired) {
+        columns.push_back({Tr(QT_TRANSLATE_NOOP("Report", "Разность A")), Cells::Numbers});
+    }
+    InsertTable(cursor, columns, rows);
 }
 
 }  // namespace report

@@ -107,6 +107,17 @@ QCPAbstractPlottable* AddLine(QCustomPlot& chart, const files::ReportSeries& lin
 
 }  // namespace
 
+PrintChartOptions PrintOptionsOf(const files::RunReport& run, const files::AnyDocument& document,
+                                 const QLocale& numbers) {
+    PrintChartOptions options;
+    options.numbers = numbers;
+    options.unit = TimeUnitOf(document);
+    if (run.Tmax > 0) {
+        options.time_end = run.Tmax;
+    }
+    return options;
+}
+
 void SetUpPrintChart(QCustomPlot& chart, const std::vector<files::ReportSeries>& series,
                      const PrintChartOptions& options) {
     QLocale numbers = options.numbers;

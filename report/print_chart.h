@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QSize>
 
+#include "files/any_document.h"
 #include "files/graph_document.h"
 #include "files/run_report.h"
 
@@ -29,6 +30,11 @@ struct PrintChartOptions {
     /// The size of the chart's text in its own pixels.
     int font_pixels = 11;
 };
+
+/// The options the chart of `run`, a run of `document`, is drawn with: its unit, its axis to the
+/// run's Tmax, numbers in `numbers`.
+PrintChartOptions PrintOptionsOf(const files::RunReport& run, const files::AnyDocument& document,
+                                 const QLocale& numbers);
 
 /// Gives `chart`, an empty one, the print theme and the points of `series`, named as
 /// files::SeriesName names them ("bars", "curve", "exact", "trials"; any other is left out):

@@ -20,6 +20,9 @@ namespace report {
 /// The answers of the model of independent repair, each element failing at its rate and repaired
 /// at its own, for the run's ends. Times are in the network's unit.
 struct AvailabilityResults {
+    /// Why there is no steady state (the decision diagram was given up), in words; empty where
+    /// there is one, as the values below.
+    QString why_no_steady_state;
     double availability = 0;
     double unavailability = 0;
     /// How often the connection is lost, per unit of time.

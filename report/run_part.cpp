@@ -149,12 +149,8 @@ void InsertRunPart(QTextCursor& cursor, const ReportContent& content) {
 
 void InsertChartPart(QTextCursor& cursor, const ReportContent& content) {
     InsertHeading(cursor, Tr(QT_TRANSLATE_NOOP("Report", "График")), 2);
-    PrintChartOptions options;
-    options.numbers = content.numbers;
-    options.unit = TimeUnitOf(content.document);
-    if (content.run.Tmax > 0) {
-        options.time_end = content.run.Tmax;
-    }
+    const PrintChartOptions options =
+        PrintOptionsOf(content.run, content.document, content.numbers);
     InsertFigure(cursor, new ChartFigureObject(content.run.series, options,
                                                QSizeF(kChartWidth, kChartHeight)));
     InsertParagraph(cursor,

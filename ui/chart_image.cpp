@@ -20,18 +20,20 @@ QByteArray ChartPng(QCustomPlot& chart, int width, int height, double scale) {
     return bytes;
 }
 
-QByteArray ChartPdf(QCustomPlot& chart, int width, int height) {
+QByteArray ChartPdf(QCustomPlot& chart, int width, int height, int dpi) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        // One point a pixel of the screen: the page is the chart's size.
-        writer.setResolution(72);
+        // The page is the chart's size, a pixel a dot of the writer's.
+        writer.setResolution(dpi);
         writer.setCreator(QStringLiteral("Irventa"));
-        writer.setPageLayout(QPageLayout(
-            QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch),
-            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        const double points = 72.0 / dpi;
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(width * points, height * points), QPageSize::Point,
+                                  QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QCPPainter painter;
         if (!painter.begin(&writer)) {
             return {};

@@ -11,5 +11,6 @@ class QCustomPlot;
 /// The chart at `width` x `height` pixels of the screen, `scale` times as many in the image.
 QByteArray ChartPng(QCustomPlot& chart, int width, int height, double scale);
 
-/// The chart as lines on one page of `width` x `height` points.
-QByteArray ChartPdf(QCustomPlot& chart, int width, int height);
+/// The chart laid out at `width` x `height` pixels, as lines on one page of `dpi` of them to the
+/// inch: at 72, a point a pixel.
+QByteArray ChartPdf(QCustomPlot& chart, int width, int height, int dpi = 72);

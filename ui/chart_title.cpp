@@ -6,11 +6,30 @@
 #include "ui/chart_library.h"
 
 #include "files/conversions.h"
+#include "files/program_language.h"
+#include "report/time_unit_text.h"
 
-QString ChartTitle(const RunRecord& run, const QLocale& numbers) {
-    QString network = run.document_name.isEmpty()
-                          ? QCoreApplication::translate("ChartTitle", "Сеть по умолчанию")
-                          : run.document_name;
+namespace {
+
+// Russian dates by their numbers, as the title always wrote them; English ones with the month's
+// name, which no reader takes the wrong way round.
+QString DateText(const QDateTime& when) {
+    if (files::SpokenLanguage() == files::Language::Russian) {
+        return when.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    }
+    return QLocale(QLocale::English, QLocale::UnitedKingdom)
+        .toString(when, QStringLiteral("d MMM yyyy HH:mm"));
+}
+
+}  // namespace
+
+QString ChartTitle(const RunRecord& run, const QLocale& numbers,
+                   std::optional<double> mission_time) {
+    QString network =
+        run.document_name.isEmpty() ? QCoreApplication::translate("ChartTitle", "Сеть по умолчанию")
+        : run.imported ? QCoreApplication::translate("ChartTitle", "импортирована из %1")
+                             .arg(run.document_name)
+                       : run.document_name;
     if (run.network_changed) {
         network += QCoreApplication::translate("ChartTitle", " (изменена)");
     }
@@ -23,10 +42,19 @@ QString ChartTitle(const RunRecord& run, const QLocale& numbers) {
         title += QCoreApplication::translate("ChartTitle", ", восстановление %1")
                      .arg(FloatToStr(s.repair_speed, numbers));
     }
-    return title + QStringLiteral(", ") + run.finished.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    if (mission_time) {
+        QString t = FloatToStr(*mission_time, numbers);
+        if (const QString unit = report::UnitSymbol(run.state.TimeUnit()); !unit.isEmpty()) {
+            t += QLatin1Char(' ') + unit;
+        }
+        title += QCoreApplication::translate("ChartTitle", ", t = %1").arg(t);
+    }
+    return title + QStringLiteral(", ") + DateText(run.finished);
 }
 
-ExportTitle::ExportTitle(QCustomPlot& chart, const std::optional<RunRecord>& run) : chart_(chart) {
+ExportTitle::ExportTitle(QCustomPlot& chart, const std::optional<RunRecord>& run,
+                         std::optional<double> mission_time)
+    : chart_(chart) {
     if (!run) {
         return;
     }
@@ -34,7 +62,7 @@ ExportTitle::ExportTitle(QCustomPlot& chart, const std::optional<RunRecord>& run
     font.setPixelSize(11);
     font.setBold(true);
     chart.plotLayout()->insertRow(0);
-    title_ = new QCPTextElement(&chart, ChartTitle(*run, QLocale()), font);
+    title_ = new QCPTextElement(&chart, ChartTitle(*run, QLocale(), mission_time), font);
     chart.plotLayout()->addElement(0, 0, title_);
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/design_comparison_dialog.h"
 
-#include <exception>
-
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
@@ -10,7 +8,7 @@
 #include <QTableWidgetItem>
 
 #include "files/conversions.h"
-#include "files/refusal_text.h"
+#include "ui/kept_comparison.h"
 #include "ui/kept_designs.h"
 #include "ui/network_model.h"
 #include "ui_design_comparison_dialog.h"
@@ -52,17 +50,6 @@ QString Signed(const std::optional<double>& value, const std::optional<double>& 
     return text;
 }
 
-// The method of `document`, or none, with `refusal` saying why, for a design a run would refuse.
-std::optional<files::DesignExact> ExactOf(const ModelDocument& document, const QString& name,
-                                          QString& refusal) {
-    try {
-        return files::DesignExact(document.Any(), name);
-    } catch (const std::exception& error) {
-        refusal = files::ErrorText(error, QLocale().decimalPoint());
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 DesignComparisonDialog::DesignComparisonDialog(const NetworkModel& model, KeptDesigns& designs,
@@ -96,6 +83,10 @@ DesignComparisonDialog::DesignComparisonDialog(const NetworkModel& model, KeptDe
 
 DesignComparisonDialog::~DesignComparisonDialog() = default;
 
+QString DesignComparisonDialog::CurrentName() {
+    return tr("Текущий вариант");
+}
+
 void DesignComparisonDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     current_document_.reset();
@@ -125,7 +116,7 @@ void DesignComparisonDialog::followModel() {
     if (!current_document_ || !(current_document_->State() == now.State())) {
         current_document_ = now;
         current_refusal_.clear();
-        current_ = ExactOf(now, tr("Текущий вариант"), current_refusal_);
+        current_ = ExactOf(now, CurrentName(), current_refusal_);
     }
     fillTable();
 }
@@ -137,23 +128,11 @@ void DesignComparisonDialog::fillTable() {
     const double t = model_.MissionTime();
     comparison_ = files::DesignComparison();
     comparison_.t = t;
-    const auto values = [t](const std::optional<files::DesignExact>& exact, const QString& name,
-                            const ModelDocument& document) {
-        if (exact) {
-            return exact->At(t);
-        }
-        files::DesignValues none;
-        none.name = name;
-        none.start = document.Settings().jstart;
-        none.end = document.Settings().jend;
-        none.method = QStringLiteral("none");
-        return none;
-    };
-    comparison_.designs.push_back(values(current_, tr("Текущий вариант"), model_.Document()));
+    comparison_.designs.push_back(ValuesAt(current_, CurrentName(), model_.Document(), t));
     for (std::size_t i = 0; i < designs_.Designs().size(); ++i) {
         const KeptDesign& design = designs_.Designs()[i];
         comparison_.designs.push_back(
-            values(i < kept_.size() ? kept_[i] : std::nullopt, design.name, design.network));
+            ValuesAt(i < kept_.size() ? kept_[i] : std::nullopt, design.name, design.network, t));
     }
 
     ui->note->setText(tr("Точные значения без восстановления при t = %1, времени миссии окна "

@@ -33,6 +33,9 @@ class DesignComparisonDialog : public QDialog {
     DesignComparisonDialog(const NetworkModel& model, KeptDesigns& designs, QWidget* main);
     ~DesignComparisonDialog() override;
 
+    /// What the current design is called in the table.
+    static QString CurrentName();
+
     /// The values the table shows, the current design first.
     const files::DesignComparison& Comparison() const { return comparison_; }
 

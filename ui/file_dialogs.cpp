@@ -46,6 +46,8 @@ QString StartingPlace(FileQuestion question, const QString& document, const QStr
             return QDir(file.absolutePath()).filePath(name + QStringLiteral(".csv"));
         case FileQuestion::ExportAnalysis:
             return QDir(file.absolutePath()).filePath(name + QStringLiteral("-analysis.csv"));
+        case FileQuestion::Report:
+            return QDir(file.absolutePath()).filePath(name + QStringLiteral("-report.pdf"));
     }
     return last_folder;
 }
@@ -79,6 +81,10 @@ QString AskForFile(QWidget* parent, FileQuestion question, const QString& start)
             return Ask(parent, QCoreApplication::translate("FileDialogs", "Экспорт анализа"), start,
                        QCoreApplication::translate("FileDialogs", "Таблица CSV (*.csv)"),
                        QFileDialog::AcceptSave, QStringLiteral("csv"));
+        case FileQuestion::Report:
+            return Ask(parent, QCoreApplication::translate("FileDialogs", "Отчёт"), start,
+                       QCoreApplication::translate("FileDialogs", "Документ PDF (*.pdf)"),
+                       QFileDialog::AcceptSave, QStringLiteral("pdf"));
     }
     return {};
 }

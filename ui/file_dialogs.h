@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /// @file
 /// The file dialogs of the windows: which file to open, to save a network into, or to export
-/// the chart, the results or the analysis into.
+/// the chart, the results or the analysis into, or to write the report into.
 #pragma once
 
 #include <QString>
@@ -9,7 +9,7 @@
 class QWidget;
 
 /// What a file dialog is asked for.
-enum class FileQuestion { Open, Save, ExportChart, ExportResults, ExportAnalysis };
+enum class FileQuestion { Open, Save, ExportChart, ExportResults, ExportAnalysis, Report };
 
 /// Where the dialog for `question` starts: a save at the open document, an export in its folder
 /// under its name with the export's ending, anything else, and everything without a document,

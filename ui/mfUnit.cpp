@@ -184,6 +184,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), network_(std::make_unique
     SetUpChartReading();
     AddLanguageMenu(*N7);
     SetUpDesigns();
+    SetUpReport();
     recent_files_ = new RecentFiles(N1, N12, this);
     connect(recent_files_, &RecentFiles::Chosen, this, &TForm1::OpenFile);
     SetUpAnalysisMenu();

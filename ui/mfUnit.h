@@ -17,9 +17,12 @@
 #include "engine/run_settings.h"
 #include "files/imported_network.h"
 #include "files/network_document.h"
+#include "report/report_building.h"
+#include "report/report_content.h"
 #include "ui/edit_menu.h"
 #include "ui/file_dialogs.h"
 #include "ui/graph_colouring.h"
+#include "ui/kept_design.h"
 #include "ui/network_colouring.h"
 #include "ui/network_model_document.h"
 #include "ui/reliability_chart.h"
@@ -28,6 +31,7 @@
 #include "ui/window_document.h"
 
 class AnalysisWindow;
+class ChartExportDialog;
 class ChartReading;
 class DesignComparisonDialog;
 class DesignOverlays;
@@ -91,6 +95,13 @@ class TForm1 : public QMainWindow {
     /// window asks the platform's file dialog; tests put their own answers in its place.
     using FileChooser = std::function<QString(FileQuestion)>;
     void SetFileChooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
+    /// Answers "Экспорт графика…"'s question of the look and the size, asked once the file is
+    /// chosen: true to export as `dialog` then says. The window shows the dialog; tests answer
+    /// it in its place.
+    using ChartExportAnswer = std::function<bool(ChartExportDialog& dialog)>;
+    void SetChartExportAnswer(ChartExportAnswer answer) {
+        answer_chart_export_ = std::move(answer);
+    }
     /// How the exports put their bytes into a file; tests make it fail as a full disk would.
     void SetWriteStep(files::WriteStep write) { write_step_ = std::move(write); }
 
@@ -217,6 +228,9 @@ class TForm1 : public QMainWindow {
     /// Every series of the chart.
     const ReliabilitySeries& ChartParts() const { return chart_series_; }
 
+    /// "Файл" → "Отчёт…", on once there is a run.
+    QAction* ReportItem = nullptr;
+
     /// "Сравнение": "Закрепить результат" and "Сравнение вариантов…".
     QMenu* ComparisonMenu = nullptr;
     QAction* KeepResultItem = nullptr;
@@ -249,7 +263,8 @@ class TForm1 : public QMainWindow {
     void N12Click();
     /// "Сохранить как…": the network and the settings in the fields into a new document.
     void N13Click();
-    /// "Экспорт графика…": the chart as a PNG or a PDF.
+    /// "Экспорт графика…": the chart as a PNG or a PDF, in the window's look or the print theme,
+    /// at the window's size or the user's, with the title line of the last run.
     void N14Click();
     /// "Экспорт результатов…": the settings, the results and every series as CSV.
     void N15Click();
@@ -274,6 +289,11 @@ class TForm1 : public QMainWindow {
     void keepResult();
     /// "Сравнение вариантов…": the table of the kept designs beside the current one.
     void showDesignComparison();
+    /// "Отчёт…": the PDF of the last run into the file the user chooses, with the analysis at
+    /// the mission time and the cut order of the analysis window, the availability where the
+    /// document repairs its elements, and the kept designs beside the run's; a run's progress
+    /// dialog stops it. A failed write leaves the file as it was and says why.
+    void writeReport();
 
   protected:
     /// Asks about unsaved changes of the open document; the window stays if the user cancels.
@@ -316,6 +336,13 @@ class TForm1 : public QMainWindow {
     void SetUpDesigns();
     /// "Закрепить результат" is on once there is a run and while fewer than five are kept.
     void allowKeeping();
+    /// "Отчёт…" and when it is on.
+    void SetUpReport();
+    void allowReport();
+    /// The report's content for `ask`, with `kept` beside the last run, worked out on a thread
+    /// of its own while the window turns its events; none when the user stopped it.
+    std::optional<report::ReportContent> BuildReport(report::ReportAsk ask,
+                                                     std::vector<KeptDesign> kept);
     using SettingsCheck = std::function<void(const engine::RunSettings&)>;
     /// FieldSettings, refused by `check` as a SettingsError, with a repair rate out of range,
     /// which only repair would use, given way to the rate in use.
@@ -373,6 +400,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<PlotChartSink> chart_sink_;
     RunClock run_clock_ = SteadyMilliseconds;
     FileChooser choose_file_;
+    ChartExportAnswer answer_chart_export_;
     files::WriteStep write_step_;
     WindowDocument document_;
     FieldUndoKeys* field_undo_keys_ = nullptr;

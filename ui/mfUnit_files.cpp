@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -23,8 +24,9 @@
 #include "files/imported_network.h"
 #include "files/missing_rates.h"
 #include "files/run_report.h"
-#include "ui/chart_image.h"
-#include "ui/chart_title.h"
+#include "ui/chart_export.h"
+#include "ui/chart_export_dialog.h"
+#include "ui/chart_reading.h"
 #include "ui/export_file.h"
 #include "ui/file_dialogs.h"
 #include "ui/kept_settings.h"
@@ -180,13 +182,22 @@ void TForm1::N14Click() {
         if (path.isEmpty()) {
             return;
         }
-        // Twice the pixels of the chart on the screen, for print; a PDF is drawn as lines.
-        const int width = bgChart->width();
-        const int height = bgChart->height();
-        const ExportTitle title(*bgChart, network_->LastRun());
-        const QByteArray bytes = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-                                     ? ChartPdf(*bgChart, width, height)
-                                     : ChartPng(*bgChart, width, height, 2.0);
+        const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+        ChartExportDialog dialog(bgChart->size(), pdf, this);
+        if (!(answer_chart_export_ ? answer_chart_export_(dialog)
+                                   : dialog.exec() == QDialog::Accepted)) {
+            return;
+        }
+        const std::optional<RunRecord>& run = network_->LastRun();
+        ChartContents contents;
+        contents.series = ChartSeries(ChartParts());
+        contents.options =
+            report::PrintOptionsOf(run ? ReportOf(*run) : files::RunReport(),
+                                   run ? run->state.Any() : network_->Document().Any(), QLocale());
+        const MissionLine& mission = chart_reading_->Mission();
+        const QByteArray bytes =
+            ExportedChart(*bgChart, dialog.Choice(), pdf, contents, run,
+                          mission.Shown() ? std::optional<double>(mission.Time()) : std::nullopt);
         if (bytes.isEmpty()) {
             throw std::runtime_error(
                 tr("График не сохранён в файл «%1»: изображение не удалось построить.")

@@ -24,6 +24,7 @@ RunRecord Record(const ModelDocument& state, const WindowDocument& document, uns
     record.state = state;
     record.seed = seed;
     record.document_name = document.ShownName();
+    record.imported = document.Imported();
     // An untitled document holds the default network the window started with, or the network
     // imported into it.
     record.network_changed = !state.SameNetwork(document.Saved());

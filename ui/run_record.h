@@ -39,6 +39,8 @@ struct RunRecord {
     unsigned seed = 0;
     /// The file name of the document open at the run; empty without one.
     QString document_name;
+    /// Whether that name is of another program's file the network was imported from.
+    bool imported = false;
     /// Whether the run's network differs from the open document's, or without a file from the
     /// default network the window started with.
     bool network_changed = false;

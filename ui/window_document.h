@@ -22,6 +22,8 @@ class WindowDocument {
     /// for an untitled network imported from another program's file that file's name; empty for
     /// the network the window made.
     QString ShownName() const;
+    /// Whether it is untitled and was read from another program's file, which ShownName names.
+    bool Imported() const { return !IsOpen() && !imported_from_.isEmpty(); }
 
     /// Untitled, holding `made`.
     void Start(const ModelDocument& made);

@@ -47,6 +47,7 @@ class CliReportTest : public QObject {
     void writesTheRunAndItsAnalysisWithoutADisplay();
     void otherModesNeedNoDisplay();
     void networkBeyondTenNodesHasItsAnalysis();
+    void repairedNetworkHasItsAvailability();
     void failedWriteLeavesNoFile();
     void refusals_data();
     void refusals();
@@ -142,6 +143,54 @@ void CliReportTest::networkBeyondTenNodesHasItsAnalysis() {
                              1 / (1e-4 + 2e-4 + 3e-4 + 1e-5 + 2e-5)),
              qPrintable(texact));
     QVERIFY(RowOf(text, QStringLiteral("Mitte")).contains(QStringLiteral("Süd")));
+    // Nothing repairs its elements: no part of the model of independent repair.
+    QVERIFY(!text.contains(QStringLiteral("Availability")));
+}
+
+void CliReportTest::repairedNetworkHasItsAvailability() {
+    // Three nodes and two links in a row, each repaired on its own: whatever fails parts the
+    // ends, so the connection is up while all five are, A = prod mu / (lambda + mu), it is lost
+    // at nu = A sum lambda, up for 1 / sum lambda at a time and, from all up, first lost after
+    // as long.
+    files::GraphDocument chain;
+    chain.graph.node_rates = {1e-3, 2e-3, 3e-3};
+    chain.graph.links = {{0, 1, 1e-2, false, 0.5}, {1, 2, 2e-2, false, 0}};
+    chain.settings = {0, 2, 1000, 10, false, 0.001};
+    chain.element_repair_rate = 0.1;
+    chain.time_unit = files::TimeUnit::Hour;
+    const QString file = dir_.filePath(QStringLiteral("repaired.irventa.json"));
+    files::WriteAnyDocument(file, chain);
+    const QString pdf = dir_.filePath(QStringLiteral("repaired.pdf"));
+    const Outcome outcome =
+        Run({file, "--report", pdf, "--time", "10", "--lang", "ru"}, NoDisplay());
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.err, QByteArray());
+    const QString text = PdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("Готовность при независимом восстановлении")),
+             qPrintable(text));
+    const double failures[] = {1e-3, 2e-3, 3e-3, 1e-2, 2e-2};
+    const double repairs[] = {0.1, 0.1, 0.1, 0.5, 0.1};
+    double a = 1;
+    double sum = 0;
+    for (int e = 0; e < 5; ++e) {
+        a *= repairs[e] / (failures[e] + repairs[e]);
+        sum += failures[e];
+    }
+    const auto value = [&](const QString& label) {
+        const QString row = RowOf(text, label);
+        const std::vector<double> numbers = NumbersOf(row, label);
+        return numbers.empty() ? std::nan("") : numbers.front();
+    };
+    QVERIFY(SameToSixDigits(value(QStringLiteral("Готовность A")), a));
+    QVERIFY(SameToSixDigits(value(QStringLiteral("Неготовность U")), 1 - a));
+    QVERIFY(SameToSixDigits(value(QStringLiteral("Частота разрывов связи ν, 1/ч")), a * sum));
+    QVERIFY(SameToSixDigits(value(QStringLiteral("Среднее время работы, ч")), 1 / sum));
+    QVERIFY(
+        SameToSixDigits(value(QStringLiteral("Среднее время простоя, ч")), (1 - a) / (a * sum)));
+    const QString mttff = RowOf(text, QStringLiteral("Среднее время до первого разрыва, ч"));
+    QVERIFY2(mttff.contains(QStringLiteral("цепи Маркова")), qPrintable(mttff));
+    QVERIFY(SameToSixDigits(value(QStringLiteral("Среднее время до первого разрыва, ч")), 1 / sum));
+    QVERIFY(SameToSixDigits(value(QStringLiteral("Время простоя за год, ч")), (1 - a) * 8766));
 }
 
 void CliReportTest::failedWriteLeavesNoFile() {

@@ -20,6 +20,7 @@
 #include "files/any_document.h"
 #include "files/file_access.h"
 #include "files/run_report.h"
+#include "report/report_building.h"
 #include "report/report_document.h"
 #include "report_pdf.h"
 
@@ -133,6 +134,9 @@ class ReportDocumentTest : public QObject {
     void networkBeyondTenNodesWithItsUnitAndParts();
     void headingsStayWithWhatTheyHead();
     void failedWriteLeavesNoFile();
+    void repairRatesBringTheAvailability_data();
+    void repairRatesBringTheAvailability();
+    void availabilityWithoutSteadyStateSaysWhy();
 };
 
 void ReportDocumentTest::isVectorA4() {
@@ -276,6 +280,65 @@ void ReportDocumentTest::failedWriteLeavesNoFile() {
     QVERIFY(QFileInfo(taken).isDir());
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              (QStringList{QStringLiteral("taken.pdf")}));
+}
+
+// Whatever repairs an element brings the availability into the report; nothing else does.
+void ReportDocumentTest::repairRatesBringTheAvailability_data() {
+    QTest::addColumn<double>("element_rate");
+    QTest::addColumn<double>("node_rate");
+    QTest::addColumn<double>("link_rate");
+    QTest::addColumn<bool>("repaired");
+    QTest::newRow("none") << 0.0 << 0.0 << 0.0 << false;
+    QTest::newRow("every element's") << 0.1 << 0.0 << 0.0 << true;
+    QTest::newRow("a node's own") << 0.0 << 0.2 << 0.0 << true;
+    QTest::newRow("a link's own") << 0.0 << 0.0 << 0.3 << true;
+}
+
+void ReportDocumentTest::repairRatesBringTheAvailability() {
+    QFETCH(double, element_rate);
+    QFETCH(double, node_rate);
+    QFETCH(double, link_rate);
+    QFETCH(bool, repaired);
+    files::GraphDocument chain = Chain();
+    chain.graph.node_repair_rates = {0, node_rate, 0, 0};
+    chain.graph.links[1].repair_rate = link_rate;
+    chain.element_repair_rate = element_rate;
+    report::ReportAsk ask;
+    ask.document = chain;
+    ask.run.settings = chain.settings;
+    ask.t = 100;
+    const report::ReportContent content = report::BuildReportContent(ask);
+    QCOMPARE(report::GivesRepairRates(ask.document), repaired);
+    QCOMPARE(content.availability.has_value(), repaired);
+    // Without repair the chain holds while nothing on it fails.
+    const double sum = 1e-4 + 2e-4 + 3e-4 + 4e-4 + 1e-5 + 2e-5 + 3e-5;
+    QVERIFY(content.analysis.has_value());
+    QVERIFY(std::abs(content.analysis->reliability - std::exp(-sum * 100)) < 1e-12);
+    if (repaired) {
+        // Up while all seven are, each up for repair / (failure + repair) of the time.
+        const std::vector<double> failures = {1e-4, 2e-4, 3e-4, 4e-4, 1e-5, 2e-5, 3e-5};
+        const std::vector<double> repairs = {
+            element_rate, node_rate > 0 ? node_rate : element_rate, element_rate, element_rate,
+            element_rate, link_rate > 0 ? link_rate : element_rate, element_rate};
+        double a = 1;
+        for (std::size_t e = 0; e < failures.size(); ++e) {
+            a *= repairs[e] / (failures[e] + repairs[e]);
+        }
+        QVERIFY(std::abs(content.availability->availability - a) < 1e-12);
+    }
+}
+
+// A steady state the diagram gave up on: the report says why and shows no figure in its place.
+void ReportDocumentTest::availabilityWithoutSteadyStateSaysWhy() {
+    QTemporaryDir folder;
+    report::ReportContent content = ChainContent();
+    content.availability->why_no_steady_state = QStringLiteral("диаграмма больше 2 ГБ");
+    const QString text = PdfText(Written(folder, content));
+    QVERIFY2(
+        text.simplified().contains(QStringLiteral("Точных значений нет: диаграмма больше 2 ГБ.")),
+        qPrintable(text));
+    QCOMPARE(RowOf(text, QStringLiteral("Готовность A")).simplified(),
+             QStringLiteral("Готовность A —"));
 }
 
 QTEST_MAIN(ReportDocumentTest)

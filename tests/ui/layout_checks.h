@@ -60,4 +60,12 @@ inline void SaveScreenshot(QWidget* widget, const QString& file) {
     }
 }
 
+/// The same for an image an export made.
+inline void SaveScreenshot(const QImage& image, const QString& file) {
+    const QString dir = qEnvironmentVariable("IRVENTA_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QVERIFY(image.save(dir + '/' + file));
+    }
+}
+
 }  // namespace layout_checks

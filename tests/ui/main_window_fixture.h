@@ -23,6 +23,7 @@
 #include "engine/network.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
+#include "ui/chart_export_dialog.h"
 #include "ui/kept_settings.h"
 #include "ui/mfUnit.h"
 #include "ui/network_model.h"
@@ -30,8 +31,9 @@
 #include "ui/show_exception.h"
 
 /// Builds the windows in the program's order on the heap, with the default network, no kept
-/// settings (the test's own, never the user's), the given locale pinned and the error box
-/// replaced by a list of the messages it would show. Undoes all of it when it goes.
+/// settings (the test's own, never the user's), the given locale pinned, the error box
+/// replaced by a list of the messages it would show and the chart's export dialog answered with
+/// what it offers first. Undoes all of it when it goes.
 class MainWindowFixture {
   public:
     /// `keep_settings` leaves what an earlier window kept, for the window to take up.
@@ -45,6 +47,8 @@ class MainWindowFixture {
         previous_recorder_ = SetErrorBoxRecorder(
             [this](const QString&, const QString& message) { messages.append(message); });
         window_ = std::make_unique<TForm1>();
+        // The chart's export takes the look and the size its dialog offers first.
+        window_->SetChartExportAnswer([](ChartExportDialog&) { return true; });
         Form1 = window_.get();
         form_add_prop = new Tform_add_prop(Form1);
         form_about = new Tform_about(Form1);

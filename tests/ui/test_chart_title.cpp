@@ -8,11 +8,14 @@
 #include <QtTest>
 #include "ui/chart_library.h"
 
+#include "files/any_document.h"
 #include "files/network_document.h"
+#include "files/program_language.h"
 #include "main_window_fixture.h"
 #include "ui/chart_title.h"
 #include "ui/outdated_results.h"
 #include "ui/run_record.h"
+#include "ui/window_document.h"
 
 namespace {
 
@@ -69,6 +72,38 @@ class TestChartTitle : public QObject {
         run.network_changed = changed;
         run.finished = QDateTime(QDate(2026, 3, 5), QTime(9, 7));
         QCOMPARE(ChartTitle(run, locale), title);
+    }
+
+    // A network read from another program's file says so; the mission time comes in the
+    // document's unit while its line is shown; dates are written as the window's language does.
+    void titleSaysTheRatesSourceAndTheMissionTime() {
+        files::GraphDocument backbone;
+        backbone.graph.node_rates = {1e-4, 2e-4, 3e-4};
+        backbone.graph.links = {{0, 1, 1e-5, false, 0}, {1, 2, 1e-5, false, 0}};
+        backbone.names = {"Lyon", "Dijon", "Paris"};
+        backbone.time_unit = files::TimeUnit::Hour;
+        RunRecord run;
+        run.state = ModelDocument(files::AnyDocument(backbone))
+                        .With(engine::RunSettings{0, 2, 1000, 30, false, 0.0025});
+        run.document_name = "backbone.graphml";
+        run.imported = true;
+        run.finished = QDateTime(QDate(2026, 3, 5), QTime(9, 7));
+        QCOMPARE(ChartTitle(run, QLocale::c(), 2000.5),
+                 QString("импортирована из backbone.graphml: Lyon → Paris, Nmod = 1000, "
+                         "t = 2000.5 ч, 05.03.2026 09:07"));
+        QVERIFY(files::SpeakLanguage(files::Speaker::Window, files::Language::English));
+        const QString english = ChartTitle(run, QLocale::c());
+        QVERIFY(files::SpeakLanguage(files::Speaker::Window, files::Language::Russian));
+        QCOMPARE(english, QString("imported from backbone.graphml: Lyon → Paris, Nmod = 1000, "
+                                  "5 Mar 2026 09:07"));
+
+        // The record learns it from the window's document, untitled and imported until saved.
+        WindowDocument document;
+        document.StartImported("/data/backbone.graphml", run.state);
+        QVERIFY(document.Imported());
+        QCOMPARE(document.ShownName(), QString("backbone.graphml"));
+        document.Hold("/data/backbone.irventa.json", run.state);
+        QVERIFY(!document.Imported());
     }
 
     // The record of a run knows whether its network is the document's, or the default one.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every caption and every number of both dialogs, in both languages, fits the place the fixed
+// Every caption and every number of the dialogs, in both languages, fits the place the fixed
 // layout gives it, in the fonts this machine has, and every control lies inside its dialog. With
 // IRVENTA_SCREENSHOT_DIR set, each dialog is also saved there as a PNG (scripts/screenshots).
 #include <memory>
@@ -16,6 +16,7 @@
 #include "layout_checks.h"
 #include "ui/abfUnit.h"
 #include "ui/afUnit.h"
+#include "ui/chart_export_dialog.h"
 
 namespace {
 
@@ -110,6 +111,31 @@ class DialogLayoutTest : public QObject {
         CheckFits(dialog.get());
         if (!english) {
             layout_checks::SaveScreenshot(dialog.get(), "about-dialog.png");
+        }
+    }
+
+    // Laid out by its own layouts: whatever the language, every text fits at the size it
+    // takes, the window's size in its first choice included.
+    void chart_export_dialog_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Russian") << false;
+        QTest::newRow("English") << true;
+    }
+
+    void chart_export_dialog() {
+        QFETCH(bool, english);
+        if (english) {
+            QVERIFY(files::SpeakLanguage(files::Speaker::Window, files::Language::English));
+        }
+        auto dialog = std::make_unique<ChartExportDialog>(QSize(1283, 542), true);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        CheckFits(dialog.get());
+        for (QWidget* child : dialog->findChildren<QWidget*>()) {
+            layout_checks::CheckTextFits(child);
+        }
+        if (!english) {
+            layout_checks::SaveScreenshot(dialog.get(), "chart-export-dialog.png");
         }
     }
 };
