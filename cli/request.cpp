@@ -89,18 +89,24 @@ Request Parse(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         Tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "Models how reliably two nodes of a ten-node network stay connected "
-                             "while its nodes and links fail at random, and prints the results.")));
+                             "Models how reliably two nodes, or a set of them, of a communication "
+                             "network stay connected while its nodes and links fail at random, "
+                             "and prints the results.")));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption from(
         QStringLiteral("from"),
-        Tr(QT_TRANSLATE_NOOP("CommandLine", "The start node, 0 to 9 (0 by default).")),
-        QStringLiteral("N"));
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The start node, by its number from 0 or by its name (by default "
+                             "the file's start, the first node of another program's file, else "
+                             "0).")),
+        QStringLiteral("X"));
     const QCommandLineOption to(
         QStringLiteral("to"),
-        Tr(QT_TRANSLATE_NOOP("CommandLine", "The end node, 0 to 9 (5 by default).")),
-        QStringLiteral("N"));
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The end node, by its number from 0 or by its name (by default the "
+                             "file's end, the last node of another program's file, else 5).")),
+        QStringLiteral("X"));
     const QCommandLineOption terminal(
         QStringLiteral("terminal"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -149,8 +155,10 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("all-pairs"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
                              "For every ordered pair of nodes, the exact mean time to "
-                             "disconnection, and Tc when --trials is given, as a 10 x 10 table "
-                             "with the weakest pair marked. Ignores --from, --to and --curve.")));
+                             "disconnection, and Tc when --trials is given, as a table of start "
+                             "and end nodes with the weakest pair marked (beyond 20 nodes the 20 "
+                             "weakest pairs); a network of at most 200 nodes. Ignores --from, "
+                             "--to and --curve.")));
     const QCommandLineOption analysis(
         QStringLiteral("analysis"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -252,8 +260,8 @@ Request Parse(const QStringList& arguments) {
     const QCommandLineOption nodes_file(
         QStringLiteral("nodes"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "The nodes of an edge list: a CSV file with the columns name, rate "
-                             "and optionally x and y.")),
+                             "The nodes of an edge list: a CSV file with the column name and "
+                             "optionally rate, and x and y or longitude and latitude.")),
         QStringLiteral("FILE"));
     const QCommandLineOption node_rate(
         QStringLiteral("node-rate"),

@@ -305,18 +305,6 @@
         <translation>«%1» — недопустимый формат: text, json или csv</translation>
     </message>
     <message>
-        <source>Models how reliably two nodes of a ten-node network stay connected while its nodes and links fail at random, and prints the results.</source>
-        <translation>Моделирует, насколько надёжно сохраняется связь между двумя узлами сети из десяти узлов, когда её узлы и связи случайно отказывают, и выводит результаты.</translation>
-    </message>
-    <message>
-        <source>The start node, 0 to 9 (0 by default).</source>
-        <translation>Узел начала пути, от 0 до 9 (по умолчанию 0).</translation>
-    </message>
-    <message>
-        <source>The end node, 0 to 9 (5 by default).</source>
-        <translation>Узел конца пути, от 0 до 9 (по умолчанию 5).</translation>
-    </message>
-    <message>
         <source>The number of Monte-Carlo trials, 1 to 1000000 (6000 by default).</source>
         <translation>Число испытаний методом Монте-Карло, от 1 до 1000000 (по умолчанию 6000).</translation>
     </message>
@@ -343,10 +331,6 @@
     <message>
         <source>Add the chart&apos;s series (bars, curve, exact, trials) to the output.</source>
         <translation>Добавить к выводу ряды графика (bars, curve, exact, trials).</translation>
-    </message>
-    <message>
-        <source>For every ordered pair of nodes, the exact mean time to disconnection, and Tc when --trials is given, as a 10 x 10 table with the weakest pair marked. Ignores --from, --to and --curve.</source>
-        <translation>Для каждой упорядоченной пары узлов — точное среднее время до разрыва связи, а при заданном --trials и Tc, в виде таблицы 10 x 10 с отмеченной самой слабой парой. Параметры --from, --to и --curve не учитываются.</translation>
     </message>
     <message>
         <source>What matters in the connection, exactly and without repair: the importance of every node and link, the minimal cuts and the new links that would help most, at --time with cuts of up to --cut-order elements. Ignores --trials, --bars, --repair, --seed and --curve.</source>
@@ -411,10 +395,6 @@
     <message>
         <source>How FILE is read: graphml, gml or csv (an edge list); by default its extension says (.graphml, .gml, .csv, .tsv, .txt), and any other file is a network document.</source>
         <translation>Как читать FILE: graphml, gml или csv (список связей); по умолчанию по расширению (.graphml, .gml, .csv, .tsv, .txt), а любой другой файл — файл сети.</translation>
-    </message>
-    <message>
-        <source>The nodes of an edge list: a CSV file with the columns name, rate and optionally x and y.</source>
-        <translation>Узлы списка связей: файл CSV со столбцами name, rate и, по желанию, x и y.</translation>
     </message>
     <message>
         <source>The failure rate of every node an imported file gives none (by default the default network&apos;s mean node rate).</source>
@@ -551,6 +531,26 @@
     <message>
         <source>Write the run&apos;s report to OUT as a PDF instead of printing the results: the network&apos;s picture and elements, the settings, the results, the chart and the analysis at --time. Needs no display.</source>
         <translation>Записать отчёт о моделировании в файл OUT в формате PDF вместо вывода результатов: рисунок и элементы сети, настройки, результаты, график и анализ при --time. Экран не нужен.</translation>
+    </message>
+    <message>
+        <source>Models how reliably two nodes, or a set of them, of a communication network stay connected while its nodes and links fail at random, and prints the results.</source>
+        <translation>Моделирует, насколько надёжно сохраняется связь между двумя узлами сети связи или между узлами их набора, когда её узлы и связи случайно отказывают, и выводит результаты.</translation>
+    </message>
+    <message>
+        <source>The start node, by its number from 0 or by its name (by default the file&apos;s start, the first node of another program&apos;s file, else 0).</source>
+        <translation>Узел начала пути, его номер от 0 или имя (по умолчанию начало из файла, первый узел файла другой программы, иначе 0).</translation>
+    </message>
+    <message>
+        <source>The end node, by its number from 0 or by its name (by default the file&apos;s end, the last node of another program&apos;s file, else 5).</source>
+        <translation>Узел конца пути, его номер от 0 или имя (по умолчанию конец из файла, последний узел файла другой программы, иначе 5).</translation>
+    </message>
+    <message>
+        <source>For every ordered pair of nodes, the exact mean time to disconnection, and Tc when --trials is given, as a table of start and end nodes with the weakest pair marked (beyond 20 nodes the 20 weakest pairs); a network of at most 200 nodes. Ignores --from, --to and --curve.</source>
+        <translation>Для каждой упорядоченной пары узлов — точное среднее время до разрыва связи, а при заданном --trials и Tc, в виде таблицы узлов начала и конца с отмеченной самой слабой парой (в сети больше 20 узлов — 20 самых слабых пар); сеть не больше чем из 200 узлов. Параметры --from, --to и --curve не учитываются.</translation>
+    </message>
+    <message>
+        <source>The nodes of an edge list: a CSV file with the column name and optionally rate, and x and y or longitude and latitude.</source>
+        <translation>Узлы списка связей: файл CSV со столбцом name и, по желанию, rate, а также x и y или longitude и latitude.</translation>
     </message>
 </context>
 <context>
