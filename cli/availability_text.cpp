@@ -86,17 +86,23 @@ QString AvailabilityText(const files::AvailabilityReport& r) {
     std::vector<QStringList> rows = {
         {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "repair rate of the others")),
          ShortNumber(r.element_repair_rate)},
-        {QStringLiteral("A"), Shown(known(r.steady.availability))},
-        {QStringLiteral("U"), Shown(known(r.steady.unavailability))},
-        {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "failure frequency")),
-         Shown(known(r.steady.failure_frequency))},
-        {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "mean up time")),
-         Shown(made ? r.steady.mean_up_time : std::nullopt)},
-        {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "mean down time")),
-         Shown(made ? r.steady.mean_down_time : std::nullopt)},
-        {QStringLiteral("MTTFF"),
-         Shown(r.mttff) + QStringLiteral(" (") + mttff_method + QLatin1Char(')')},
     };
+    if (r.seed) {
+        rows.push_back(
+            {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "seed")), QString::number(*r.seed)});
+    }
+    rows.insert(rows.end(), {
+                                {QStringLiteral("A"), Shown(known(r.steady.availability))},
+                                {QStringLiteral("U"), Shown(known(r.steady.unavailability))},
+                                {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "failure frequency")),
+                                 Shown(known(r.steady.failure_frequency))},
+                                {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "mean up time")),
+                                 Shown(made ? r.steady.mean_up_time : std::nullopt)},
+                                {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "mean down time")),
+                                 Shown(made ? r.steady.mean_down_time : std::nullopt)},
+                                {QStringLiteral("MTTFF"), Shown(r.mttff) + QStringLiteral(" (") +
+                                                              mttff_method + QLatin1Char(')')},
+                            });
     if (const auto downtime = files::DowntimePerYear(r)) {
         rows.push_back({Tr(QT_TRANSLATE_NOOP("AvailabilityText", "down time per year")),
                         ShortNumber(*downtime) + QLatin1Char(' ') + Unit(r.time_unit)});

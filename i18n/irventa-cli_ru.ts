@@ -293,6 +293,10 @@
         <source>time</source>
         <translation>время</translation>
     </message>
+    <message>
+        <source>seed</source>
+        <translation>начальное значение генератора</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

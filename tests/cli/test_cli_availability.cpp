@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,6 +23,7 @@ class CliAvailabilityTest : public QObject {
     void twoLinksSideBySide();
     void trialsAndCurve();
     void manyElementsTakeTheTrials();
+    void seedPrintedWhereTrialsDrawOnIt();
     void refusals_data();
     void refusals();
 
@@ -135,7 +137,8 @@ void CliAvailabilityTest::trialsAndCurve() {
     // The CSV holds the same tables.
     const Outcome csv =
         Run({two, "--availability", "--trials", "400", "--seed", "3", "--format", "csv"});
-    QVERIFY(csv.out.startsWith("availability,name,value\navailability,availability,"));
+    QVERIFY(csv.out.startsWith("availability,name,value\navailability,seed,3\n"));
+    QVERIFY(csv.out.contains("\navailability,availability,"));
     QVERIFY(csv.out.contains("\nelements,link 0-1,,0,0.002,0.05,"));
     QVERIFY(csv.out.contains("\ntrials,availability,"));
 }
@@ -150,6 +153,30 @@ void CliAvailabilityTest::manyElementsTakeTheTrials() {
     QVERIFY(top.contains("mttff_censored"));
     const double u = kLambda / (kLambda + kMu);
     QVERIFY(Close(top["unavailability"].toDouble(), std::pow(u, 16)));
+}
+
+void CliAvailabilityTest::seedPrintedWhereTrialsDrawOnIt() {
+    // Without --seed the trials draw from the calendar time: the seed printed repeats them, in
+    // every form.
+    const QString many = Write(QStringLiteral("seeded.irventa.json"), Links(16, true));
+    const QStringList asked = {many, "--availability", "--horizon", "1e5", "--lang", "en"};
+    const Outcome first = Run(asked + QStringList{"--format", "json"});
+    QCOMPARE(first.status, 0);
+    const QJsonObject top = Json(first);
+    QVERIFY(top.contains("seed"));
+    const QString seed = QString::number(top["seed"].toInteger());
+    const Outcome again = Run(asked + QStringList{"--format", "json", "--seed", seed});
+    QCOMPARE(again.out, first.out);
+    const Outcome text = Run(asked + QStringList{"--seed", seed});
+    QVERIFY2(QRegularExpression(QStringLiteral("\\nseed +") + seed + QStringLiteral("\\n"))
+                 .match(QString::fromUtf8(text.out))
+                 .hasMatch(),
+             text.out.constData());
+    const Outcome csv = Run(asked + QStringList{"--format", "csv", "--seed", seed});
+    QVERIFY(csv.out.contains("\navailability,seed," + seed.toUtf8() + '\n'));
+    // Where nothing is drawn, as by the chain without trials, there is no seed to give.
+    const QString one = Write(QStringLiteral("unseeded.irventa.json"), Links(1, true));
+    QVERIFY(!Json(Run({one, "--availability", "--format", "json"})).contains("seed"));
 }
 
 void CliAvailabilityTest::refusals_data() {
