@@ -24,6 +24,7 @@ class CliAvailabilityTest : public QObject {
     void trialsAndCurve();
     void manyElementsTakeTheTrials();
     void seedPrintedWhereTrialsDrawOnIt();
+    void valuesInLineWhateverTheNotes();
     void refusals_data();
     void refusals();
 
@@ -177,6 +178,30 @@ void CliAvailabilityTest::seedPrintedWhereTrialsDrawOnIt() {
     // Where nothing is drawn, as by the chain without trials, there is no seed to give.
     const QString one = Write(QStringLiteral("unseeded.irventa.json"), Links(1, true));
     QVERIFY(!Json(Run({one, "--availability", "--format", "json"})).contains("seed"));
+}
+
+void CliAvailabilityTest::valuesInLineWhateverTheNotes() {
+    // Sixteen elements matter there: the MTTFF comes by trials, with the longest note of all.
+    const Outcome outcome =
+        Run({QStringLiteral(IRVENTA_DOCS "/default-plus-5-9.irventa.json"), "--availability",
+             "--time-unit", "hour", "--seed", "1", "--lang", "en"});
+    QCOMPARE(outcome.status, 0);
+    const QStringList lines = QString::fromUtf8(outcome.out).split(QLatin1Char('\n'));
+    // A name, a value after two spaces or more, and a note after two more.
+    const QRegularExpression row(QStringLiteral("^(\\S.*?)  +(\\S+)(  \\S.*)?$"));
+    qsizetype end = -1;
+    int rows = 0;
+    for (qsizetype i = 1; i < lines.size() && !lines[i].isEmpty(); ++i, ++rows) {
+        const QRegularExpressionMatch match = row.match(lines[i]);
+        QVERIFY2(match.hasMatch(), qPrintable(lines[i]));
+        if (end < 0) {
+            end = match.capturedEnd(2);
+        }
+        QVERIFY2(match.capturedEnd(2) == end, qPrintable(lines[i]));
+    }
+    QCOMPARE(rows, 9);
+    QVERIFY(outcome.out.contains("MTTFF"));
+    QVERIFY(outcome.out.contains("(trials: 16 elements matter"));
 }
 
 void CliAvailabilityTest::refusals_data() {
