@@ -572,8 +572,8 @@
         <translation>концы</translation>
     </message>
     <message>
-        <source>%1: no exact values, the decision diagram was given up</source>
-        <translation>%1: точных значений нет, от диаграммы решений пришлось отказаться</translation>
+        <source>%1: no exact values: %2.</source>
+        <translation>%1: точных значений нет: %2.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +20,8 @@ class CliCompareTest : public QObject {
     void initTestCase();
     void valuesAndDifferencesInEveryForm();
     void availabilityOfARepairedDesign();
+    void whyADesignHasNoExactValues_data();
+    void whyADesignHasNoExactValues();
     void refusals_data();
     void refusals();
 
@@ -147,6 +150,35 @@ void CliCompareTest::availabilityOfARepairedDesign() {
     QVERIFY2(last.size() >= 2 && std::abs(last[last.size() - 2].toDouble() - 0.05 / 0.052) < 1e-6,
              qPrintable(lines[3]));
     QCOMPARE(last.back(), QString("—"));
+}
+
+void CliCompareTest::whyADesignHasNoExactValues_data() {
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("switched off") << "routes" << QStringList{"--exact", "off"}
+                                  << QStringLiteral("the exact method is switched off");
+    QTest::newRow("past the memory")
+        << "backbone" << QStringList{"--exact-memory", "1048576"}
+        << QStringLiteral("the decision diagram did not fit into 1 MB of memory");
+}
+
+void CliCompareTest::whyADesignHasNoExactValues() {
+    QFETCH(QString, design);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const QString file =
+        design == "routes" ? routes_ : QStringLiteral(IRVENTA_DOCS "/europe-backbone.graphml");
+    const Outcome outcome = Run(QStringList{"--compare", chain_, file, "--lang", "en"} + arguments);
+    QCOMPARE(outcome.status, 0);
+    const QString text = QString::fromUtf8(outcome.out);
+    const QString name = QFileInfo(file).fileName();
+    QVERIFY2(text.contains(name + QStringLiteral(": no exact values: ") + reason),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("given up")), qPrintable(text));
+    // The ten-node design keeps its own exact method, which neither option touches.
+    QVERIFY2(!text.contains(QStringLiteral("chain.irventa.json: no exact values")),
+             qPrintable(text));
 }
 
 void CliCompareTest::refusals_data() {
