@@ -286,7 +286,7 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("save-as"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
                              "Also write the network read, with the rates and settings the run "
-                             "takes, as a network document to FILE.")),
+                             "takes, as a network document to FILE; not with --compare.")),
         QStringLiteral("FILE"));
     const QCommandLineOption exact(
         QStringLiteral("exact"),
@@ -393,6 +393,12 @@ Request Parse(const QStringList& arguments) {
     request.link_rate_per_km = RealOption(parser, link_rate_per_km);
     if (parser.isSet(save_as)) {
         request.save_as = parser.value(save_as);
+    }
+    // Each design would overwrite the one before it: the file left would be the last alone.
+    if (request.save_as && request.compare) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--save-as writes the one network read, and does not go with "
+                                    "--compare")));
     }
     if (parser.isSet(exact)) {
         const QString value = parser.value(exact);

@@ -413,10 +413,6 @@
         <translation>Связь входного файла без интенсивности, у обоих концов которой есть географические координаты, отказывает с интенсивностью R, умноженной на её длину по большому кругу в км (не меньше 1 км); остальные берут --link-rate.</translation>
     </message>
     <message>
-        <source>Also write the network read, with the rates and settings the run takes, as a network document to FILE.</source>
-        <translation>Записать прочитанную сеть с интенсивностями и настройками моделирования ещё и в файл сети FILE.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid --exact-memory: a whole number of bytes of at least %2</source>
         <translation>«%1» — недопустимое значение --exact-memory: нужно целое число байтов не меньше %2</translation>
     </message>
@@ -555,6 +551,14 @@
     <message>
         <source>The nodes of an edge list: a CSV file with the column name and optionally rate, and x and y or longitude and latitude.</source>
         <translation>Узлы списка связей: файл CSV со столбцом name и, по желанию, rate, а также x и y или longitude и latitude.</translation>
+    </message>
+    <message>
+        <source>Also write the network read, with the rates and settings the run takes, as a network document to FILE; not with --compare.</source>
+        <translation>Записать прочитанную сеть с интенсивностями и настройками моделирования ещё и в файл сети FILE; не с --compare.</translation>
+    </message>
+    <message>
+        <source>--save-as writes the one network read, and does not go with --compare</source>
+        <translation>--save-as записывает одну прочитанную сеть и не сочетается с --compare</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,9 @@ void CliCompareTest::refusals_data() {
     QTest::newRow("a time below 0")
         << QStringList{"--compare", "%chain%", "%routes%", "--time", "-1"}
         << QStringLiteral("--time:");
+    QTest::newRow("saving the designs")
+        << QStringList{"--compare", "%chain%", "%routes%", "--save-as", "%saved%"}
+        << QStringLiteral("--save-as writes the one network read, and does not go with --compare");
     QTest::newRow("the same ends")
         << QStringList{"--compare", "%chain%", "%routes%", "--from", "4", "--to", "4"}
         << QStringLiteral("The start and end nodes are the same");
@@ -203,9 +206,12 @@ void CliCompareTest::refusals() {
     QFETCH(QString, message);
     arguments.replaceInStrings(QStringLiteral("%chain%"), chain_);
     arguments.replaceInStrings(QStringLiteral("%routes%"), routes_);
+    const QString saved = folder_.filePath(QStringLiteral("saved.irventa.json"));
+    arguments.replaceInStrings(QStringLiteral("%saved%"), saved);
     const Outcome outcome = Run(arguments + QStringList{"--lang", "en"});
     QCOMPARE(outcome.status, 2);
     QCOMPARE(outcome.out, QByteArray());
+    QVERIFY(!QFile::exists(saved));
     QVERIFY2(QString::fromUtf8(outcome.err).contains(message), outcome.err.constData());
 }
 
