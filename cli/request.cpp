@@ -229,10 +229,11 @@ Request Parse(const QStringList& arguments) {
     const QCommandLineOption candidate_link(
         QStringLiteral("candidate-link"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "A new link for --analysis to try on a network beyond ten nodes and "
-                             "one link rate, as I-J with node indexes; give it for each. Without "
-                             "it every pair without a link is tried while there are at most 300, "
-                             "else the 300 pairs two links apart whose nodes weigh the most.")),
+                             "A new link for --analysis to try, as I-J with node indexes; give "
+                             "it for each. Without it every pair without a link is tried, on a "
+                             "network beyond ten nodes and one link rate while there are at "
+                             "most 300, else the 300 pairs two links apart whose nodes weigh "
+                             "the most.")),
         QStringLiteral("I-J"));
     const QCommandLineOption threads(
         QStringLiteral("threads"),

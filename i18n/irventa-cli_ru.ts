@@ -465,10 +465,6 @@
         <translation>--candidate-link %1: нужны два разных узла от 0 до %2</translation>
     </message>
     <message>
-        <source>A new link for --analysis to try on a network beyond ten nodes and one link rate, as I-J with node indexes; give it for each. Without it every pair without a link is tried while there are at most 300, else the 300 pairs two links apart whose nodes weigh the most.</source>
-        <translation>Новая связь, которую --analysis пробует в сети больше десяти узлов или с разными интенсивностями отказов связей, в виде I-J с номерами узлов; задаётся для каждой. Без него пробуется каждая пара без связи, пока таких не больше 300, иначе — 300 пар через две связи с самыми значимыми узлами.</translation>
-    </message>
-    <message>
         <source>--candidate-link is an option of --analysis</source>
         <translation>--candidate-link — параметр --analysis</translation>
     </message>
@@ -559,6 +555,18 @@
     <message>
         <source>--save-as writes the one network read, and does not go with --compare</source>
         <translation>--save-as записывает одну прочитанную сеть и не сочетается с --compare</translation>
+    </message>
+    <message>
+        <source>A new link for --analysis to try, as I-J with node indexes; give it for each. Without it every pair without a link is tried, on a network beyond ten nodes and one link rate while there are at most 300, else the 300 pairs two links apart whose nodes weigh the most.</source>
+        <translation>Новая связь, которую пробует --analysis, в виде I-J с номерами узлов; задаётся для каждой. Без него пробуется каждая пара без связи, а в сети больше десяти узлов или с разными интенсивностями отказов связей — пока таких не больше 300, иначе 300 пар через две связи с самыми значимыми узлами.</translation>
+    </message>
+    <message>
+        <source>--exact and --exact-memory apply to networks beyond ten nodes and one link rate: the ten-node network is analysed by its own exact method</source>
+        <translation>--exact и --exact-memory относятся к сетям больше десяти узлов или с разными интенсивностями отказов связей: сеть из десяти узлов анализируется своим точным методом</translation>
+    </message>
+    <message>
+        <source>--candidate-link %1-%2: these nodes are joined already, and the ten-node network holds one link between two nodes</source>
+        <translation>--candidate-link %1-%2: эти узлы уже соединены, а в сети из десяти узлов между двумя узлами бывает только одна связь</translation>
     </message>
 </context>
 <context>
