@@ -230,10 +230,6 @@ PairTable ComputeGraphPairTable(const engine::Graph& graph, const QStringList& n
                                 const std::optional<engine::RunSettings>& trial_settings,
                                 unsigned seed, int threads, const engine::DiagramLimit& limit) {
     const int nodes = graph.NodeCount();
-    if (nodes > kMostPairNodes) {
-        throw engine::SettingsError({engine::Refused::NodeCount, engine::kLeastGraphNodes,
-                                     static_cast<double>(kMostPairNodes)});
-    }
     PairTable table;
     table.names = names;
     const std::vector<std::pair<int, int>> pairs = StartTable(table, nodes, trial_settings);

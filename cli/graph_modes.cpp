@@ -91,6 +91,14 @@ QByteArray RunGraphAnalysis(const files::GraphDocument& document, const Request&
 
 QByteArray RunGraphAllPairs(const files::GraphDocument& document, const Request& request,
                             unsigned seed) {
+    const int nodes = document.graph.NodeCount();
+    if (nodes > kMostPairNodes) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--all-pairs takes networks of at most %1 nodes; this one "
+                                    "has %2"))
+                   .arg(kMostPairNodes)
+                   .arg(nodes));
+    }
     // Every pair has its own ends: the other settings are checked for any two nodes.
     engine::RunSettings checked = document.settings;
     checked.jstart = 0;

@@ -568,6 +568,10 @@
         <source>--candidate-link %1-%2: these nodes are joined already, and the ten-node network holds one link between two nodes</source>
         <translation>--candidate-link %1-%2: эти узлы уже соединены, а в сети из десяти узлов между двумя узлами бывает только одна связь</translation>
     </message>
+    <message>
+        <source>--all-pairs takes networks of at most %1 nodes; this one has %2</source>
+        <translation>--all-pairs принимает сети не больше чем из %1 узлов, а в этой их %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonText</name>

@@ -402,7 +402,10 @@ void CliGraphTest::allPairsOfAGraph() {
         Write(QStringLiteral("big.irventa.json"), files::SerializeGraphDocument(Grid(15)));
     const Outcome refused = Run({big, "--all-pairs", "--lang", "en"});
     QCOMPARE(refused.status, 2);
-    QVERIFY2(refused.err.contains("from 2 to 200"), refused.err.constData());
+    QCOMPARE(refused.out, QByteArray());
+    QCOMPARE(refused.err,
+             QByteArray("irventa-cli: --all-pairs takes networks of at most 200 nodes; this one "
+                        "has 225\n"));
 }
 
 void CliGraphTest::terminalRefusals_data() {
