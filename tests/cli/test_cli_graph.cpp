@@ -416,7 +416,9 @@ void CliGraphTest::terminalRefusals_data() {
         << QStringLiteral("one-way links allows only two terminals");
     QTest::newRow("a terminal twice") << QStringList{"--terminal", "A", "--terminal", "0"}
                                       << QStringLiteral("Node 0 is given as a terminal twice");
-    QTest::newRow("one terminal") << QStringList{"--terminal", "A"} << QStringLiteral("at least 2");
+    QTest::newRow("one terminal")
+        << QStringList{"--terminal", "A"}
+        << QStringLiteral("irventa-cli: --terminal: at least 2 terminals are needed\n");
     QTest::newRow("with --from") << QStringList{"--terminal", "A", "--from", "B"}
                                  << QStringLiteral("take the place of --from and --to");
 }
