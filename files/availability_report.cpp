@@ -134,6 +134,10 @@ QString MttffMethodNote(const AvailabilityReport& report) {
 
 QByteArray AvailabilityCsv(const AvailabilityReport& r) {
     QByteArray out = "availability,name,value\n";
+    out += "availability,element_repair_rate," + NumberText(r.element_repair_rate) + '\n';
+    if (r.time_unit != TimeUnit::None) {
+        out += QByteArray("availability,time_unit,") + TimeUnitName(r.time_unit) + '\n';
+    }
     if (r.seed) {
         out += "availability,seed," + QByteArray::number(*r.seed) + '\n';
     }

@@ -21,8 +21,9 @@
 // The CSV form holds four tables, each row's first field naming its table, each table headed by
 // a row of its columns:
 //
-//     availability,name,value             seed (where trials were played), availability,
-//     availability,availability,0.999     unavailability, failure_frequency, mean_up_time,
+//     availability,name,value             element_repair_rate, time_unit (with one), seed
+//     availability,availability,0.999     (where trials were played), availability,
+//                                         unavailability, failure_frequency, mean_up_time,
 //                                         mean_down_time, mttff, mttff_method,
 //                                         downtime_per_year (with a time unit)
 //     elements,element,node_index,link_index,failure_rate,repair_rate,

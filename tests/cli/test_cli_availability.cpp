@@ -109,6 +109,12 @@ void CliAvailabilityTest::twoLinksSideBySide() {
     // A pair side by side with repair: (3 lambda + mu) / (2 lambda^2).
     QVERIFY(Close(top["mttff"].toDouble(), (3 * kLambda + kMu) / (2 * kLambda * kLambda)));
     QCOMPARE(top["element_repair_rate"].toDouble(), kMu);
+    // The CSV holds the same settings the JSON does.
+    const Outcome csv = Run({two, "--availability", "--element-repair-rate", QString::number(kMu),
+                             "--time-unit", "day", "--format", "csv"});
+    QVERIFY2(csv.out.startsWith("availability,name,value\navailability,element_repair_rate,0.05\n"
+                                "availability,time_unit,day\navailability,availability,"),
+             csv.out.constData());
 }
 
 void CliAvailabilityTest::trialsAndCurve() {
@@ -138,7 +144,8 @@ void CliAvailabilityTest::trialsAndCurve() {
     // The CSV holds the same tables.
     const Outcome csv =
         Run({two, "--availability", "--trials", "400", "--seed", "3", "--format", "csv"});
-    QVERIFY(csv.out.startsWith("availability,name,value\navailability,seed,3\n"));
+    QVERIFY(csv.out.startsWith(
+        "availability,name,value\navailability,element_repair_rate,0\navailability,seed,3\n"));
     QVERIFY(csv.out.contains("\navailability,availability,"));
     QVERIFY(csv.out.contains("\nelements,link 0-1,,0,0.002,0.05,"));
     QVERIFY(csv.out.contains("\ntrials,availability,"));
