@@ -30,8 +30,27 @@ constexpr long long kPathSteps = 1 << 22;
 
 }  // namespace
 
+const SeriesDiagram* BlockDiagramCache::Find(int first_link, int entry, int exit) const {
+    const auto kept = kept_.find({first_link, entry, exit});
+    return kept == kept_.end() ? nullptr : &kept->second;
+}
+
+void BlockDiagramCache::Keep(int first_link, int entry, int exit, const SeriesDiagram& diagram) {
+    kept_.emplace(std::tuple{first_link, entry, exit}, diagram);
+}
+
 GraphReliability::GraphReliability(const Graph& graph, const std::vector<int>& terminals,
                                    const DiagramLimit& limit) {
+    Build(graph, terminals, limit, nullptr);
+}
+
+GraphReliability::GraphReliability(const Graph& graph, int start, int end,
+                                   const DiagramLimit& limit, BlockDiagramCache& cache) {
+    Build(graph, {start, end}, limit, &cache);
+}
+
+void GraphReliability::Build(const Graph& graph, const std::vector<int>& terminals,
+                             const DiagramLimit& limit, BlockDiagramCache* cache) {
     const int nodes = graph.NodeCount();
     rates_ = graph.node_rates;
     for (const GraphLink& link : graph.links) {
@@ -63,6 +82,15 @@ GraphReliability::GraphReliability(const Graph& graph, const std::vector<int>& t
         }
         connected_ = true;
         for (const SeriesBlock& block : chain) {
+            // A block kept is one whose entry reached its exit, made within a limit as large.
+            const SeriesDiagram* kept =
+                cache != nullptr ? cache->Find(block.links.front(), block.entry, block.exit)
+                                 : nullptr;
+            if (kept != nullptr && kept->diagram.Size().bytes <= left.most_bytes &&
+                kept->diagram.Size().nodes <= left.most_nodes) {
+                TakeBlock(*kept, left);
+                continue;
+            }
             std::vector<int> kept_nodes = block.nodes;
             std::vector<int> kept_links = block.links;
             if (directed) {
@@ -95,6 +123,9 @@ GraphReliability::GraphReliability(const Graph& graph, const std::vector<int>& t
             AddBlock(graph, kept_nodes, kept_links, {block.entry, block.exit}, directed, left);
             if (stop_ != DiagramStop::None) {
                 return;
+            }
+            if (cache != nullptr) {
+                cache->Keep(block.links.front(), block.entry, block.exit, blocks_.back());
             }
         }
     } else {
@@ -202,7 +233,11 @@ void GraphReliability::AddBlock(const Graph& graph, const std::vector<int>& node
         }
     }
 
-    const DiagramSize& made = block.diagram.Size();
+    TakeBlock(std::move(block), limit);
+}
+
+void GraphReliability::TakeBlock(SeriesDiagram block, DiagramLimit& limit) {
+    const DiagramSize made = block.diagram.Size();
     size_.frontier_width = std::max(size_.frontier_width, made.frontier_width);
     size_.nodes += made.nodes;
     size_.bytes = std::max(size_.bytes, made.bytes);
