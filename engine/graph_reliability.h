@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -25,7 +26,9 @@ namespace engine {
 struct SeriesDiagram {
     DiagramNetwork network;
     std::vector<int> elements;
-    FrontierDiagram diagram;
+    /// Shared by the connections that cross the block between the same nodes (BlockDiagramCache);
+    /// never null.
+    std::shared_ptr<const FrontierDiagram> diagram = std::make_shared<const FrontierDiagram>();
 };
 
 /// The diagrams of blocks between two of their nodes, kept for the connections that cross the

@@ -66,13 +66,6 @@ std::vector<double> ExactPairMeans(const Graph& graph, const DiagramLimit& each,
         static_cast<int>(pieces.size()), threads, [] { return 0; },
         [&](int, int piece) {
             const std::vector<std::pair<int, int>>& pairs = pieces[static_cast<std::size_t>(piece)];
-            // A diagram kept is held twice while a pair takes a copy of it: the two halves of
-            // the limit, so that the piece keeps to it.
-            DiagramLimit limit = each;
-            if (pairs.size() > 1) {
-                limit.most_bytes /= 2;
-                limit.most_nodes /= 2;
-            }
             BlockDiagramCache cache;
             for (const auto& [from, to] : pairs) {
                 try {
@@ -80,9 +73,7 @@ std::vector<double> ExactPairMeans(const Graph& graph, const DiagramLimit& each,
                 } catch (const SettingsError&) {
                     continue;  // no path, or one that cannot fail: no mean to compare
                 }
-                const GraphReliability exact = pairs.size() > 1
-                                                   ? GraphReliability(graph, from, to, limit, cache)
-                                                   : GraphReliability(graph, from, to, limit);
+                const GraphReliability exact(graph, from, to, each, cache);
                 if (exact.Exact()) {
                     cell(from, to) = exact.Mean();
                     if (!one_way) {

@@ -13,8 +13,7 @@
 namespace engine {
 
 /// Row by row (the value of `from` to `to` at from * NodeCount() + to), each pair's mean of
-/// GraphReliability between them within `each` (a limit of every pair's own, half of it for the
-/// pairs that share diagrams, which are then held twice at the most): not-a-number on
+/// GraphReliability between them within `each` (a limit of every pair's own): not-a-number on
 /// the diagonal, for a pair that CheckModellableGraph refuses and for one whose diagram was not
 /// made. With two-way links only, a pair and its reverse are one connection, worked out once.
 /// The pairs are shared out over `threads` threads, and the values do not depend on how many.
