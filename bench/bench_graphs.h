@@ -70,6 +70,29 @@ inline engine::Graph SparseNetwork() {
     return graph;
 }
 
+// A backbone with tree-like parts: a rows x columns grid, and from each node of its first row a
+// chain of `chain` nodes hanging, each chain's last node with two leaves.
+inline engine::Graph GridWithTrees(int rows, int columns, int chain) {
+    engine::Graph graph = Grid(rows, columns, true);
+    graph.positions.clear();
+    Rates rates(rows * columns * chain);
+    const auto add = [&](int to) {
+        graph.node_rates.push_back(rates.Around(1e-5));
+        const int node = graph.NodeCount() - 1;
+        graph.links.push_back({to, node, rates.Around(2e-5)});
+        return node;
+    };
+    for (int c = 0; c < columns; ++c) {
+        int last = c;
+        for (int k = 0; k < chain; ++k) {
+            last = add(last);
+        }
+        add(last);
+        add(last);
+    }
+    return graph;
+}
+
 inline engine::Graph CompleteTenNodes() {
     engine::Network network = engine::DefaultNetwork();
     for (int a = 0; a < engine::kNodes; ++a) {

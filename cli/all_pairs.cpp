@@ -15,10 +15,10 @@
 #include "cli/short_number.h"
 #include "engine/exact_reliability.h"
 #include "engine/graph_checks.h"
-#include "engine/graph_reliability.h"
 #include "engine/graph_run.h"
 #include "engine/model_run.h"
 #include "engine/model_runner.h"
+#include "engine/pair_means.h"
 #include "engine/parallel_work.h"
 #include "files/conversions.h"
 #include "files/number_text.h"
@@ -230,10 +230,6 @@ PairTable ComputeGraphPairTable(const engine::Graph& graph, const QStringList& n
                                 const std::optional<engine::RunSettings>& trial_settings,
                                 unsigned seed, int threads, const engine::DiagramLimit& limit) {
     const int nodes = graph.NodeCount();
-    if (nodes > kMostPairNodes) {
-        throw engine::SettingsError({engine::Refused::NodeCount, engine::kLeastGraphNodes,
-                                     static_cast<double>(kMostPairNodes)});
-    }
     PairTable table;
     table.names = names;
     const std::vector<std::pair<int, int>> pairs = StartTable(table, nodes, trial_settings);
@@ -242,20 +238,7 @@ PairTable ComputeGraphPairTable(const engine::Graph& graph, const QStringList& n
     // the limit whatever the number of threads.
     engine::DiagramLimit each = limit;
     each.most_bytes = std::max<std::int64_t>(limit.most_bytes / std::max(1, threads), 1 << 20);
-    engine::ShareOut(
-        count, threads, [] { return 0; },
-        [&](int, int i) {
-            const auto [from, to] = pairs[static_cast<std::size_t>(i)];
-            try {
-                engine::CheckModellableGraph(graph, from, to);
-            } catch (const engine::SettingsError&) {
-                return;  // no path, or one that cannot fail: no mean to compare
-            }
-            const engine::GraphReliability exact(graph, from, to, each);
-            if (exact.Exact()) {
-                Cell(table.exact, nodes, from, to) = exact.Mean();
-            }
-        });
+    table.exact = engine::ExactPairMeans(graph, each, threads);
     FindWeakest(table);
     if (!trial_settings) {
         return table;

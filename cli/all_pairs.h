@@ -59,8 +59,9 @@ PairTable ComputePairTable(const engine::Network& network,
                            const std::optional<engine::RunSettings>& trial_settings, unsigned seed,
                            int threads);
 /// The same for a network beyond the ten-node form of at most kMostPairNodes nodes, each pair's
-/// exact mean by its decision diagram within `limit` (none where the diagram was given up) and
-/// its Tc by the graph's trials, as single runs of the pair give them.
+/// exact mean by the diagrams of its blocks within `limit` (none where one was given up), as
+/// engine::ExactPairMeans shares them among the pairs, and its Tc by the graph's trials, as
+/// single runs of the pair give them.
 PairTable ComputeGraphPairTable(const engine::Graph& graph, const QStringList& names,
                                 const std::optional<engine::RunSettings>& trial_settings,
                                 unsigned seed, int threads, const engine::DiagramLimit& limit);

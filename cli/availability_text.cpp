@@ -55,6 +55,32 @@ QString ElementShown(const files::AvailabilityReport& r, const engine::FailureEl
     return Tr(QT_TRANSLATE_NOOP("AvailabilityText", "node %1")).arg(NodeShown(r, e.j));
 }
 
+// A named value with what is said of it, a unit or how it was found.
+struct NotedValue {
+    QString name;
+    QString value;
+    QString note = {};
+};
+
+// The values in line, as in every table of numbers, each note after its value: a long one
+// leaves the column of values as it is.
+QString NotedTable(const std::vector<NotedValue>& rows) {
+    std::vector<QStringList> cells;
+    for (const NotedValue& row : rows) {
+        cells.push_back({row.name, row.value});
+    }
+    const QStringList lines = files::NumberTable(cells).split(QLatin1Char('\n'));
+    QString out;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out += lines[static_cast<qsizetype>(i)];
+        if (!rows[i].note.isEmpty()) {
+            out += QStringLiteral("  ") + rows[i].note;
+        }
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
 }  // namespace
 
 QString AvailabilityText(const files::AvailabilityReport& r) {
@@ -79,29 +105,35 @@ QString AvailabilityText(const files::AvailabilityReport& r) {
     const auto known = [made](double value) {
         return made ? std::optional<double>(value) : std::nullopt;
     };
-    QString mttff_method = r.mttff_method == files::MttffMethod::MarkovChain
-                               ? Tr(QT_TRANSLATE_NOOP("AvailabilityText", "Markov chain"))
-                               : Tr(QT_TRANSLATE_NOOP("AvailabilityText", "trials: %1"))
-                                     .arg(files::MttffMethodNote(r));
-    std::vector<QStringList> rows = {
+    const QString mttff_method = r.mttff_method == files::MttffMethod::MarkovChain
+                                     ? Tr(QT_TRANSLATE_NOOP("AvailabilityText", "Markov chain"))
+                                     : Tr(QT_TRANSLATE_NOOP("AvailabilityText", "trials: %1"))
+                                           .arg(files::MttffMethodNote(r));
+    std::vector<NotedValue> rows = {
         {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "repair rate of the others")),
          ShortNumber(r.element_repair_rate)},
-        {QStringLiteral("A"), Shown(known(r.steady.availability))},
-        {QStringLiteral("U"), Shown(known(r.steady.unavailability))},
-        {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "failure frequency")),
-         Shown(known(r.steady.failure_frequency))},
-        {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "mean up time")),
-         Shown(made ? r.steady.mean_up_time : std::nullopt)},
-        {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "mean down time")),
-         Shown(made ? r.steady.mean_down_time : std::nullopt)},
-        {QStringLiteral("MTTFF"),
-         Shown(r.mttff) + QStringLiteral(" (") + mttff_method + QLatin1Char(')')},
     };
+    if (r.seed) {
+        rows.push_back(
+            {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "seed")), QString::number(*r.seed)});
+    }
+    rows.insert(rows.end(), {
+                                {QStringLiteral("A"), Shown(known(r.steady.availability))},
+                                {QStringLiteral("U"), Shown(known(r.steady.unavailability))},
+                                {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "failure frequency")),
+                                 Shown(known(r.steady.failure_frequency))},
+                                {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "mean up time")),
+                                 Shown(made ? r.steady.mean_up_time : std::nullopt)},
+                                {Tr(QT_TRANSLATE_NOOP("AvailabilityText", "mean down time")),
+                                 Shown(made ? r.steady.mean_down_time : std::nullopt)},
+                                {QStringLiteral("MTTFF"), Shown(r.mttff),
+                                 QLatin1Char('(') + mttff_method + QLatin1Char(')')},
+                            });
     if (const auto downtime = files::DowntimePerYear(r)) {
         rows.push_back({Tr(QT_TRANSLATE_NOOP("AvailabilityText", "down time per year")),
-                        ShortNumber(*downtime) + QLatin1Char(' ') + Unit(r.time_unit)});
+                        ShortNumber(*downtime), Unit(r.time_unit)});
     }
-    out += files::NumberTable(rows);
+    out += NotedTable(rows);
 
     if (made && !r.steady.elements.empty()) {
         std::vector<engine::ElementAvailability> elements = r.steady.elements;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "cli/short_number.h"
+#include "files/run_method.h"
 #include "files/text_table.h"
 
 namespace cli {
@@ -75,10 +76,9 @@ QString ComparisonText(const files::DesignComparison& c) {
     }
     out += files::NumberTable(rows);
     for (const files::DesignValues& d : c.designs) {
-        if (d.method == QLatin1String("none")) {
-            out += Tr(QT_TRANSLATE_NOOP("ComparisonText",
-                                        "%1: no exact values, the decision diagram was given up"))
-                       .arg(d.name) +
+        if (d.left_out) {
+            out += Tr(QT_TRANSLATE_NOOP("ComparisonText", "%1: no exact values: %2."))
+                       .arg(d.name, files::ExactLeftOutText(*d.left_out)) +
                    QLatin1Char('\n');
         }
     }

@@ -21,27 +21,6 @@
 
 namespace cli {
 
-namespace {
-
-// "I-J": two node indexes.
-std::pair<int, int> LinkPairOf(const QString& text) {
-    const QStringList ends = text.split(QLatin1Char('-'));
-    if (ends.size() == 2) {
-        bool first = false;
-        bool second = false;
-        const int i = ends[0].trimmed().toInt(&first);
-        const int j = ends[1].trimmed().toInt(&second);
-        if (first && second) {
-            return {i, j};
-        }
-    }
-    Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                "'%1' is not a valid --candidate-link: two node indexes as I-J"))
-               .arg(text));
-}
-
-}  // namespace
-
 QByteArray RunGraphOne(const files::GraphDocument& document, const Request& request,
                        unsigned seed) {
     engine::GraphRunSettings settings;
@@ -83,17 +62,7 @@ QByteArray RunGraphAnalysis(const files::GraphDocument& document, const Request&
     settings.max_cut_order = request.cut_order.value_or(kDefaultCutOrder);
     settings.limit = LimitOf(request);
     settings.threads = Threads(request);
-    for (const QString& pair : request.candidate_links) {
-        const auto [i, j] = LinkPairOf(pair);
-        const int nodes = document.graph.NodeCount();
-        if (i < 0 || i >= nodes || j < 0 || j >= nodes || i == j) {
-            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                        "--candidate-link %1: two different nodes from 0 to %2"))
-                       .arg(pair)
-                       .arg(nodes - 1));
-        }
-        settings.candidate_links.emplace_back(i, j);
-    }
+    settings.candidate_links = CandidateLinksOf(request, document.graph.NodeCount());
     std::vector<int> terminals;
     if (request.all_terminal) {
         terminals = engine::AllTerminals(document.graph);
@@ -122,6 +91,14 @@ QByteArray RunGraphAnalysis(const files::GraphDocument& document, const Request&
 
 QByteArray RunGraphAllPairs(const files::GraphDocument& document, const Request& request,
                             unsigned seed) {
+    const int nodes = document.graph.NodeCount();
+    if (nodes > kMostPairNodes) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--all-pairs takes networks of at most %1 nodes; this one "
+                                    "has %2"))
+                   .arg(kMostPairNodes)
+                   .arg(nodes));
+    }
     // Every pair has its own ends: the other settings are checked for any two nodes.
     engine::RunSettings checked = document.settings;
     checked.jstart = 0;

@@ -89,18 +89,24 @@ Request Parse(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         Tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "Models how reliably two nodes of a ten-node network stay connected "
-                             "while its nodes and links fail at random, and prints the results.")));
+                             "Models how reliably two nodes, or a set of them, of a communication "
+                             "network stay connected while its nodes and links fail at random, "
+                             "and prints the results.")));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption from(
         QStringLiteral("from"),
-        Tr(QT_TRANSLATE_NOOP("CommandLine", "The start node, 0 to 9 (0 by default).")),
-        QStringLiteral("N"));
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The start node, by its number from 0 or by its name (by default "
+                             "the file's start, the first node of another program's file, else "
+                             "0).")),
+        QStringLiteral("X"));
     const QCommandLineOption to(
         QStringLiteral("to"),
-        Tr(QT_TRANSLATE_NOOP("CommandLine", "The end node, 0 to 9 (5 by default).")),
-        QStringLiteral("N"));
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "The end node, by its number from 0 or by its name (by default the "
+                             "file's end, the last node of another program's file, else 5).")),
+        QStringLiteral("X"));
     const QCommandLineOption terminal(
         QStringLiteral("terminal"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -149,8 +155,10 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("all-pairs"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
                              "For every ordered pair of nodes, the exact mean time to "
-                             "disconnection, and Tc when --trials is given, as a 10 x 10 table "
-                             "with the weakest pair marked. Ignores --from, --to and --curve.")));
+                             "disconnection, and Tc when --trials is given, as a table of start "
+                             "and end nodes with the weakest pair marked (beyond 20 nodes the 20 "
+                             "weakest pairs); a network of at most 200 nodes. Ignores --from, "
+                             "--to and --curve.")));
     const QCommandLineOption analysis(
         QStringLiteral("analysis"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -221,10 +229,11 @@ Request Parse(const QStringList& arguments) {
     const QCommandLineOption candidate_link(
         QStringLiteral("candidate-link"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "A new link for --analysis to try on a network beyond ten nodes and "
-                             "one link rate, as I-J with node indexes; give it for each. Without "
-                             "it every pair without a link is tried while there are at most 300, "
-                             "else the 300 pairs two links apart whose nodes weigh the most.")),
+                             "A new link for --analysis to try, as I-J with node indexes; give "
+                             "it for each. Without it every pair without a link is tried, on a "
+                             "network beyond ten nodes and one link rate while there are at "
+                             "most 300, else the 300 pairs two links apart whose nodes weigh "
+                             "the most.")),
         QStringLiteral("I-J"));
     const QCommandLineOption threads(
         QStringLiteral("threads"),
@@ -252,8 +261,8 @@ Request Parse(const QStringList& arguments) {
     const QCommandLineOption nodes_file(
         QStringLiteral("nodes"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "The nodes of an edge list: a CSV file with the columns name, rate "
-                             "and optionally x and y.")),
+                             "The nodes of an edge list: a CSV file with the column name and "
+                             "optionally rate, and x and y or longitude and latitude.")),
         QStringLiteral("FILE"));
     const QCommandLineOption node_rate(
         QStringLiteral("node-rate"),
@@ -278,7 +287,7 @@ Request Parse(const QStringList& arguments) {
         QStringLiteral("save-as"),
         Tr(QT_TRANSLATE_NOOP("CommandLine",
                              "Also write the network read, with the rates and settings the run "
-                             "takes, as a network document to FILE.")),
+                             "takes, as a network document to FILE; not with --compare.")),
         QStringLiteral("FILE"));
     const QCommandLineOption exact(
         QStringLiteral("exact"),
@@ -385,6 +394,12 @@ Request Parse(const QStringList& arguments) {
     request.link_rate_per_km = RealOption(parser, link_rate_per_km);
     if (parser.isSet(save_as)) {
         request.save_as = parser.value(save_as);
+    }
+    // Each design would overwrite the one before it: the file left would be the last alone.
+    if (request.save_as && request.compare) {
+        Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--save-as writes the one network read, and does not go with "
+                                    "--compare")));
     }
     if (parser.isSet(exact)) {
         const QString value = parser.value(exact);

@@ -61,9 +61,9 @@ struct Request {
     std::optional<double> link_rate;
     std::optional<double> link_rate_per_km;
     std::optional<QString> save_as;
-    /// Whether a network beyond the ten-node form is tried by the decision diagram, and how much
-    /// memory it may take, in bytes.
-    bool exact = true;
+    /// Whether a network beyond the ten-node form is tried by the decision diagram (yes unless
+    /// asked otherwise), and how much memory it may take, in bytes.
+    std::optional<bool> exact;
     std::optional<long long> exact_memory;
 };
 

@@ -6,6 +6,7 @@
 #include "cli/network_input.h"
 #include "cli/report_file.h"
 #include "cli/run_words.h"
+#include "cli/tool_text.h"
 #include "engine/graph_checks.h"
 #include "engine/parallel_work.h"
 
@@ -18,7 +19,7 @@ int Threads(const Request& request) {
 
 engine::DiagramLimit LimitOf(const Request& request) {
     engine::DiagramLimit limit;
-    limit.off = !request.exact;
+    limit.off = !request.exact.value_or(true);
     if (request.exact_memory) {
         limit.most_bytes = *request.exact_memory;
     }
@@ -34,6 +35,32 @@ std::vector<int> TerminalsOf(const Request& request, const files::GraphDocument&
         terminals.push_back(NodeOf(terminal, document));
     }
     return terminals;
+}
+
+std::vector<std::pair<int, int>> CandidateLinksOf(const Request& request, int nodes) {
+    std::vector<std::pair<int, int>> links;
+    for (const QString& text : request.candidate_links) {
+        // "I-J": two node indexes.
+        const QStringList ends = text.split(QLatin1Char('-'));
+        bool first = false;
+        bool second = false;
+        const int i = ends.size() == 2 ? ends[0].trimmed().toInt(&first) : 0;
+        const int j = ends.size() == 2 ? ends[1].trimmed().toInt(&second) : 0;
+        if (!first || !second) {
+            Refuse(Tr(QT_TRANSLATE_NOOP(
+                          "CommandLine",
+                          "'%1' is not a valid --candidate-link: two node indexes as I-J"))
+                       .arg(text));
+        }
+        if (i < 0 || i >= nodes || j < 0 || j >= nodes || i == j) {
+            Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--candidate-link %1: two different nodes from 0 to %2"))
+                       .arg(text)
+                       .arg(nodes - 1));
+        }
+        links.emplace_back(i, j);
+    }
+    return links;
 }
 
 QByteArray Report(const files::RunReport& report, Format format) {

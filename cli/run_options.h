@@ -4,6 +4,7 @@
 /// diagram's limit, the terminals, and the form the results are printed in.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -27,6 +28,10 @@ engine::DiagramLimit LimitOf(const Request& request);
 
 /// The terminals --terminal and --all-terminal give in `document`; none for its two ends.
 std::vector<int> TerminalsOf(const Request& request, const files::GraphDocument& document);
+
+/// The new links --candidate-link asks for, each two different nodes of a network of `nodes`;
+/// throws InputError for one that is not.
+std::vector<std::pair<int, int>> CandidateLinksOf(const Request& request, int nodes);
 
 /// A run's report in the form asked.
 QByteArray Report(const files::RunReport& report, Format format);

@@ -80,7 +80,7 @@ DiagramImportance::DiagramImportance(const GraphReliability& exact, const Graph&
             listed.push_back({block.elements[e], {factor, e}});
         }
         ++factor;
-        const std::vector<DiagramLevel>& levels = block.diagram.Levels();
+        const std::vector<DiagramLevel>& levels = block.diagram->Levels();
         std::vector<int> level_of(block.elements.size(), -1);
         std::vector<std::size_t> start;
         std::size_t nodes = 0;
@@ -275,7 +275,7 @@ void DiagramImportance::AtLanes(const double times[], int lanes, const ElementOd
 
 void DiagramImportance::WeighBlock(std::size_t b, int lanes, Scratch& scratch) const {
     const SeriesDiagram& block = exact_.Blocks()[b];
-    const FrontierDiagram& diagram = block.diagram;
+    const FrontierDiagram& diagram = *block.diagram;
     BlockValues& out = scratch.blocks[b];
     const ElementChances chances{scratch.alive.data(), scratch.dead.data(), kLanes};
     const std::vector<DiagramLevel>& levels = diagram.Levels();

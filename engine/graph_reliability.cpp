@@ -30,8 +30,27 @@ constexpr long long kPathSteps = 1 << 22;
 
 }  // namespace
 
+const SeriesDiagram* BlockDiagramCache::Find(int first_link, int entry, int exit) const {
+    const auto kept = kept_.find({first_link, entry, exit});
+    return kept == kept_.end() ? nullptr : &kept->second;
+}
+
+void BlockDiagramCache::Keep(int first_link, int entry, int exit, const SeriesDiagram& diagram) {
+    kept_.emplace(std::tuple{first_link, entry, exit}, diagram);
+}
+
 GraphReliability::GraphReliability(const Graph& graph, const std::vector<int>& terminals,
                                    const DiagramLimit& limit) {
+    Build(graph, terminals, limit, nullptr);
+}
+
+GraphReliability::GraphReliability(const Graph& graph, int start, int end,
+                                   const DiagramLimit& limit, BlockDiagramCache& cache) {
+    Build(graph, {start, end}, limit, &cache);
+}
+
+void GraphReliability::Build(const Graph& graph, const std::vector<int>& terminals,
+                             const DiagramLimit& limit, BlockDiagramCache* cache) {
     const int nodes = graph.NodeCount();
     rates_ = graph.node_rates;
     for (const GraphLink& link : graph.links) {
@@ -63,6 +82,15 @@ GraphReliability::GraphReliability(const Graph& graph, const std::vector<int>& t
         }
         connected_ = true;
         for (const SeriesBlock& block : chain) {
+            // A block kept is one whose entry reached its exit, made within a limit as large.
+            const SeriesDiagram* kept =
+                cache != nullptr ? cache->Find(block.links.front(), block.entry, block.exit)
+                                 : nullptr;
+            if (kept != nullptr && kept->diagram->Size().bytes <= left.most_bytes &&
+                kept->diagram->Size().nodes <= left.most_nodes) {
+                TakeBlock(*kept, left);
+                continue;
+            }
             std::vector<int> kept_nodes = block.nodes;
             std::vector<int> kept_links = block.links;
             if (directed) {
@@ -95,6 +123,9 @@ GraphReliability::GraphReliability(const Graph& graph, const std::vector<int>& t
             AddBlock(graph, kept_nodes, kept_links, {block.entry, block.exit}, directed, left);
             if (stop_ != DiagramStop::None) {
                 return;
+            }
+            if (cache != nullptr) {
+                cache->Keep(block.links.front(), block.entry, block.exit, blocks_.back());
             }
         }
     } else {
@@ -182,18 +213,19 @@ void GraphReliability::AddBlock(const Graph& graph, const std::vector<int>& node
     // The first is built within the limit; each after it only while it stays below the best so
     // far, level by level.
     DiagramLimit within = limit;
+    FrontierDiagram best;
     for (std::size_t t = 0; t < tried.size(); ++t) {
         FrontierDiagram diagram(block.network, orders[tried[t]], within);
         if (t == 0 || diagram.Made()) {
-            block.diagram = std::move(diagram);
+            best = std::move(diagram);
         }
-        if (!block.diagram.Made()) {
+        if (!best.Made()) {
             break;
         }
-        const std::vector<DiagramLevel>& levels = block.diagram.Levels();
+        const std::vector<DiagramLevel>& levels = best.Levels();
         within.most_nodes_by_level.resize(levels.size());
         std::int64_t so_far = 0;
-        const std::int64_t total = block.diagram.Size().nodes;
+        const std::int64_t total = best.Size().nodes;
         for (std::size_t k = 0; k < levels.size(); ++k) {
             so_far += static_cast<std::int64_t>(levels[k].nodes.size());
             // The first levels are small whatever the order: a bad one shows only later.
@@ -202,15 +234,20 @@ void GraphReliability::AddBlock(const Graph& graph, const std::vector<int>& node
         }
     }
 
-    const DiagramSize& made = block.diagram.Size();
+    block.diagram = std::make_shared<const FrontierDiagram>(std::move(best));
+    TakeBlock(std::move(block), limit);
+}
+
+void GraphReliability::TakeBlock(SeriesDiagram block, DiagramLimit& limit) {
+    const DiagramSize made = block.diagram->Size();
     size_.frontier_width = std::max(size_.frontier_width, made.frontier_width);
     size_.nodes += made.nodes;
     size_.bytes = std::max(size_.bytes, made.bytes);
     size_.widest_level = std::max(size_.widest_level, made.widest_level);
     size_.levels_done += made.levels_done;
     size_.levels += made.levels;
-    if (!block.diagram.Made()) {
-        stop_ = block.diagram.Stop();
+    if (!block.diagram->Made()) {
+        stop_ = block.diagram->Stop();
         blocks_.clear();
         return;
     }
@@ -285,7 +322,7 @@ void GraphReliability::AtTimes(const double times[], int n, double reliability[]
             }
             const ElementChances chances{alive.data(), dead.data(),
                                          static_cast<std::size_t>(count)};
-            ReachEnds(block.diagram, chances, count, block_connected.data(), block_parted.data());
+            ReachEnds(*block.diagram, chances, count, block_connected.data(), block_parted.data());
             for (int i = 0; i < count; ++i) {
                 in_series(i, block_connected[i], block_parted[i]);
             }

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/diagram_network.h"
@@ -23,7 +26,22 @@ namespace engine {
 struct SeriesDiagram {
     DiagramNetwork network;
     std::vector<int> elements;
-    FrontierDiagram diagram;
+    /// Shared by the connections that cross the block between the same nodes (BlockDiagramCache);
+    /// never null.
+    std::shared_ptr<const FrontierDiagram> diagram = std::make_shared<const FrontierDiagram>();
+};
+
+/// The diagrams of blocks between two of their nodes, kept for the connections that cross the
+/// same blocks between the same nodes: many pairs of one network share them. A block is named by
+/// its first link. The values of a connection are those it has without them, to the bit: a
+/// diagram is made the same way whichever connection made it first.
+class BlockDiagramCache {
+  public:
+    const SeriesDiagram* Find(int first_link, int entry, int exit) const;
+    void Keep(int first_link, int entry, int exit, const SeriesDiagram& diagram);
+
+  private:
+    std::map<std::tuple<int, int, int>, SeriesDiagram> kept_;
 };
 
 /// Each element's chance of working at time t and of not working, by its number in the graph
@@ -37,6 +55,10 @@ class GraphReliability {
   public:
     GraphReliability(const Graph& graph, const std::vector<int>& terminals,
                      const DiagramLimit& limit = {});
+    /// Between two terminals, the blocks' diagrams taken from `cache` where it has them, and
+    /// those made kept there.
+    GraphReliability(const Graph& graph, int start, int end, const DiagramLimit& limit,
+                     BlockDiagramCache& cache);
     GraphReliability(const Graph& graph, int start, int end, const DiagramLimit& limit = {})
         : GraphReliability(graph, std::vector<int>{start, end}, limit) {}
 
@@ -70,8 +92,12 @@ class GraphReliability {
     const std::vector<int>& SeriesNodes() const { return series_nodes_; }
 
   private:
+    void Build(const Graph& graph, const std::vector<int>& terminals, const DiagramLimit& limit,
+               BlockDiagramCache* cache);
     void AddBlock(const Graph& graph, const std::vector<int>& nodes, const std::vector<int>& links,
                   const std::vector<int>& joints, bool directed, DiagramLimit& limit);
+    /// Counts a block's diagram, made, into the size and out of what is left of the limit.
+    void TakeBlock(SeriesDiagram block, DiagramLimit& limit);
 
     std::vector<double> rates_;  // each element's
     std::vector<SeriesDiagram> blocks_;

@@ -72,6 +72,7 @@ AvailabilityReport BuildAvailabilityReport(const engine::Graph& graph, const Ava
         }
         trials.histories = ask.trials.value_or(kMttffHistories);
         trials.seed = ask.seed;
+        report.seed = ask.seed;
         trials.threads = ask.threads;
         if (trials.histories < 1 || trials.histories > engine::kMaxTrials) {
             throw engine::SettingsError::Trials();

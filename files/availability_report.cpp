@@ -134,6 +134,13 @@ QString MttffMethodNote(const AvailabilityReport& report) {
 
 QByteArray AvailabilityCsv(const AvailabilityReport& r) {
     QByteArray out = "availability,name,value\n";
+    out += "availability,element_repair_rate," + NumberText(r.element_repair_rate) + '\n';
+    if (r.time_unit != TimeUnit::None) {
+        out += QByteArray("availability,time_unit,") + TimeUnitName(r.time_unit) + '\n';
+    }
+    if (r.seed) {
+        out += "availability,seed," + QByteArray::number(*r.seed) + '\n';
+    }
     for (const Named& named : SteadyValues(r)) {
         out += QByteArray("availability,") + named.name + ',' + Value(named.value) + '\n';
     }
@@ -189,6 +196,9 @@ QByteArray AvailabilityJson(const AvailabilityReport& r) {
     member("element_repair_rate", JsonNumber(r.element_repair_rate));
     if (r.time_unit != TimeUnit::None) {
         member("time_unit", JsonString(QString::fromLatin1(TimeUnitName(r.time_unit))));
+    }
+    if (r.seed) {
+        member("seed", QByteArray::number(*r.seed));
     }
     if (r.diagram_left_out) {
         member("exact_left_out", JsonString(ExactLeftOutText(*r.diagram_left_out)));

@@ -21,8 +21,10 @@
 // The CSV form holds four tables, each row's first field naming its table, each table headed by
 // a row of its columns:
 //
-//     availability,name,value             availability, unavailability, failure_frequency,
-//     availability,availability,0.999     mean_up_time, mean_down_time, mttff, mttff_method,
+//     availability,name,value             element_repair_rate, time_unit (with one), seed
+//     availability,availability,0.999     (where trials were played), availability,
+//                                         unavailability, failure_frequency, mean_up_time,
+//                                         mean_down_time, mttff, mttff_method,
 //                                         downtime_per_year (with a time unit)
 //     elements,element,node_index,link_index,failure_rate,repair_rate,
 //         availability_importance,downtime_share,failure_share     (one line)
@@ -48,6 +50,9 @@ struct AvailabilityReport {
     QStringList names;               ///< the nodes' names for the text; empty where none
     double element_repair_rate = 0;  ///< for the elements without one of their own
     TimeUnit time_unit = TimeUnit::None;
+    /// The seed the trials of the model drew from, when any were played (those asked for, or
+    /// those of the MTTFF): what a later run is given to repeat them.
+    std::optional<unsigned> seed;
     /// Why the steady state is missing (the diagram was given up); none when it is there.
     std::optional<RunMethod> diagram_left_out;
     engine::SteadyAvailability steady;
@@ -78,11 +83,11 @@ QString MttffMethodNote(const AvailabilityReport& report);
 
 QByteArray AvailabilityCsv(const AvailabilityReport& report);
 /// As one indented JSON object: "terminals", "element_repair_rate", "time_unit" (with one),
-/// "availability", "unavailability", "failure_frequency", "mean_up_time", "mean_down_time" (null
-/// with "up_down_left_out" where the frequency is 0), "mttff", "mttff_method" (and
-/// "mttff_note", "mttff_censored" by trials), "downtime_per_year" (with a unit), "elements"
-/// with "availability_importance", "downtime_share" and "failure_share", "trials" (with trials)
-/// and "series": {"availability": [[t, A], ...]} (with the curve).
+/// "seed" (where trials were played), "availability", "unavailability", "failure_frequency",
+/// "mean_up_time", "mean_down_time" (null with "up_down_left_out" where the frequency is 0),
+/// "mttff", "mttff_method" (and "mttff_note", "mttff_censored" by trials), "downtime_per_year"
+/// (with a unit), "elements" with "availability_importance", "downtime_share" and "failure_share",
+/// "trials" (with trials) and "series": {"availability": [[t, A], ...]} (with the curve).
 QByteArray AvailabilityJson(const AvailabilityReport& report);
 
 }  // namespace files

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/diagram_source.h"
 #include "engine/graph_availability.h"
 #include "engine/graph_checks.h"
 #include "engine/network_checks.h"
@@ -47,6 +48,13 @@ DesignExact::DesignExact(const AnyDocument& document, const QString& name,
                                                                   settings.jend, limit);
     if (!exact->Exact()) {
         values_.method = QStringLiteral("none");
+        RunMethod why;
+        why.frontier_width = exact->Size().frontier_width;
+        why.diagram_nodes = exact->Size().nodes;
+        why.diagram_bytes = exact->Size().bytes;
+        why.memory_limit = limit.most_bytes;
+        why.exact_left_out = engine::LeftOutOf(exact->Stop());
+        values_.left_out = why;
         return;
     }
     diagram_ = exact;

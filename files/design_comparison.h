@@ -15,6 +15,7 @@
 #include "engine/frontier_diagram.h"
 #include "engine/graph_reliability.h"
 #include "files/any_document.h"
+#include "files/run_method.h"
 
 namespace files {
 
@@ -31,6 +32,8 @@ struct DesignValues {
     /// The steady-state availability of the model of independent repair, for a design whose
     /// elements are repaired in it (repair rates of their own or a default one).
     std::optional<double> availability;
+    /// With "none": why the diagram gave no values, and how far it came.
+    std::optional<RunMethod> left_out = {};
 };
 
 /// The designs compared at `t`, the first being the one the others are told against.

@@ -170,6 +170,12 @@ QString RefusalText(const engine::Refusal& r, const QString& decimal_point, Spea
                                                 "Интенсивности восстановления узлов: они задаются "
                                                 "для всех узлов или ни для одного"));
         case engine::Refused::TerminalCount:
+            // The tool's terminals are its option's, which its message names as every other.
+            if (speaker == Speaker::Tool) {
+                return Translated(
+                           QT_TRANSLATE_NOOP("Refusal", "%1: нужно не меньше %2 конечных узлов"))
+                    .arg(QStringLiteral("--terminal"), Whole(r.least));
+            }
             return Translated(
                        QT_TRANSLATE_NOOP("Refusal", "Конечных узлов должно быть не меньше %1"))
                 .arg(Whole(r.least));

@@ -327,11 +327,17 @@ QString ReportWords::SeriesHeading(const QString& series, qsizetype points) cons
 
 QString ReportText(const RunReport& report, const ReportWords& words) {
     std::vector<QStringList> rows;
-    for (const Entry& entry : SettingAndSeedEntries(report)) {
-        rows.push_back({words.Word(entry.name), ShownValue(entry, report, words)});
-    }
-    if (!report.terminal_names.isEmpty()) {
+    // Among terminals the settings' ends play no part: the terminals take their place.
+    const bool among_terminals = !report.terminal_names.isEmpty();
+    if (among_terminals) {
         rows.push_back({words.Word("terminals"), report.terminal_names.join(QStringLiteral(", "))});
+    }
+    for (const Entry& entry : SettingAndSeedEntries(report)) {
+        const std::string_view name = entry.name;
+        if (among_terminals && (name == "start" || name == "end")) {
+            continue;
+        }
+        rows.push_back({words.Word(entry.name), ShownValue(entry, report, words)});
     }
     rows.push_back({});
     for (const Entry& entry : ResultEntries(report)) {

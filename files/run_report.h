@@ -110,9 +110,9 @@ class ReportWords {
     virtual QString SeriesHeading(const QString& series, qsizetype points) const;
 };
 
-/// The report as an aligned table for people: the settings, the results, then one block per
-/// series; numbers as the window shows them, with a decimal point, Tc's interval with three
-/// significant digits.
+/// The report as an aligned table for people: the settings (among terminals, the terminals by
+/// their names in the place of the ends), the results, then one block per series; numbers as
+/// the window shows them, with a decimal point, Tc's interval with three significant digits.
 QString ReportText(const RunReport& report, const ReportWords& words = ReportWords());
 
 }  // namespace files

@@ -293,6 +293,10 @@
         <source>time</source>
         <translation>время</translation>
     </message>
+    <message>
+        <source>seed</source>
+        <translation>начальное значение генератора</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -303,18 +307,6 @@
     <message>
         <source>&apos;%1&apos; is not a valid format: text, json or csv</source>
         <translation>«%1» — недопустимый формат: text, json или csv</translation>
-    </message>
-    <message>
-        <source>Models how reliably two nodes of a ten-node network stay connected while its nodes and links fail at random, and prints the results.</source>
-        <translation>Моделирует, насколько надёжно сохраняется связь между двумя узлами сети из десяти узлов, когда её узлы и связи случайно отказывают, и выводит результаты.</translation>
-    </message>
-    <message>
-        <source>The start node, 0 to 9 (0 by default).</source>
-        <translation>Узел начала пути, от 0 до 9 (по умолчанию 0).</translation>
-    </message>
-    <message>
-        <source>The end node, 0 to 9 (5 by default).</source>
-        <translation>Узел конца пути, от 0 до 9 (по умолчанию 5).</translation>
     </message>
     <message>
         <source>The number of Monte-Carlo trials, 1 to 1000000 (6000 by default).</source>
@@ -343,10 +335,6 @@
     <message>
         <source>Add the chart&apos;s series (bars, curve, exact, trials) to the output.</source>
         <translation>Добавить к выводу ряды графика (bars, curve, exact, trials).</translation>
-    </message>
-    <message>
-        <source>For every ordered pair of nodes, the exact mean time to disconnection, and Tc when --trials is given, as a 10 x 10 table with the weakest pair marked. Ignores --from, --to and --curve.</source>
-        <translation>Для каждой упорядоченной пары узлов — точное среднее время до разрыва связи, а при заданном --trials и Tc, в виде таблицы 10 x 10 с отмеченной самой слабой парой. Параметры --from, --to и --curve не учитываются.</translation>
     </message>
     <message>
         <source>What matters in the connection, exactly and without repair: the importance of every node and link, the minimal cuts and the new links that would help most, at --time with cuts of up to --cut-order elements. Ignores --trials, --bars, --repair, --seed and --curve.</source>
@@ -413,10 +401,6 @@
         <translation>Как читать FILE: graphml, gml или csv (список связей); по умолчанию по расширению (.graphml, .gml, .csv, .tsv, .txt), а любой другой файл — файл сети.</translation>
     </message>
     <message>
-        <source>The nodes of an edge list: a CSV file with the columns name, rate and optionally x and y.</source>
-        <translation>Узлы списка связей: файл CSV со столбцами name, rate и, по желанию, x и y.</translation>
-    </message>
-    <message>
         <source>The failure rate of every node an imported file gives none (by default the default network&apos;s mean node rate).</source>
         <translation>Интенсивность отказов каждого узла, которой нет во входном файле (по умолчанию — средняя интенсивность отказов узлов сети по умолчанию).</translation>
     </message>
@@ -427,10 +411,6 @@
     <message>
         <source>A link of an imported file without a rate whose ends have geographic places fails at R times its great-circle length in km (at least 1 km); the others take --link-rate.</source>
         <translation>Связь входного файла без интенсивности, у обоих концов которой есть географические координаты, отказывает с интенсивностью R, умноженной на её длину по большому кругу в км (не меньше 1 км); остальные берут --link-rate.</translation>
-    </message>
-    <message>
-        <source>Also write the network read, with the rates and settings the run takes, as a network document to FILE.</source>
-        <translation>Записать прочитанную сеть с интенсивностями и настройками моделирования ещё и в файл сети FILE.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid --exact-memory: a whole number of bytes of at least %2</source>
@@ -483,10 +463,6 @@
     <message>
         <source>--candidate-link %1: two different nodes from 0 to %2</source>
         <translation>--candidate-link %1: нужны два разных узла от 0 до %2</translation>
-    </message>
-    <message>
-        <source>A new link for --analysis to try on a network beyond ten nodes and one link rate, as I-J with node indexes; give it for each. Without it every pair without a link is tried while there are at most 300, else the 300 pairs two links apart whose nodes weigh the most.</source>
-        <translation>Новая связь, которую --analysis пробует в сети больше десяти узлов или с разными интенсивностями отказов связей, в виде I-J с номерами узлов; задаётся для каждой. Без него пробуется каждая пара без связи, пока таких не больше 300, иначе — 300 пар через две связи с самыми значимыми узлами.</translation>
     </message>
     <message>
         <source>--candidate-link is an option of --analysis</source>
@@ -552,6 +528,50 @@
         <source>Write the run&apos;s report to OUT as a PDF instead of printing the results: the network&apos;s picture and elements, the settings, the results, the chart and the analysis at --time. Needs no display.</source>
         <translation>Записать отчёт о моделировании в файл OUT в формате PDF вместо вывода результатов: рисунок и элементы сети, настройки, результаты, график и анализ при --time. Экран не нужен.</translation>
     </message>
+    <message>
+        <source>Models how reliably two nodes, or a set of them, of a communication network stay connected while its nodes and links fail at random, and prints the results.</source>
+        <translation>Моделирует, насколько надёжно сохраняется связь между двумя узлами сети связи или между узлами их набора, когда её узлы и связи случайно отказывают, и выводит результаты.</translation>
+    </message>
+    <message>
+        <source>The start node, by its number from 0 or by its name (by default the file&apos;s start, the first node of another program&apos;s file, else 0).</source>
+        <translation>Узел начала пути, его номер от 0 или имя (по умолчанию начало из файла, первый узел файла другой программы, иначе 0).</translation>
+    </message>
+    <message>
+        <source>The end node, by its number from 0 or by its name (by default the file&apos;s end, the last node of another program&apos;s file, else 5).</source>
+        <translation>Узел конца пути, его номер от 0 или имя (по умолчанию конец из файла, последний узел файла другой программы, иначе 5).</translation>
+    </message>
+    <message>
+        <source>For every ordered pair of nodes, the exact mean time to disconnection, and Tc when --trials is given, as a table of start and end nodes with the weakest pair marked (beyond 20 nodes the 20 weakest pairs); a network of at most 200 nodes. Ignores --from, --to and --curve.</source>
+        <translation>Для каждой упорядоченной пары узлов — точное среднее время до разрыва связи, а при заданном --trials и Tc, в виде таблицы узлов начала и конца с отмеченной самой слабой парой (в сети больше 20 узлов — 20 самых слабых пар); сеть не больше чем из 200 узлов. Параметры --from, --to и --curve не учитываются.</translation>
+    </message>
+    <message>
+        <source>The nodes of an edge list: a CSV file with the column name and optionally rate, and x and y or longitude and latitude.</source>
+        <translation>Узлы списка связей: файл CSV со столбцом name и, по желанию, rate, а также x и y или longitude и latitude.</translation>
+    </message>
+    <message>
+        <source>Also write the network read, with the rates and settings the run takes, as a network document to FILE; not with --compare.</source>
+        <translation>Записать прочитанную сеть с интенсивностями и настройками моделирования ещё и в файл сети FILE; не с --compare.</translation>
+    </message>
+    <message>
+        <source>--save-as writes the one network read, and does not go with --compare</source>
+        <translation>--save-as записывает одну прочитанную сеть и не сочетается с --compare</translation>
+    </message>
+    <message>
+        <source>A new link for --analysis to try, as I-J with node indexes; give it for each. Without it every pair without a link is tried, on a network beyond ten nodes and one link rate while there are at most 300, else the 300 pairs two links apart whose nodes weigh the most.</source>
+        <translation>Новая связь, которую пробует --analysis, в виде I-J с номерами узлов; задаётся для каждой. Без него пробуется каждая пара без связи, а в сети больше десяти узлов или с разными интенсивностями отказов связей — пока таких не больше 300, иначе 300 пар через две связи с самыми значимыми узлами.</translation>
+    </message>
+    <message>
+        <source>--exact and --exact-memory apply to networks beyond ten nodes and one link rate: the ten-node network is analysed by its own exact method</source>
+        <translation>--exact и --exact-memory относятся к сетям больше десяти узлов или с разными интенсивностями отказов связей: сеть из десяти узлов анализируется своим точным методом</translation>
+    </message>
+    <message>
+        <source>--candidate-link %1-%2: these nodes are joined already, and the ten-node network holds one link between two nodes</source>
+        <translation>--candidate-link %1-%2: эти узлы уже соединены, а в сети из десяти узлов между двумя узлами бывает только одна связь</translation>
+    </message>
+    <message>
+        <source>--all-pairs takes networks of at most %1 nodes; this one has %2</source>
+        <translation>--all-pairs принимает сети не больше чем из %1 узлов, а в этой их %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonText</name>
@@ -568,8 +588,8 @@
         <translation>концы</translation>
     </message>
     <message>
-        <source>%1: no exact values, the decision diagram was given up</source>
-        <translation>%1: точных значений нет, от диаграммы решений пришлось отказаться</translation>
+        <source>%1: no exact values: %2.</source>
+        <translation>%1: точных значений нет: %2.</translation>
     </message>
 </context>
 <context>

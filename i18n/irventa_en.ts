@@ -2245,6 +2245,10 @@ Repair rate: %3</translation>
         <source>Узел %1 не связан ни с одним другим: все узлы сети не могут быть связаны</source>
         <translation>Node %1 is linked to no other: all the nodes of the network cannot be connected</translation>
     </message>
+    <message>
+        <source>%1: нужно не меньше %2 конечных узлов</source>
+        <translation>%1: at least %2 terminals are needed</translation>
+    </message>
 </context>
 <context>
     <name>ReliabilityChart</name>

@@ -298,6 +298,7 @@ class CliAnalysisTest : public QObject {
     void badInput_data();
     void badInput();
     void negativeZeroTimeIsZero();
+    void candidateLinksOfTheTenNodeNetwork();
 
   private:
     // One network, the options that pick the analysis, and its closed form.
@@ -703,6 +704,24 @@ void CliAnalysisTest::badInput_data() {
     QTest::newRow("time without the analysis") << QStringList{"--time", "100"} << QString();
     QTest::newRow("cut order without the analysis") << QStringList{"--cut-order", "2"} << QString();
     QTest::newRow("with all pairs") << QStringList{"--analysis", "--all-pairs"} << QString();
+    // The ten-node network holds one link between two nodes, and needs no diagram.
+    QTest::newRow("a candidate already joined")
+        << QStringList{"--lang", "en", "--analysis", "--candidate-link", "1-0"}
+        << QStringLiteral(
+               "--candidate-link 1-0: these nodes are joined already, and the "
+               "ten-node network holds one link between two nodes");
+    QTest::newRow("a candidate past the nodes")
+        << QStringList{"--lang", "en", "--analysis", "--candidate-link", "0-10"}
+        << QStringLiteral("--candidate-link 0-10: two different nodes from 0 to 9");
+    for (const QStringList& exact : {QStringList{"--exact", "off"}, QStringList{"--exact", "on"},
+                                     QStringList{"--exact-memory", "2000000"}}) {
+        QTest::newRow(qPrintable(exact.join(' ')))
+            << QStringList{"--lang", "en", "--analysis"} + exact
+            << QStringLiteral(
+                   "--exact and --exact-memory apply to networks beyond ten nodes and "
+                   "one link rate: the ten-node network is analysed by its own exact "
+                   "method");
+    }
 }
 
 void CliAnalysisTest::badInput() {
@@ -734,6 +753,29 @@ void CliAnalysisTest::negativeZeroTimeIsZero() {
     QCOMPARE(csv.status, 0);
     QVERIFY(csv.out.contains("\nsummary,0,1,"));
     QVERIFY2(!QString::fromUtf8(csv.out).contains(negative_zero), csv.out.constData());
+}
+
+// The new links asked for, and those alone, with the values worked out by hand: 0-5 leaves only
+// the ends in series with the link beside the chain, 7-9 adds no path between 0 and 5.
+void CliAnalysisTest::candidateLinksOfTheTenNodeNetwork() {
+    const Outcome outcome = Run({"--analysis", "--format", "json", "--candidate-link", "7-9",
+                                 "--candidate-link", "0-5", "--candidate-link", "9-7"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    const Printed p = FromJson(Json(outcome));
+    QCOMPARE(p.links.size(), std::size_t{2});
+    const SeriesParallel chain{Chain({0, 1, 2, 3, 4, 5}), {}};
+    const SeriesParallel bypassed{
+        {{Node(0), NodeRate(0)}, {Node(5), NodeRate(5)}},
+        {{{Link(0, 5), LinkRate()}}, Chain({0, 1, 2, 3, 4, 5}, false, false)}};
+    QCOMPARE(p.links[0].link, Link(0, 5));
+    QVERIFY(Close(p.links[0].mttf, Mttf(Reduce(bypassed))));
+    QVERIFY(Close(p.links[0].reliability, Reliability(Reduce(bypassed), 20000)));
+    QCOMPARE(p.links[1].link, Link(7, 9));
+    QVERIFY(Close(p.links[1].mttf, Mttf(Reduce(chain))));
+    // Without it the analysis is the one it always was, every pair without a link tried.
+    const Outcome all = Run({"--analysis", "--format", "json"});
+    QCOMPARE(FromJson(Json(all)).links.size(), std::size_t{36});
 }
 
 QTEST_GUILESS_MAIN(CliAnalysisTest)

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,6 +23,8 @@ class CliAvailabilityTest : public QObject {
     void twoLinksSideBySide();
     void trialsAndCurve();
     void manyElementsTakeTheTrials();
+    void seedPrintedWhereTrialsDrawOnIt();
+    void valuesInLineWhateverTheNotes();
     void refusals_data();
     void refusals();
 
@@ -106,6 +109,12 @@ void CliAvailabilityTest::twoLinksSideBySide() {
     // A pair side by side with repair: (3 lambda + mu) / (2 lambda^2).
     QVERIFY(Close(top["mttff"].toDouble(), (3 * kLambda + kMu) / (2 * kLambda * kLambda)));
     QCOMPARE(top["element_repair_rate"].toDouble(), kMu);
+    // The CSV holds the same settings the JSON does.
+    const Outcome csv = Run({two, "--availability", "--element-repair-rate", QString::number(kMu),
+                             "--time-unit", "day", "--format", "csv"});
+    QVERIFY2(csv.out.startsWith("availability,name,value\navailability,element_repair_rate,0.05\n"
+                                "availability,time_unit,day\navailability,availability,"),
+             csv.out.constData());
 }
 
 void CliAvailabilityTest::trialsAndCurve() {
@@ -135,7 +144,9 @@ void CliAvailabilityTest::trialsAndCurve() {
     // The CSV holds the same tables.
     const Outcome csv =
         Run({two, "--availability", "--trials", "400", "--seed", "3", "--format", "csv"});
-    QVERIFY(csv.out.startsWith("availability,name,value\navailability,availability,"));
+    QVERIFY(csv.out.startsWith(
+        "availability,name,value\navailability,element_repair_rate,0\navailability,seed,3\n"));
+    QVERIFY(csv.out.contains("\navailability,availability,"));
     QVERIFY(csv.out.contains("\nelements,link 0-1,,0,0.002,0.05,"));
     QVERIFY(csv.out.contains("\ntrials,availability,"));
 }
@@ -150,6 +161,54 @@ void CliAvailabilityTest::manyElementsTakeTheTrials() {
     QVERIFY(top.contains("mttff_censored"));
     const double u = kLambda / (kLambda + kMu);
     QVERIFY(Close(top["unavailability"].toDouble(), std::pow(u, 16)));
+}
+
+void CliAvailabilityTest::seedPrintedWhereTrialsDrawOnIt() {
+    // Without --seed the trials draw from the calendar time: the seed printed repeats them, in
+    // every form.
+    const QString many = Write(QStringLiteral("seeded.irventa.json"), Links(16, true));
+    const QStringList asked = {many, "--availability", "--horizon", "1e5", "--lang", "en"};
+    const Outcome first = Run(asked + QStringList{"--format", "json"});
+    QCOMPARE(first.status, 0);
+    const QJsonObject top = Json(first);
+    QVERIFY(top.contains("seed"));
+    const QString seed = QString::number(top["seed"].toInteger());
+    const Outcome again = Run(asked + QStringList{"--format", "json", "--seed", seed});
+    QCOMPARE(again.out, first.out);
+    const Outcome text = Run(asked + QStringList{"--seed", seed});
+    QVERIFY2(QRegularExpression(QStringLiteral("\\nseed +") + seed + QStringLiteral("\\n"))
+                 .match(QString::fromUtf8(text.out))
+                 .hasMatch(),
+             text.out.constData());
+    const Outcome csv = Run(asked + QStringList{"--format", "csv", "--seed", seed});
+    QVERIFY(csv.out.contains("\navailability,seed," + seed.toUtf8() + '\n'));
+    // Where nothing is drawn, as by the chain without trials, there is no seed to give.
+    const QString one = Write(QStringLiteral("unseeded.irventa.json"), Links(1, true));
+    QVERIFY(!Json(Run({one, "--availability", "--format", "json"})).contains("seed"));
+}
+
+void CliAvailabilityTest::valuesInLineWhateverTheNotes() {
+    // Sixteen elements matter there: the MTTFF comes by trials, with the longest note of all.
+    const Outcome outcome =
+        Run({QStringLiteral(IRVENTA_DOCS "/default-plus-5-9.irventa.json"), "--availability",
+             "--time-unit", "hour", "--seed", "1", "--lang", "en"});
+    QCOMPARE(outcome.status, 0);
+    const QStringList lines = QString::fromUtf8(outcome.out).split(QLatin1Char('\n'));
+    // A name, a value after two spaces or more, and a note after two more.
+    const QRegularExpression row(QStringLiteral("^(\\S.*?)  +(\\S+)(  \\S.*)?$"));
+    qsizetype end = -1;
+    int rows = 0;
+    for (qsizetype i = 1; i < lines.size() && !lines[i].isEmpty(); ++i, ++rows) {
+        const QRegularExpressionMatch match = row.match(lines[i]);
+        QVERIFY2(match.hasMatch(), qPrintable(lines[i]));
+        if (end < 0) {
+            end = match.capturedEnd(2);
+        }
+        QVERIFY2(match.capturedEnd(2) == end, qPrintable(lines[i]));
+    }
+    QCOMPARE(rows, 9);
+    QVERIFY(outcome.out.contains("MTTFF"));
+    QVERIFY(outcome.out.contains("(trials: 16 elements matter"));
 }
 
 void CliAvailabilityTest::refusals_data() {

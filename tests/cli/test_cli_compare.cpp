@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +20,8 @@ class CliCompareTest : public QObject {
     void initTestCase();
     void valuesAndDifferencesInEveryForm();
     void availabilityOfARepairedDesign();
+    void whyADesignHasNoExactValues_data();
+    void whyADesignHasNoExactValues();
     void refusals_data();
     void refusals();
 
@@ -149,6 +152,35 @@ void CliCompareTest::availabilityOfARepairedDesign() {
     QCOMPARE(last.back(), QString("—"));
 }
 
+void CliCompareTest::whyADesignHasNoExactValues_data() {
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("switched off") << "routes" << QStringList{"--exact", "off"}
+                                  << QStringLiteral("the exact method is switched off");
+    QTest::newRow("past the memory")
+        << "backbone" << QStringList{"--exact-memory", "1048576"}
+        << QStringLiteral("the decision diagram did not fit into 1 MB of memory");
+}
+
+void CliCompareTest::whyADesignHasNoExactValues() {
+    QFETCH(QString, design);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const QString file =
+        design == "routes" ? routes_ : QStringLiteral(IRVENTA_DOCS "/europe-backbone.graphml");
+    const Outcome outcome = Run(QStringList{"--compare", chain_, file, "--lang", "en"} + arguments);
+    QCOMPARE(outcome.status, 0);
+    const QString text = QString::fromUtf8(outcome.out);
+    const QString name = QFileInfo(file).fileName();
+    QVERIFY2(text.contains(name + QStringLiteral(": no exact values: ") + reason),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("given up")), qPrintable(text));
+    // The ten-node design keeps its own exact method, which neither option touches.
+    QVERIFY2(!text.contains(QStringLiteral("chain.irventa.json: no exact values")),
+             qPrintable(text));
+}
+
 void CliCompareTest::refusals_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -161,6 +193,9 @@ void CliCompareTest::refusals_data() {
     QTest::newRow("a time below 0")
         << QStringList{"--compare", "%chain%", "%routes%", "--time", "-1"}
         << QStringLiteral("--time:");
+    QTest::newRow("saving the designs")
+        << QStringList{"--compare", "%chain%", "%routes%", "--save-as", "%saved%"}
+        << QStringLiteral("--save-as writes the one network read, and does not go with --compare");
     QTest::newRow("the same ends")
         << QStringList{"--compare", "%chain%", "%routes%", "--from", "4", "--to", "4"}
         << QStringLiteral("The start and end nodes are the same");
@@ -171,9 +206,12 @@ void CliCompareTest::refusals() {
     QFETCH(QString, message);
     arguments.replaceInStrings(QStringLiteral("%chain%"), chain_);
     arguments.replaceInStrings(QStringLiteral("%routes%"), routes_);
+    const QString saved = folder_.filePath(QStringLiteral("saved.irventa.json"));
+    arguments.replaceInStrings(QStringLiteral("%saved%"), saved);
     const Outcome outcome = Run(arguments + QStringList{"--lang", "en"});
     QCOMPARE(outcome.status, 2);
     QCOMPARE(outcome.out, QByteArray());
+    QVERIFY(!QFile::exists(saved));
     QVERIFY2(QString::fromUtf8(outcome.err).contains(message), outcome.err.constData());
 }
 

@@ -307,6 +307,23 @@ void CliGraphTest::amongTerminals() {
         Run({bridge_, "--terminal", "B", "--terminal", "D", "--seed", "3", "--format", "json"}));
     QCOMPARE(pair["results"], ends["results"]);
     QCOMPARE(pair["terminals"].toArray(), QJsonArray({1, 3}));
+    // The text names the terminals in the place of the ends, which play no part; the lines
+    // after them are the two ends' own.
+    const QStringList ends_text =
+        QString::fromUtf8(
+            Run({bridge_, "--from", "B", "--to", "D", "--seed", "3", "--lang", "en"}).out)
+            .split(QLatin1Char('\n'));
+    const QStringList pair_text =
+        QString::fromUtf8(
+            Run({bridge_, "--terminal", "B", "--terminal", "D", "--seed", "3", "--lang", "en"}).out)
+            .split(QLatin1Char('\n'));
+    QVERIFY2(ends_text[0].startsWith("start ") && ends_text[1].startsWith("end "),
+             qPrintable(ends_text.join('\n')));
+    QCOMPARE(pair_text[0].simplified(), QStringLiteral("terminals B, D"));
+    QCOMPARE(pair_text.size(), ends_text.size() - 1);
+    for (qsizetype i = 1; i < pair_text.size(); ++i) {
+        QCOMPARE(pair_text[i].simplified(), ends_text[i + 1].simplified());
+    }
 
     // Every node of a ring of four links with nodes that never fail: connected while at most
     // one link is down.
@@ -402,7 +419,10 @@ void CliGraphTest::allPairsOfAGraph() {
         Write(QStringLiteral("big.irventa.json"), files::SerializeGraphDocument(Grid(15)));
     const Outcome refused = Run({big, "--all-pairs", "--lang", "en"});
     QCOMPARE(refused.status, 2);
-    QVERIFY2(refused.err.contains("from 2 to 200"), refused.err.constData());
+    QCOMPARE(refused.out, QByteArray());
+    QCOMPARE(refused.err,
+             QByteArray("irventa-cli: --all-pairs takes networks of at most 200 nodes; this one "
+                        "has 225\n"));
 }
 
 void CliGraphTest::terminalRefusals_data() {
@@ -413,7 +433,9 @@ void CliGraphTest::terminalRefusals_data() {
         << QStringLiteral("one-way links allows only two terminals");
     QTest::newRow("a terminal twice") << QStringList{"--terminal", "A", "--terminal", "0"}
                                       << QStringLiteral("Node 0 is given as a terminal twice");
-    QTest::newRow("one terminal") << QStringList{"--terminal", "A"} << QStringLiteral("at least 2");
+    QTest::newRow("one terminal")
+        << QStringList{"--terminal", "A"}
+        << QStringLiteral("irventa-cli: --terminal: at least 2 terminals are needed\n");
     QTest::newRow("with --from") << QStringList{"--terminal", "A", "--from", "B"}
                                  << QStringLiteral("take the place of --from and --to");
 }

@@ -136,9 +136,10 @@ void CliLanguageTest::help_data() {
     QTest::addColumn<QString>("foreign");    // a text of the other language, not in it
     QTest::newRow("en") << "en"
                         << QStringList{
-                               "Models how reliably two nodes of a ten-node network stay "
-                               "connected while its nodes and links fail at random, and prints "
-                               "the results.",
+                               "Models how reliably two nodes, or a set of them, of a "
+                               "communication network stay connected while its nodes and links "
+                               "fail at random, and prints the results.",
+                               "--from <X> The start node, by its number from 0 or by its name",
                                "--trials <N> The number of Monte-Carlo trials, 1 to 1000000 "
                                "(6000 by default).",
                                "--cut-order <K> The most elements in a cut --analysis and "
@@ -152,8 +153,9 @@ void CliLanguageTest::help_data() {
     QTest::newRow("ru") << "ru"
                         << QStringList{
                                "Моделирует, насколько надёжно сохраняется связь между двумя "
-                               "узлами сети из десяти узлов, когда её узлы и связи случайно "
-                               "отказывают, и выводит результаты.",
+                               "узлами сети связи или между узлами их набора, когда её узлы и "
+                               "связи случайно отказывают, и выводит результаты.",
+                               "--from <X> Узел начала пути, его номер от 0 или имя",
                                "--trials <N> Число испытаний методом Монте-Карло, от 1 до "
                                "1000000 (по умолчанию 6000).",
                                "--cut-order <K> Наибольший порядок сечений, которые выводят "

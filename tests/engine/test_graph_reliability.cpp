@@ -289,8 +289,8 @@ TEST(GraphReliabilityTest, BothPassesGiveTheSameEnds) {
         const engine::ElementChances chances{alive.data(), dead.data(), times};
         double top[2][times];
         double bottom[2][times];
-        engine::ReachEnds(block.diagram, chances, times, top[0], top[1]);
-        engine::WeighFromBottom(block.diagram, chances, times, bottom[0], bottom[1]);
+        engine::ReachEnds(*block.diagram, chances, times, top[0], top[1]);
+        engine::WeighFromBottom(*block.diagram, chances, times, bottom[0], bottom[1]);
         for (int i = 0; i < times; ++i) {
             EXPECT_NEAR(bottom[0][i], top[0][i], 1e-14);
             EXPECT_NEAR(bottom[1][i], top[1][i], 1e-14);

@@ -155,6 +155,8 @@ void RefusalTextTest::everyRefusalInItsWords_data() {
         "--time: допускается конечное число не меньше 0", tool);
     row("tool: cut order", SettingsError::CutOrder, ".", "--cut-order: допускается от 1 до 4",
         tool);
+    row("tool: too few terminals", SettingsError::TerminalCount, ".",
+        "--terminal: нужно не меньше 2 конечных узлов", tool);
     row(
         "tool: no path", [] { return SettingsError::NoPath(3, 8); }, ".",
         "Между узлами 3 и 8 нет пути", tool);
